@@ -1,0 +1,181 @@
+// Loads the built VST3 bundle and VST2 library through JUCE's hosting classes,
+// the way a host scans and plays a plug-in, and checks what a host relies on:
+// identity, buses, MIDI, parameters, rendering and state.
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+constexpr int numPluginParameters = 104;
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+
+struct FormatCase
+{
+    const char* label;
+    const char* path;
+    bool isVst3;
+};
+
+std::unique_ptr<juce::AudioPluginFormat> makeFormat (bool isVst3)
+{
+    if (isVst3)
+        return std::make_unique<juce::VST3PluginFormat>();
+    return std::make_unique<juce::VSTPluginFormat>();
+}
+
+class HostLoading : public ::testing::TestWithParam<FormatCase>
+{
+protected:
+    void SetUp() override
+    {
+        format = makeFormat (GetParam().isVst3);
+        juce::OwnedArray<juce::PluginDescription> found;
+        format->findAllTypesForFile (found, GetParam().path);
+        ASSERT_EQ (found.size(), 1) << "no plug-in found in " << GetParam().path;
+        description = *found[0];
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> createInstance()
+    {
+        juce::String error;
+        auto instance = format->createInstanceFromDescription (description, sampleRate, blockSize, error);
+        EXPECT_NE (instance, nullptr) << error;
+        return instance;
+    }
+
+    static juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
+    {
+        for (auto* p : instance.getParameters())
+            if (p->getName (100) == name)
+                return p;
+        return nullptr;
+    }
+
+    std::unique_ptr<juce::AudioPluginFormat> format;
+    juce::PluginDescription description;
+};
+
+TEST_P (HostLoading, describesItselfAsTheCantavelSynth)
+{
+    // JUCE's VST2 host names a plug-in after its file and asks the plug-in for
+    // its own name as the descriptive name; it prints VST2 versions with four parts.
+    EXPECT_EQ (GetParam().isVst3 ? description.name : description.descriptiveName, "Cantavel");
+    EXPECT_EQ (description.manufacturerName, "Tundra19");
+    EXPECT_TRUE (description.version == "1.0.0" || description.version == "1.0.0.0") << description.version;
+    EXPECT_TRUE (description.isInstrument);
+    EXPECT_EQ (description.numInputChannels, 0);
+    EXPECT_EQ (description.numOutputChannels, 2);
+
+    if (! GetParam().isVst3)
+        EXPECT_EQ (description.uniqueId, (int) juce::ByteOrder::bigEndianInt ("Cntv"));
+}
+
+TEST_P (HostLoading, hasOneStereoOutputNoInputAndTakesMidi)
+{
+    auto instance = createInstance();
+    ASSERT_NE (instance, nullptr);
+
+    EXPECT_EQ (instance->getName(), "Cantavel");
+    EXPECT_EQ (instance->getTotalNumInputChannels(), 0);
+    EXPECT_EQ (instance->getTotalNumOutputChannels(), 2);
+    EXPECT_EQ (instance->getBusCount (true), 0);
+    if (GetParam().isVst3) // VST2 has pins, not buses
+        EXPECT_EQ (instance->getBusCount (false), 1);
+    EXPECT_TRUE (instance->acceptsMidi());
+    EXPECT_FALSE (instance->producesMidi());
+}
+
+TEST_P (HostLoading, exposesTheParametersWithTheirNamesAndTexts)
+{
+    auto instance = createInstance();
+    ASSERT_NE (instance, nullptr);
+
+    const auto& params = instance->getParameters();
+    if (GetParam().isVst3)
+        EXPECT_GE (params.size(), numPluginParameters); // plus the wrapper's own
+    else
+        EXPECT_EQ (params.size(), numPluginParameters);
+
+    ASSERT_GE (params.size(), numPluginParameters);
+    EXPECT_EQ (params[0]->getName (100), "Wave A Table");
+    EXPECT_EQ (params[numPluginParameters - 1]->getName (100), "Master Volume");
+
+    // VST2 can only print a parameter's current value, so set it first.
+    auto* master = findParameter (*instance, "Master Volume");
+    ASSERT_NE (master, nullptr);
+    EXPECT_EQ (master->getCurrentValueAsText().trim(), "-6.0 dB");
+
+    auto* cutoff = findParameter (*instance, "Cutoff");
+    ASSERT_NE (cutoff, nullptr);
+    cutoff->setValue (0.5f);
+    EXPECT_EQ (cutoff->getCurrentValueAsText().trim(), "1000 Hz");
+}
+
+TEST_P (HostLoading, rendersFiniteStereoWithAMidiNote)
+{
+    auto instance = createInstance();
+    ASSERT_NE (instance, nullptr);
+
+    instance->setPlayConfigDetails (0, 2, sampleRate, blockSize);
+    instance->prepareToPlay (sampleRate, blockSize);
+
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    for (int block = 0; block < 40; ++block)
+    {
+        juce::MidiBuffer midi;
+        if (block == 0)
+            midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 10);
+        if (block == 30)
+            midi.addEvent (juce::MidiMessage::noteOff (1, 60), 0);
+
+        buffer.clear();
+        instance->processBlock (buffer, midi);
+
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                ASSERT_TRUE (std::isfinite (buffer.getSample (ch, i))) << "block " << block << " sample " << i;
+    }
+
+    instance->releaseResources();
+}
+
+TEST_P (HostLoading, stateSavedFromOneInstanceRestoresIntoAnother)
+{
+    auto first = createInstance();
+    ASSERT_NE (first, nullptr);
+
+    auto* master = findParameter (*first, "Master Volume");
+    auto* cutoff = findParameter (*first, "Cutoff");
+    ASSERT_NE (master, nullptr);
+    ASSERT_NE (cutoff, nullptr);
+    master->setValueNotifyingHost (0.25f);
+    cutoff->setValueNotifyingHost (0.75f);
+
+    juce::MemoryBlock state;
+    first->getStateInformation (state);
+    ASSERT_GT (state.getSize(), 0u);
+
+    auto second = createInstance();
+    ASSERT_NE (second, nullptr);
+    second->setStateInformation (state.getData(), (int) state.getSize());
+
+    const auto& a = first->getParameters();
+    const auto& b = second->getParameters();
+    ASSERT_EQ (a.size(), b.size());
+    for (int i = 0; i < numPluginParameters; ++i)
+        EXPECT_NEAR (a[i]->getValue(), b[i]->getValue(), 1.0e-6f) << a[i]->getName (100);
+
+    EXPECT_NEAR (findParameter (*second, "Master Volume")->getValue(), 0.25f, 1.0e-6f);
+    EXPECT_NEAR (findParameter (*second, "Cutoff")->getValue(), 0.75f, 1.0e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P (Deliverables,
+                          HostLoading,
+                          ::testing::Values (FormatCase { "VST3", CANTAVEL_VST3_PATH, true },
+                                             FormatCase { "VST2", CANTAVEL_VST2_PATH, false }),
+                          [] (const auto& info) { return std::string (info.param.label); });
+} // namespace
