@@ -20,6 +20,8 @@ struct FormatCase
     bool isVst3;
 };
 
+void PrintTo (const FormatCase& c, std::ostream* os) { *os << c.label; }
+
 std::unique_ptr<juce::AudioPluginFormat> makeFormat (bool isVst3)
 {
     if (isVst3)
