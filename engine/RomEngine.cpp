@@ -1,0 +1,394 @@
+#include "engine/RomEngine.h"
+
+#include "engine/FloatMath.h"
+#include "engine/RomAnalogWaves.h"
+#include "engine/RomTables.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace t617
+{
+namespace
+{
+constexpr float twoPi = 6.2831855f;
+constexpr uint32_t phaseMask = 0xFFFFF;          // 20-bit accumulators
+constexpr double waveGain = 0.035 / 512.0;       // 10-bit sample x 2^-9 x 0.035
+constexpr double analogGain = 0.07;
+constexpr int driftTicks = 4410;                 // a new drift target every 0.1 s
+constexpr float levelThreshold = 0.0001f;
+
+// Frequency ROM entry with the index clamped into the table.
+inline uint32_t freq (const uint16_t* rom, int64_t index) noexcept
+{
+    return rom[std::clamp<int64_t> (index, 0, 2047)];
+}
+
+// The unison copy's increment: main increment x ratio, truncated toward zero.
+// Only the low 20 bits matter; a ratio that makes no sense adds nothing.
+inline uint32_t unisonIncrement (uint32_t inc, double ratio) noexcept
+{
+    const double product = (double) inc * ratio;
+    if (! (std::abs (product) < 9.0e15))
+        return 0;
+    return (uint32_t) (int64_t) product;
+}
+
+// Clamp that also maps NaN to 0, so a broken record cannot poison the filter.
+inline double clampUnit (double v) noexcept
+{
+    if (v > 1.0) return 1.0;
+    if (v < -1.0) return -1.0;
+    return v == v ? v : 0.0;
+}
+
+// Half-way rounding into a wide integer, so a hostile bend cannot overflow.
+inline int64_t nearestIndex (float v) noexcept
+{
+    if (! (std::abs (v) < 1.0e9f))
+        return 0;
+    return (int64_t) fmath::roundHalfAway (v);
+}
+} // namespace
+
+void RomEngine::setSampleRate (double sampleRate)
+{
+    resampler.setHostRate (sampleRate);
+    reset();
+}
+
+void RomEngine::reset()
+{
+    for (auto& v : voices)
+        v = RomVoice {};
+    for (int v = 0; v < numVoices; ++v)
+        accA[v][0] = accA[v][1] = accB[v][0] = accB[v][1] = 0;
+    filterSeq.restart();
+    filter.reset();
+    resampler.reset();
+}
+
+void RomEngine::noteOn (int note, float velocity)
+{
+    int chosen = -1;
+    for (int i = 0; i < numVoices && chosen < 0; ++i)
+        if (voices[i].gate == 0)
+            chosen = i;
+    for (int i = 0; i < numVoices && chosen < 0; ++i)
+        if (voices[i].gate == 2)
+            chosen = i;
+    if (chosen < 0)
+        chosen = 0;
+
+    RomVoice& v = voices[chosen];
+    v.note = note;
+    v.gate = 1;
+    v.envState = 1;  // env keeps its value: a taken-over voice attacks from where it is
+    v.envRate = (float) tickRate;
+    v.envA = noteParams.ampA;
+    v.envD = noteParams.ampD;
+    v.envS = noteParams.ampS;
+    v.envR = noteParams.ampR;
+    v.computeCoefficients();
+    v.coefsDirty = false;
+
+    v.velocityGain = 1.0f - (1.0f - velocity * velocity) * noteParams.ampVel;
+    v.vibratoPhase = 0.0f;
+    v.noteTime = 0.0;
+    v.vibratoHeld = nextRandom();
+
+    // Otherwise every oscillator keeps running freely from where it is.
+    if (noteParams.bassBoost > 0.0f)
+    {
+        accA[chosen][1] = accA[chosen][0];
+        accB[chosen][1] = accB[chosen][0];
+    }
+
+    filterSeq.restart();  // for every sounding voice
+}
+
+void RomEngine::noteOff (int note)
+{
+    for (auto& v : voices)
+    {
+        if (v.gate == 1 && v.note == note)
+        {
+            v.gate = 2;
+            if (v.envState != 0)
+                v.envState = 4;
+        }
+    }
+}
+
+void RomEngine::releaseAll()
+{
+    for (auto& v : voices)
+    {
+        if (v.gate == 1)
+        {
+            v.gate = 2;
+            if (v.envState != 0)
+                v.envState = 4;
+        }
+    }
+}
+
+int RomEngine::activeVoiceCount() const noexcept
+{
+    int count = 0;
+    for (const auto& v : voices)
+        if (v.gate > 0)
+            ++count;
+    return count;
+}
+
+void RomEngine::render (float* left, float* right, int count, const RomEngineParams& params)
+{
+    if (params.waveA == nullptr)
+        return;
+
+    if (resampler.isUnity())
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            const auto t = (float) tick (params);
+            left[i] += t;
+            if (right != nullptr)
+                right[i] += t;
+        }
+        return;
+    }
+
+    for (int i = 0; i < count; ++i)
+    {
+        const auto s = (float) resampler.next ([this, &params] { return tick (params); });
+        left[i] += s;
+        if (right != nullptr)
+            right[i] += s;
+    }
+}
+
+float RomEngine::nextRandom() noexcept
+{
+    random ^= random << 13;
+    random ^= random >> 17;
+    random ^= random << 5;
+    return (float) (int32_t) random * 0x1p-31f;
+}
+
+double RomEngine::filterTick (double input, const RomEngineParams& params)
+{
+    return filter.process (input, filterSeq.advance(), params.filterFlags, params.resonance, params.analogFilter);
+}
+
+double RomEngine::tick (const RomEngineParams& p)
+{
+    if (filterSeq.needsRebuild (p))
+        filterSeq.build (p);
+
+    const uint16_t* const rom = frequencyRom();
+    const int64_t bendIdx = nearestIndex (16.0f * p.bendSemitones);
+
+    pwmLfoPhase += (double) p.l2Rate / tickRate;
+    if (pwmLfoPhase >= 1.0)
+        pwmLfoPhase -= 1.0;
+    const auto tri = (float) (1.0 - 4.0 * std::abs (pwmLfoPhase - 0.5));
+
+    // Where the filter envelope stands, 0..1, for the pulse width's "Env" source.
+    const int64_t envByte = filterSeq.current();
+    const int64_t seqLow = p.filterStart;
+    const int64_t seqTop = std::max ({ (int64_t) p.filterEnd, (int64_t) p.filterSustain, seqLow + 1 });
+    const float envPos = std::clamp ((float) (envByte - seqLow) / (float) (seqTop - seqLow), 0.0f, 1.0f);
+
+    const bool vibratoOn = p.l1Pitch > 0.0f || p.vibratoDepth > 0.0f || p.l1Amp > 0.0f;
+    const bool waveBOn = p.waveB != nullptr && p.levelB > levelThreshold;
+    const bool analogOn = p.anLevel > levelThreshold || p.subLevel > levelThreshold || p.noiseLevel > levelThreshold;
+
+    double filtered = 0.0, direct = 0.0;
+
+    for (int vi = 0; vi < numVoices; ++vi)
+    {
+        RomVoice& v = voices[vi];
+        if (v.gate <= 0)
+            continue;
+
+        if (v.coefsDirty || p.ampA != v.envA || p.ampD != v.envD || p.ampS != v.envS || p.ampR != v.envR)
+        {
+            v.envA = p.ampA;
+            v.envD = p.ampD;
+            v.envS = p.ampS;
+            v.envR = p.ampR;
+            v.coefsDirty = false;
+            v.computeCoefficients();
+        }
+
+        switch (v.envState)
+        {
+            case 1:
+                v.env = v.env * v.attackMul + v.attackAdd;
+                if (v.env >= 1.0f) { v.env = 1.0f; v.envState = 2; }
+                break;
+            case 2:
+                v.env = v.env * v.decayMul + v.decayAdd;
+                if (v.envS >= v.env) { v.env = v.envS; v.envState = 3; }
+                break;
+            case 3:
+                v.env += (v.envS - v.env) * 0.002f;
+                break;
+            case 4:
+                v.env = v.env * v.releaseMul + v.releaseAdd;
+                if (v.env <= 0.0f)
+                {
+                    v.env = 0.0f;
+                    v.envState = 0;
+                    v.gate = 0;
+                }
+                break;
+            default:
+                break;
+        }
+        if (v.gate == 0)
+            continue;
+
+        double amp = (double) (v.env * v.velocityGain);
+
+        int64_t vibIdx = 0;
+        if (vibratoOn)
+        {
+            float fade = 1.0f;
+            if (v.noteTime < p.l1Delay)
+                fade = 0.0f;
+            else if (p.l1Fade > 0.001f)
+            {
+                const double x = (v.noteTime - p.l1Delay) / p.l1Fade;
+                fade = x < 1.0 ? (float) x : 1.0f;
+            }
+
+            const float ph = v.vibratoPhase;
+            float g = 0.0f;
+            switch (p.l1Wave)
+            {
+                case 0: g = fmath::sin (twoPi * ph); break;
+                case 1: g = 1.0f - 4.0f * std::abs (ph - 0.5f); break;
+                case 2: g = 2.0f * ph - 1.0f; break;
+                case 3: g = 1.0f - 2.0f * ph; break;
+                case 4: g = ph < 0.5f ? 1.0f : -1.0f; break;
+                case 5: g = v.vibratoHeld; break;
+                default: break;
+            }
+
+            v.vibratoPhase += p.l1RateHz / 44100.0f;
+            if (v.vibratoPhase >= 1.0f)
+            {
+                v.vibratoPhase -= 1.0f;
+                v.vibratoHeld = nextRandom();  // heard from the next tick on
+            }
+
+            vibIdx = nearestIndex ((p.l1Pitch * fade + p.vibratoDepth) * g * 16.0f);
+            if (p.l1Amp > 0.0f)
+                amp *= 1.0f - (0.5f * g + 0.5f) * p.l1Amp * fade;
+        }
+
+        v.noteTime += 1.0 / tickRate;
+
+        // Notes below 24 all sit at the bottom of the musical part of the ROM.
+        const int64_t base = v.note >= 24 ? 16 * (int64_t) v.note + 248 : 632;
+        const int64_t idx = base + p.tune + bendIdx + vibIdx;
+
+        {
+            const uint32_t inc = freq (rom, idx + p.pitchA);
+            uint32_t* acc = accA[vi];
+            acc[0] = (acc[0] + inc) & phaseMask;
+            double s = p.waveA[acc[0] >> 11] * waveGain * amp;
+            if (p.unison)
+            {
+                acc[1] = (acc[1] + unisonIncrement (inc, p.unisonRatio)) & phaseMask;
+                s += p.waveA[acc[1] >> 11] * waveGain * amp;
+            }
+            if (p.levelA != 1.0f)
+                s *= p.levelA;
+            filtered += s;
+        }
+
+        if (waveBOn)
+        {
+            const uint32_t inc = freq (rom, idx + p.pitchB);
+            uint32_t* acc = accB[vi];
+            acc[0] = (acc[0] + inc) & phaseMask;
+            double s = p.waveB[acc[0] >> 11] * waveGain * amp * p.levelB;
+            if (p.unison)
+            {
+                acc[1] = (acc[1] + unisonIncrement (inc, p.unisonRatio)) & phaseMask;
+                s += p.waveB[acc[1] >> 11] * waveGain * amp * p.levelB;
+            }
+            filtered += s;
+        }
+
+        if (analogOn)
+        {
+            if (--v.driftCountdown <= 0)
+            {
+                v.driftCountdown = driftTicks;
+                v.driftTarget = nextRandom();
+            }
+            v.driftValue += (v.driftTarget - v.driftValue) * 0.0005f;
+
+            // Follows the pitch index without the wave offsets; up to +-0.12 semitone of drift.
+            const float d = v.driftValue * p.drift * 0.12f;
+            const double inc = freq (rom, idx) * tickRate * 0x1p-20 * p.analogRatio
+                               * std::exp2 ((double) d / 12.0) / tickRate;
+            const float dt = inc > 0.0 ? (float) std::min (inc, 0.45) : 0.0f;
+
+            const auto x = (float) v.analogPhase;
+            float a;
+            switch (p.anWave)
+            {
+                case 0:
+                    a = romwave::saw (x, dt);
+                    break;
+                case 1:
+                case 4:
+                {
+                    float w = p.anPwmFromEnv ? p.anPW + (0.96f - p.anPW) * p.anPwm * envPos
+                                             : p.anPW + p.anPwm * tri * 0.45f;
+                    w = std::clamp (w, 0.03f, 0.97f);
+                    a = romwave::pulse (x, dt, w);
+                    if (p.anWave == 4)
+                        a = (a + romwave::saw (x, dt)) * 0.65f;
+                    break;
+                }
+                case 2:
+                    v.triState = (v.triState + 4.0f * dt * romwave::square (x, dt)) * 0.9995f;
+                    a = v.triState;
+                    break;
+                default:
+                    a = fmath::sin (twoPi * x);
+                    break;
+            }
+            v.analogPhase += dt;
+            if (v.analogPhase >= 1.0)
+                v.analogPhase -= 1.0;
+
+            float b = 0.0f;
+            if (p.subLevel > levelThreshold)
+            {
+                const float sd = p.subWave == 1 ? dt * 0.25f : dt * 0.5f;
+                const auto xs = (float) v.subPhase;
+                b = p.subWave == 2 ? fmath::sin (twoPi * xs) : romwave::square (xs, sd);
+                v.subPhase += sd;
+                if (v.subPhase >= 1.0)
+                    v.subPhase -= 1.0;
+            }
+
+            const float r = nextRandom();
+            const double m = ((double) (r * p.noiseLevel) + (double) (a * p.anLevel + b * p.subLevel))
+                             * analogGain * amp;
+            (p.anRouteDirect ? direct : filtered) += m;
+        }
+    }
+
+    const double f = 256.0 * clampUnit (filtered);
+    const double y = filterTick (f, p) / 256.0 + direct;
+    return clampUnit (y);
+}
+} // namespace t617
