@@ -1,0 +1,40 @@
+// The bass boost of the master chain: lifts the band around 100 Hz, saturates
+// softly, then splits at 150 Hz with a fourth-order Linkwitz-Riley crossover. A
+// share `amount` of the low band is held back in the side buffers, so that it
+// bypasses chorus, delay and reverb and rejoins in restore(); its stereo width
+// shrinks towards mono as the amount grows (fully mono at 1).
+//
+// MasterChain calls split() and restore() on the audio thread only when the
+// amount is above the chain's off threshold; otherwise no filter runs and the
+// filter states and side buffers stay as they are. split() grows the side
+// buffers when a block is longer than announced to prepare(): the chain's only
+// allocation on the audio thread.
+#pragma once
+
+#include "engine/Biquad.h"
+
+#include <vector>
+
+namespace t617
+{
+class BassBoost
+{
+public:
+    // Allocates the side buffers for max(32, maxBlockSize) samples and designs
+    // the filters for the rate, with zero state.
+    void prepare (double sampleRate, int maxBlockSize);
+
+    // amount in 0..1. Writes the held-back low band of these numSamples samples
+    // into the side buffers.
+    void split (float* left, float* right, int numSamples, float amount);
+
+    // Adds back what the last split() of the same length held back.
+    void restore (float* left, float* right, int numSamples) const noexcept;
+
+private:
+    std::vector<float> sideL, sideR;
+    Biquad lift[2];        // 100 Hz low-pass, [channel]
+    Biquad low[2][2];      // 150 Hz low-pass sections, [channel][stage]
+    Biquad high[2][2];     // 150 Hz high-pass sections, [channel][stage]
+};
+} // namespace t617

@@ -1,0 +1,86 @@
+#include "engine/StereoDelay.h"
+
+#include <cmath>
+
+namespace t617
+{
+namespace
+{
+inline float saturate (float x) noexcept
+{
+    return x / (1.0f + 0.25f * std::abs (x));
+}
+
+// A recirculating echo decays geometrically; below this it is dropped before it
+// turns subnormal.
+inline float dropTiny (float x) noexcept
+{
+    return std::abs (x) < 1.0e-15f ? 0.0f : x;
+}
+} // namespace
+
+void StereoDelay::prepare (double rate)
+{
+    sampleRate = (float) rate;
+    lineL.prepare ((int) (2.6 * rate) + 3);
+    lineR.prepare ((int) (2.6 * rate) + 3);
+    smoothed = -1.0f;
+}
+
+void StereoDelay::reset() noexcept
+{
+    lineL.clear();
+    lineR.clear();
+    dampL = dampR = 0.0f;
+}
+
+void StereoDelay::process (float* left, float* right, int numSamples,
+                           float mix, float seconds, float feedback, float damping, bool pingPong) noexcept
+{
+    float t = seconds;
+    if (! (t >= minSeconds))
+        t = minSeconds;
+    else if (t > maxSeconds)
+        t = maxSeconds;
+
+    const float target = t * sampleRate;
+    if (smoothed < 0.0f)
+        smoothed = target;
+
+    if (! (mix > offThreshold) || lineL.isEmpty())
+    {
+        smoothed = target;
+        return;
+    }
+
+    const float coef = 1.0f - 0.85f * damping;
+    const float fb = feedback;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        smoothed += 0.0008f * (target - smoothed);
+
+        // Both lines share one write index.
+        const float position = (float) lineL.writeIndex - smoothed;
+        dampL += coef * (lineL.read (position) - dampL);
+        dampR += coef * (lineR.read (position) - dampR);
+
+        if (pingPong)
+        {
+            lineL.push (dropTiny (saturate ((left[i] + right[i]) * 0.5f + fb * dampR)));
+            lineR.push (dropTiny (saturate (fb * dampL)));
+        }
+        else
+        {
+            lineL.push (dropTiny (saturate (left[i] + fb * dampL)));
+            lineR.push (dropTiny (saturate (right[i] + fb * dampR)));
+        }
+
+        left[i] += mix * dampL;
+        right[i] += mix * dampR;
+    }
+
+    dampL = dropTiny (dampL);
+    dampR = dropTiny (dampR);
+}
+} // namespace t617
