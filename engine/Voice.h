@@ -1,0 +1,167 @@
+// One full voice of the "Hybrid" and "Clean" engines: two wavetable oscillators,
+// an analog-style oscillator with a sub oscillator, noise, the pre-filter stage,
+// the filter, three envelopes, the vibrato LFO, the amplifier and an equal-power
+// panner. SynthEngine keeps sixteen of them and renders each sounding one per
+// sub-block of at most 32 samples; the voice adds its output to the channels.
+//
+// "Hybrid" plays the raw 512-point (or 128-point) frame copies through 32-bit
+// accumulators with pitch from the frequency ROM, and its envelopes move in steps
+// of 1/255 on a clock of 100 samples at 44.1 kHz (the same time at other rates).
+// "Clean" plays the band-limited levels with double-precision phases and runs its
+// envelopes per sample. A voice in its release renders with the engine of the
+// current block, so a tail carries on across an engine change.
+//
+// Threads: audio thread only, one call at a time, never during prepare. No
+// allocation, lock or virtual call. The voice only reads the wavetables named in
+// EngineParams; a user table whose frames are rewritten meanwhile may give one
+// block of mixed old and new samples, never an out-of-range read (the table's
+// sizes never change and every index is masked or clamped).
+//
+// Invariants: the output is never NaN, infinite or subnormal; every phase stays
+// in 0..1; `active` is cleared only by the end of the amplifier envelope, reset
+// or prepare.
+#pragma once
+
+#include "engine/EngineParams.h"
+#include "engine/Envelope.h"
+#include "engine/VoiceFilter.h"
+#include "engine/VoiceOscillators.h"
+
+#include <cstdint>
+
+namespace t617
+{
+// What SynthEngine tells a voice when it starts it.
+struct VoiceStart
+{
+    int32_t note = 60;
+    float velocity = 1.0f;      // 0..1
+    float glideFrom = 60.0f;    // note number the glide starts from
+    float pitchOffset = 0.0f;   // semitones: stack detune and interval
+    float pan = 0.0f;           // -1 left .. +1 right
+    float gain = 1.0f;          // 1 / sqrt (stack size)
+    bool stacked = false;       // one of a stack of two or more voices
+    bool inPhase = false;       // a stacked voice starts its wavetables at phase 0
+    bool retrigger = false;     // "Mono"/"Unison" restart of a voice still active: keep its running state
+};
+
+class Voice
+{
+public:
+    Voice() = default;
+
+    void prepare (double newSampleRate) noexcept;
+
+    // Immediate silence.
+    void reset() noexcept;
+
+    // A note start; `startAge` is the engine's start stamp (larger is newer). A
+    // voice that still sounds above 0.001, or a retrigger, keeps its oscillators,
+    // filter and drift running; every start restarts the envelopes from their
+    // current values.
+    void start (const VoiceStart& s, const EngineParams& params, uint64_t startAge) noexcept;
+
+    // Key up: the envelopes release; the voice sounds on until the amplifier
+    // envelope has ended.
+    void release() noexcept;
+
+    // Adds `count` samples into left and right. modLfo holds the modulation LFO's
+    // value for each sample; bend in semitones; modAmount and pressure 0..1.
+    void render (float* left, float* right, int count, const EngineParams& params, const float* modLfo,
+                 float bendSemitones, float modAmount, float pressure) noexcept;
+
+    // The voice allocator's loudness measure: the amplifier envelope's value.
+    float level() const noexcept { return ampEnv.value; }
+
+    //==============================================================================
+    // Read and written by SynthEngine.
+    bool sustained = false;     // key up under the sustain pedal
+    bool active = false;        // sounding
+    bool gate = false;          // key down (or held by the pedal)
+    int32_t note = 60;          // also written on a legato change
+    uint64_t age = 0;           // start stamp
+    float targetPitch = 60.0f;  // also written on a legato change
+    float wavePosA = 0.0f;      // current wave positions (after "waRev"), for the display
+    float wavePosB = 0.0f;
+
+    //==============================================================================
+    // Read-only views of the running state, for tests and displays.
+    const Envelope& getAmpEnvelope() const noexcept { return ampEnv; }
+    const Envelope& getFilterEnvelope() const noexcept { return filterEnv; }
+    const Envelope& getModEnvelope() const noexcept { return modEnv; }
+    const VoiceFilter& getFilter() const noexcept { return filter; }
+    float getPitch() const noexcept { return (float) pitch; }
+    float getVelocity() const noexcept { return velocity; }
+    float getGainLeft() const noexcept { return gainLeft; }
+    float getGainRight() const noexcept { return gainRight; }
+    double getPhaseA() const noexcept { return phaseA; }
+    double getPhaseB() const noexcept { return phaseB; }
+    uint32_t getAccumulatorA() const noexcept { return accA; }
+    uint32_t getAccumulatorB() const noexcept { return accB; }
+    float getAnalogPhase() const noexcept { return analog.analogPhase; }
+    float getHeldAmp() const noexcept { return heldAmp; }
+    float getSmoothAmp() const noexcept { return smoothAmp; }
+    float getCutoffPitch() const noexcept { return cutoffPitch; }
+    int32_t getVexStepA() const noexcept { return vexStepA; }
+    float getVibratoHeld() const noexcept { return vibHeld; }
+    float getDriftValue() const noexcept { return driftValue; }
+    uint32_t getRandomState() const noexcept { return random; }
+
+private:
+    // What one wavetable oscillator needs for a render call.
+    struct WaveSettings
+    {
+        const Wavetable* table = nullptr;
+        bool on = false;
+        float level = 0.0f;
+        float pos = 0.0f, envPos = 0.0f, lfoPos = 0.0f;
+        bool reverse = false, flip = false, invert = false;
+        float ratio = 1.0f;
+        float offset = 0.0f;    // semitones, for the "Hybrid" pitch
+        int lastFrame = 0;
+    };
+
+    static WaveSettings makeWaveSettings (const Wavetable* table, float level, float pos, float envPos, float lfoPos,
+                                          bool reverse, bool flip, bool invert, float ratio) noexcept;
+
+    float renderWave (const WaveSettings& w, int mode, bool hybrid, bool vexMark, double& phase, uint32_t& acc,
+                      int32_t& vexStep, float& wavePos, float core, float freq, float modEnvValue, float m,
+                      float romRate) noexcept;
+
+    float velocity = 1.0f;
+    // The glided note, moving towards targetPitch. Kept in double: a float glide
+    // stalls once the step falls below half a unit in the last place, which for
+    // long glides is many cents short of the note (18 cents for 5 s at 44.1 kHz).
+    double pitch = 60.0;
+    float pitchOffset = 0.0f;
+    float pan = 0.0f;
+    float gain = 1.0f;
+    float gainLeft = 0.707f, gainRight = 0.707f;
+    double phaseA = 0.0, phaseB = 0.0;   // "Clean"
+    uint32_t accA = 0, accB = 0;         // "Hybrid": a full cycle is 2^32
+    int32_t envClock = 0;                // samples to the next "Hybrid" envelope tick
+    float heldAmp = 0.0f, heldFilter = 0.0f, heldMod = 0.0f;
+    float cutoffPitch = 0.0f;            // semitones
+    int32_t vexStepA = 0, vexStepB = 0;  // held "Vex" position steps 0..63
+    int32_t vexCountdown = 0;
+    float smoothAmp = 0.0f;
+    float smoothCutoff = -1000.0f;       // below -999: not set since the start
+    voiceosc::AnalogOscillator analog;
+    Envelope ampEnv, filterEnv, modEnv;
+    float hpfState = 0.0f;
+    float sampleRateF = 44100.0f;
+    float piOverFs = 3.1415927f / 44100.0f;
+    float maxCutoff = 19000.0f;
+    VoiceFilter filter;
+    float bassBoost = 0.0f;
+    uint32_t random = 0x9E3779B9u;
+    float vibPhase = 0.0f;
+    float vibHeld = 0.0f;
+    float vibTime = 0.0f;                // seconds since the start
+    float driftValue = 0.0f;
+    float driftTarget = 0.0f;
+    int32_t driftCountdown = 0;
+    double sampleRate = 44100.0;
+    float invSampleRate = 1.0f / 44100.0f;
+};
+} // namespace t617
