@@ -1,12 +1,45 @@
 // The audio processor every host and the standalone program talk to: buses,
-// parameters, block processing and host state.
+// parameters, block processing, the published engine status and scope ring, the
+// user wavetable and host state.
 //
-// Threads: processBlock runs on the host's audio thread and takes no lock of
-// ours; everything else runs on the message thread.
+// Threads: processBlock runs on the host's audio thread. It takes no lock of ours
+// (merging the on-screen keyboard takes the one inside juce::MidiKeyboardState),
+// allocates nothing and reads the parameters once per block through rawParams.
+// Everything else runs on the message thread. What crosses between them:
+//   - the published status values, pendingProgram and the scope ring: atomics
+//     written by the audio thread;
+//   - the parameters: the tree's atomic raw values;
+//   - the user wavetable: the audio thread reads only publishedUserTable, a
+//     mirror of userTable that is never written while a block may read it
+//     (UserTableMirrors.h); replaced tables are freed by the timer once they are
+//     more than 2 s old and the audio thread has left every block that could
+//     have read them (AudioBlockGate.h).
+//
+// Construction order, member order and destruction order matter: members are
+// declared in the order they are built and torn down in reverse, so the engine
+// goes before the tables it may point to and the parameter tree after everything
+// that reads it.
 #pragma once
+
+#include "engine/EngineParams.h"
+#include "engine/FactoryTables.h"
+#include "engine/SynthEngine.h"
+#include "engine/Wavetable.h"
+#include "processor/AudioBlockGate.h"
+#include "processor/RawParams.h"
+#include "processor/ScopeRing.h"
+#include "processor/UserPreset.h"
+#include "processor/UserTableMirrors.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_utils/juce_audio_utils.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 class T617Processor : public juce::AudioProcessor,
                       public juce::AsyncUpdater,
@@ -41,15 +74,124 @@ public:
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
+    // Applies a program requested by MIDI (message thread).
     void handleAsyncUpdate() override;
+    // Every second: frees retired wavetables (message thread).
     void timerCallback() override;
+
+    //==============================================================================
+    // Parameter snapshot (audio thread, inside processBlock; tests call it too).
+    // Both records must arrive freshly initialised.
+    void fillEngineParams (t617::EngineParams& params, t617::TransportInfo& transport);
+    void fillRomEngineParams (t617::EngineParams& params);
+
+    //==============================================================================
+    // User wavetable life cycle (message thread).
+    static constexpr int userTableIndex = 48;
+    static constexpr uint32_t retirementDelayMs = 2000;
+
+    // Index 48 and above: the user table, which the editor may edit in place and
+    // then rebuild; negative: factory table 0; otherwise that factory table,
+    // clamped to the list.
+    t617::Wavetable* getTable (int index);
+    // nearest("waTable") for oscillator 0, nearest("wbTable") for any other.
+    int getTableIndex (int oscillator) const;
+    juce::RangedAudioParameter* getPositionParameter (int oscillator);
+    // After editing frames of getTable(48) in place: rebuilds and hands them to
+    // the audio thread.
+    void rebuildUserTableFrame (int frame);
+    void rebuildUserTable();
+    // Makes `table` the user table (the pointer is emptied); null is ignored.
+    void installUserTable (std::unique_ptr<t617::Wavetable>& table);
+    // Unless the oscillator plays the user table already, copies its table into a
+    // new user table and points the oscillator at it. Returns the user table.
+    t617::Wavetable* copyTableToUser (int oscillator);
+
+    // The millisecond clock of the retirement timer; tests inject their own.
+    using MillisecondClock = uint32_t (*)();
+    void setMillisecondClock (MillisecondClock clock) noexcept { millisecondClock = clock; }
+
+    // The user table as the audio thread plays it (for tests and displays).
+    const t617::Wavetable* getPublishedUserTable() const noexcept { return publishedUserTable.load(); }
+
+    //==============================================================================
+    // Published for the editor after every block (audio thread writes, any
+    // thread reads; each value on its own, no reader relies on seeing one block's
+    // values together).
+    std::atomic<float> liveWavePosA { 0.0f };
+    std::atomic<float> liveWavePosB { 0.0f };
+    std::atomic<bool> voiceSounding { false };
+    std::atomic<int> activeVoiceCount { 0 };
+
+    // Program requested by MIDI and not yet applied, -1 = none.
+    std::atomic<int> pendingProgram { -1 };
+
+    int editorW = 0, editorH = 0;   // last user-set editor size, 0 = never resized
+    bool stateRestored = false;     // the next selection of the restored program is skipped
+
+    int midiBank = 0;               // last bank select (controller 0), audio thread only
+
+    // The "T617" engine's waves for this block, built by fillRomEngineParams.
+    std::array<int16_t, 512> romWaveBufferA {};
+    std::array<int16_t, 512> romWaveBufferB {};
+
+    std::atomic<float> pitchWheelPosition { 0.0f };  // last MIDI pitch bend, -1..1
+    std::atomic<float> modWheelPosition { 0.0f };    // last controller 1, 0..1
+
+    t617::ScopeSamples scopeBuffer;
+    std::atomic<int> scopeWritePos { 0 };            // where the next sample goes
 
     juce::UndoManager undoManager { 30000, 30 };
     juce::AudioProcessorValueTreeState parameters;
     juce::MidiKeyboardState keyboardState;
 
-private:
-    int currentProgram = 0;
+    std::shared_ptr<const t617::FactoryTables> factoryTables;
 
+private:
+    struct RetiredTable
+    {
+        std::unique_ptr<t617::Wavetable> table;
+        uint32_t retiredAtMs = 0;
+        uint64_t retiredAtBlock = 0; // AudioBlockGate mark
+    };
+
+    float param (int index) const noexcept { return rawParams[(size_t) index]->load (std::memory_order_relaxed); }
+    const t617::Wavetable* audioTable (int index) const noexcept;
+    void makeRomWave (std::array<int16_t, 512>& out, int tableIndex, float position, bool reverse, bool flip,
+                      bool invert) noexcept;
+    void retire (std::unique_ptr<t617::Wavetable> table, uint32_t nowMs, uint64_t blockMark);
+    void scanMidiForPrograms (const juce::MidiBuffer& midi) noexcept;
+    void publishStatus() noexcept;
+
+    std::unique_ptr<t617::Wavetable> userTable;                 // the editor's user table
+    std::atomic<const t617::Wavetable*> publishedUserTable { nullptr }; // what the audio thread plays
+    t617::AudioBlockGate audioBlocks;
+    t617::UserTableMirrors userTableMirrors { publishedUserTable, audioBlocks };
+    std::vector<RetiredTable> retiredTables;
+    MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
+
+public:
+    t617::SynthEngine engine;
+
+    int currentProgram = 0;
+    bool factoryBankSelected = true;
+    juce::String bankName { "User Bank" };
+    std::vector<t617::UserPreset> userBank;
+    int bankVersion = 0;
+    juce::String presetName { "Init" };
+
+    // The parameter tree's raw (plain) values in the order of RawParams.h.
+    std::array<std::atomic<float>*, t617::raw::count> rawParams {};
+
+    // For tests and the benchmark: the tables waiting to be freed, the mirrors.
+    size_t numRetiredTables() const noexcept { return retiredTables.size(); }
+    bool isRetired (const t617::Wavetable* table) const noexcept
+    {
+        return std::any_of (retiredTables.begin(), retiredTables.end(),
+                            [table] (const RetiredTable& r) { return r.table.get() == table; });
+    }
+    const t617::UserTableMirrors& getUserTableMirrors() const noexcept { return userTableMirrors; }
+
+private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (T617Processor)
 };

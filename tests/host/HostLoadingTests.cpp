@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -143,6 +144,90 @@ TEST_P (HostLoading, rendersFiniteStereoWithAMidiNote)
     }
 
     instance->releaseResources();
+}
+
+// Renders a held note for `blocks` blocks; returns the peak of each channel and
+// whether every sample was finite.
+struct RenderResult
+{
+    float peak[2] = { 0.0f, 0.0f };
+    bool finite = true;
+};
+
+RenderResult renderHeldNote (juce::AudioPluginInstance& instance, int blocks)
+{
+    instance.setPlayConfigDetails (0, 2, sampleRate, blockSize);
+    instance.prepareToPlay (sampleRate, blockSize);
+
+    RenderResult result;
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    for (int block = 0; block < blocks; ++block)
+    {
+        juce::MidiBuffer midi;
+        if (block == 0)
+            midi.addEvent (juce::MidiMessage::noteOn (1, 57, (juce::uint8) 110), 0);
+
+        buffer.clear();
+        instance.processBlock (buffer, midi);
+
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            result.peak[ch] = std::max (result.peak[ch], buffer.getMagnitude (ch, 0, blockSize));
+            for (int i = 0; i < blockSize; ++i)
+                result.finite = result.finite && std::isfinite (buffer.getSample (ch, i));
+        }
+    }
+
+    instance.releaseResources();
+    return result;
+}
+
+TEST_P (HostLoading, aNoteSoundsInEachEngine)
+{
+    const struct
+    {
+        const char* name;
+        float normalised;
+    } engines[] = { { "Hybrid", 0.0f }, { "Clean", 0.5f }, { "T617", 1.0f } };
+
+    for (const auto& engine : engines)
+    {
+        auto instance = createInstance();
+        ASSERT_NE (instance, nullptr);
+        auto* choice = findParameter (*instance, "Engine");
+        ASSERT_NE (choice, nullptr);
+        choice->setValue (engine.normalised);
+        EXPECT_EQ (choice->getCurrentValueAsText().trim(), engine.name);
+
+        const auto result = renderHeldNote (*instance, 20);
+        EXPECT_TRUE (result.finite) << engine.name;
+        EXPECT_GT (result.peak[0], 0.01f) << engine.name << " left";
+        EXPECT_GT (result.peak[1], 0.01f) << engine.name << " right";
+        EXPECT_LT (std::max (result.peak[0], result.peak[1]), 4.0f) << engine.name;
+    }
+}
+
+TEST_P (HostLoading, masterAtItsFloorIsSilent)
+{
+    auto instance = createInstance();
+    ASSERT_NE (instance, nullptr);
+    auto* master = findParameter (*instance, "Master Volume");
+    ASSERT_NE (master, nullptr);
+
+    // The host's value for -47.9 dB: the same range as the plug-in's "master",
+    // nudged down until it reads back at or below -47.9.
+    juce::NormalisableRange<float> range (-48.0f, 6.0f);
+    range.setSkewForCentre (-12.0f);
+    float normalised = range.convertTo0to1 (-47.9f);
+    while (range.convertFrom0to1 (normalised) > -47.9f)
+        normalised = std::nextafter (normalised, 0.0f);
+    master->setValue (normalised);
+    EXPECT_EQ (master->getCurrentValueAsText().trim(), "-inf") << "the text of silence";
+
+    const auto result = renderHeldNote (*instance, 20);
+    EXPECT_TRUE (result.finite);
+    EXPECT_EQ (result.peak[0], 0.0f);
+    EXPECT_EQ (result.peak[1], 0.0f);
 }
 
 TEST_P (HostLoading, stateSavedFromOneInstanceRestoresIntoAnother)

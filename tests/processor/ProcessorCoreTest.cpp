@@ -1,8 +1,10 @@
-// The processor as the framework and hosts see it before any sound is made:
-// identity, buses, MIDI flags, the parameter tree and state.
+// The processor as the framework and hosts see it: identity, buses, MIDI flags,
+// the parameter tree and its cached raw values, initial members and state.
 #include <gtest/gtest.h>
 
 #include "processor/T617Processor.h"
+
+#include <set>
 
 namespace
 {
@@ -96,18 +98,86 @@ TEST (ProcessorCore, ignoresStateThatIsNotOurs)
     EXPECT_FLOAT_EQ (processor.parameters.getParameter ("master")->getValue(), before);
 }
 
-TEST (ProcessorCore, processBlockOutputsSilenceForNow)
+TEST (ProcessorCore, cachesEveryParameterOnceInTheFixedOrder)
 {
     T617Processor processor;
-    processor.prepareToPlay (48000.0, 256);
-    juce::AudioBuffer<float> buffer (2, 256);
-    buffer.applyGain (0.0f);
-    for (int i = 0; i < 256; ++i)
-        buffer.setSample (0, i, 1.0f);
+    std::set<juce::String> seen;
+    for (size_t i = 0; i < processor.rawParams.size(); ++i)
+    {
+        const auto* id = t617::rawParamIds[i];
+        ASSERT_NE (id, nullptr) << i;
+        EXPECT_TRUE (seen.insert (id).second) << id << " listed twice";
+        EXPECT_EQ (processor.rawParams[i], processor.parameters.getRawParameterValue (id)) << id;
+    }
 
-    juce::MidiBuffer midi;
-    midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
-    processor.processBlock (buffer, midi);
-    EXPECT_EQ (buffer.getMagnitude (0, 256), 0.0f);
+    for (auto* p : processor.getParameters())
+        EXPECT_EQ (seen.count (dynamic_cast<juce::RangedAudioParameter&> (*p).getParameterID()), 1u)
+            << "layout parameter missing from the cache";
+
+    EXPECT_EQ (juce::String (t617::rawParamIds[0]), "waTable");
+    EXPECT_EQ (juce::String (t617::rawParamIds[85]), "master");
+    EXPECT_EQ (juce::String (t617::rawParamIds[103]), "bassBoost");
+}
+
+TEST (ProcessorCore, startsWithItsInitialStatusAndBankValues)
+{
+    T617Processor processor;
+    EXPECT_EQ (processor.liveWavePosA.load(), 0.0f);
+    EXPECT_EQ (processor.liveWavePosB.load(), 0.0f);
+    EXPECT_FALSE (processor.voiceSounding.load());
+    EXPECT_EQ (processor.activeVoiceCount.load(), 0);
+    EXPECT_EQ (processor.pendingProgram.load(), -1);
+    EXPECT_EQ (processor.pitchWheelPosition.load(), 0.0f);
+    EXPECT_EQ (processor.modWheelPosition.load(), 0.0f);
+    EXPECT_EQ (processor.editorW, 0);
+    EXPECT_EQ (processor.editorH, 0);
+    EXPECT_FALSE (processor.stateRestored);
+    EXPECT_EQ (processor.midiBank, 0);
+    EXPECT_EQ (processor.scopeWritePos.load(), 0);
+    for (const auto& s : processor.scopeBuffer)
+        ASSERT_EQ (s.load(), 0.0f);
+    for (auto s : processor.romWaveBufferA)
+        ASSERT_EQ (s, 0);
+
+    EXPECT_EQ (processor.currentProgram, 0);
+    EXPECT_TRUE (processor.factoryBankSelected);
+    EXPECT_EQ (processor.bankName, "User Bank");
+    EXPECT_TRUE (processor.userBank.empty());
+    EXPECT_EQ (processor.bankVersion, 0);
+    EXPECT_EQ (processor.presetName, "Init");
+    EXPECT_TRUE (processor.isTimerRunning());
+    EXPECT_EQ (processor.getTimerInterval(), 1000);
+}
+
+TEST (ProcessorCore, asyncUpdateTakesThePendingProgramOnce)
+{
+    struct ProgramListener : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+        {
+            if (details.programChanged)
+                ++programChanges;
+        }
+        int programChanges = 0;
+    };
+
+    T617Processor processor;
+    ProgramListener listener;
+    processor.addListener (&listener);
+
+    processor.pendingProgram = 0;
+    processor.handleAsyncUpdate();
+    EXPECT_EQ (processor.pendingProgram.load(), -1);
+    EXPECT_EQ (listener.programChanges, 1);
+
+    processor.pendingProgram = 100000; // no such program: dropped silently
+    processor.handleAsyncUpdate();
+    EXPECT_EQ (processor.pendingProgram.load(), -1);
+    EXPECT_EQ (listener.programChanges, 1);
+
+    processor.handleAsyncUpdate(); // nothing pending
+    EXPECT_EQ (listener.programChanges, 1);
+    processor.removeListener (&listener);
 }
 } // namespace

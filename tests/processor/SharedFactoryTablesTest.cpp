@@ -1,0 +1,77 @@
+// The factory wavetables are built once per process and shared: processors that
+// exist together hold the same set, processors built at the same moment on two
+// threads build it once, and the last one to go frees it.
+#include "ProcessorTestRig.h"
+
+#include "processor/SharedFactoryTables.h"
+
+#include <thread>
+#include <vector>
+
+namespace
+{
+TEST (ProcessorFactoryTables, processorsAliveTogetherShareOneSet)
+{
+    std::weak_ptr<const t617::FactoryTables> watch;
+    {
+        T617Processor first;
+        T617Processor second;
+        ASSERT_NE (first.factoryTables, nullptr);
+        EXPECT_EQ (first.factoryTables.get(), second.factoryTables.get());
+        EXPECT_EQ ((int) first.factoryTables->tables.size(), t617::FactoryTables::numTables);
+        watch = first.factoryTables;
+    }
+    EXPECT_TRUE (watch.expired()) << "the last processor frees the tables";
+
+    T617Processor later;
+    ASSERT_NE (later.factoryTables, nullptr);
+    EXPECT_EQ ((int) later.factoryTables->tables.size(), t617::FactoryTables::numTables);
+}
+
+TEST (ProcessorFactoryTables, simultaneousRequestsBuildOnce)
+{
+    constexpr int numThreads = 4;
+    std::vector<std::shared_ptr<const t617::FactoryTables>> got (numThreads);
+    std::atomic<int> ready { 0 };
+
+    std::vector<std::thread> threads;
+    for (int i = 0; i < numThreads; ++i)
+        threads.emplace_back ([&, i] {
+            ++ready;
+            while (ready.load() < numThreads)
+                std::this_thread::yield();
+            got[(size_t) i] = t617::acquireFactoryTables();
+        });
+    for (auto& t : threads)
+        t.join();
+
+    for (const auto& g : got)
+    {
+        ASSERT_NE (g, nullptr);
+        EXPECT_EQ (g.get(), got[0].get());
+    }
+    EXPECT_EQ (got[0].use_count(), numThreads);
+}
+
+TEST (ProcessorFactoryTables, processorsConstructedOnTwoThreadsAtOnceShare)
+{
+    std::unique_ptr<T617Processor> a, b;
+    std::atomic<int> ready { 0 };
+    auto make = [&] (std::unique_ptr<T617Processor>& out) {
+        ++ready;
+        while (ready.load() < 2)
+            std::this_thread::yield();
+        out = std::make_unique<T617Processor>();
+    };
+
+    std::thread ta ([&] { make (a); });
+    std::thread tb ([&] { make (b); });
+    ta.join();
+    tb.join();
+
+    ASSERT_NE (a, nullptr);
+    ASSERT_NE (b, nullptr);
+    EXPECT_EQ (a->factoryTables.get(), b->factoryTables.get());
+    EXPECT_EQ (a->factoryTables.use_count(), 2);
+}
+} // namespace
