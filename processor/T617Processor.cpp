@@ -127,25 +127,6 @@ juce::AudioProcessorEditor* T617Processor::createEditor()
 
 bool T617Processor::hasEditor() const { return true; }
 
-int T617Processor::getNumPrograms() { return 1; }
-int T617Processor::getCurrentProgram() { return currentProgram; }
-void T617Processor::setCurrentProgram (int) {}
-const juce::String T617Processor::getProgramName (int) { return "Init"; }
-void T617Processor::changeProgramName (int, const juce::String&) {}
-
-void T617Processor::getStateInformation (juce::MemoryBlock& destData)
-{
-    if (auto xml = parameters.copyState().createXml())
-        copyXmlToBinary (*xml, destData);
-}
-
-void T617Processor::setStateInformation (const void* data, int sizeInBytes)
-{
-    if (auto xml = getXmlFromBinary (data, sizeInBytes))
-        if (xml->hasTagName (parameters.state.getType()))
-            parameters.replaceState (juce::ValueTree::fromXml (*xml));
-}
-
 bool T617Processor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     const auto main = layouts.outputBuses.isEmpty() ? juce::AudioChannelSet()

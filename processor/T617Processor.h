@@ -41,6 +41,13 @@
 #include <memory>
 #include <vector>
 
+namespace t617
+{
+struct FactoryPreset;
+struct DecodedState;
+struct LoadedBank;
+} // namespace t617
+
 class T617Processor : public juce::AudioProcessor,
                       public juce::AsyncUpdater,
                       public juce::Timer
@@ -78,6 +85,37 @@ public:
     void handleAsyncUpdate() override;
     // Every second: frees retired wavetables (message thread).
     void timerCallback() override;
+
+    //==============================================================================
+    // Programs (ProgramModel.cpp, FactoryPresetApply.cpp): the factory presets
+    // while the factory bank is selected, otherwise the user bank. Message thread.
+    juce::String getProgramCategory (int index);
+    void selectFactoryBank();
+    void applyFactoryPreset (const t617::FactoryPreset& preset);
+
+    // The state element of the current sound, and applying one (StateElement.cpp).
+    juce::ValueTree createStateTree();
+    void applyStateXml (const juce::XmlElement& element);
+
+    // Preset and bank files (PresetFiles.cpp, BankElement.cpp).
+    bool savePresetFile (const juce::File& file);
+    bool loadPresetFile (const juce::File& file);
+    int importPresetFile (const juce::File& file, const juce::String& category);
+    std::unique_ptr<juce::XmlElement> createBankXml() const;
+    bool loadBankXml (const juce::XmlElement& bank);
+    bool saveBankFile (const juce::File& file);
+    bool loadBankFile (const juce::File& file);
+
+    // The user bank (UserBank.cpp); edits are ignored while the factory bank is
+    // selected, and every change raises bankVersion.
+    void newUserBank (const juce::String& name, bool fromFactory);
+    std::unique_ptr<juce::XmlElement> factoryPresetToXml (const t617::FactoryPreset& preset);
+    int addCurrentPreset (const juce::String& name, const juce::String& category);
+    void storePreset (int index);
+    void renamePreset (int index, const juce::String& name, const juce::String& category);
+    void deletePreset (int index);
+    void movePreset (int index, int offset);
+    void sortUserBank();
 
     //==============================================================================
     // Parameter snapshot (audio thread, inside processBlock; tests call it too).
@@ -162,6 +200,11 @@ private:
     void retire (std::unique_ptr<t617::Wavetable> table, uint32_t nowMs, uint64_t blockMark);
     void scanMidiForPrograms (const juce::MidiBuffer& midi) noexcept;
     void publishStatus() noexcept;
+    void resetParametersToDefaults();
+    void applyDecodedState (t617::DecodedState&& state);
+    void replaceUserBank (t617::LoadedBank&& bank);
+    std::shared_ptr<juce::XmlElement> currentStateXml();
+    int limitProgram (int program); // into 0 .. getNumPrograms() - 1
 
     std::unique_ptr<t617::Wavetable> userTable;                 // the editor's user table
     std::atomic<const t617::Wavetable*> publishedUserTable { nullptr }; // what the audio thread plays

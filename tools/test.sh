@@ -5,5 +5,6 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/installDependencies.sh"
 "$root/tools/build.sh"
-cd "$root/build"
-xvfb-run -a ctest --output-on-failure --parallel "$(nproc)" --timeout 900
+(cd "$root/build" && xvfb-run -a ctest --output-on-failure --parallel "$(nproc)" --timeout 900)
+"$root/tools/tsan.sh"
+FUZZ_JOBS="$(nproc)" "$root/tools/fuzz.sh" 60

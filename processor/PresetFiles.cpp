@@ -1,0 +1,168 @@
+#include "processor/PresetFiles.h"
+
+#include "processor/BankElement.h"
+#include "processor/StateElement.h"
+#include "processor/T617Processor.h"
+#include "processor/XmlInput.h"
+
+namespace t617
+{
+namespace
+{
+bool isReservedDeviceName (const juce::String& name)
+{
+    const auto stem = name.upToFirstOccurrenceOf (".", false, false).trimEnd().toUpperCase();
+
+    for (const char* device : { "CON", "PRN", "AUX", "NUL" })
+        if (stem == device)
+            return true;
+
+    if (stem.length() == 4 && (stem.startsWith ("COM") || stem.startsWith ("LPT")))
+        return stem[3] >= '1' && stem[3] <= '9';
+
+    return false;
+}
+} // namespace
+
+juce::File getPresetFolder()
+{
+    auto folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile (presetFolderName);
+
+    if (! folder.isDirectory())
+        folder.createDirectory();
+
+    return folder;
+}
+
+std::unique_ptr<juce::XmlElement> readPresetFile (const juce::File& file)
+{
+    auto root = readXmlFile (file, maxPresetFileBytes);
+
+    if (root == nullptr || ! root->hasTagName (stateTag))
+        return {};
+
+    return root;
+}
+
+std::unique_ptr<juce::XmlElement> readBankFile (const juce::File& file)
+{
+    return readXmlFile (file, maxBankFileBytes);
+}
+
+bool writeXmlFile (const juce::XmlElement& element, const juce::File& file)
+{
+    return element.writeTo (file, juce::XmlElement::TextFormat());
+}
+
+juce::String makeLegalFileName (const juce::String& name, const juce::String& fallback)
+{
+    juce::String cleaned;
+
+    for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
+        if (*p >= 0x20 && *p != 0x7f)
+            cleaned << juce::String::charToString (*p);
+
+    cleaned = juce::File::createLegalFileName (cleaned).substring (0, 128);
+
+    // Leading dots would hide the file or, as "..", name the parent folder;
+    // trailing dots and blanks are dropped by Windows itself.
+    cleaned = cleaned.trimCharactersAtStart (". \t").trimCharactersAtEnd (". \t");
+
+    if (cleaned.isEmpty())
+        return fallback;
+
+    if (isReservedDeviceName (cleaned))
+        cleaned << "_";
+
+    return cleaned;
+}
+
+juce::File suggestedPresetFile (const juce::String& presetName)
+{
+    return getPresetFolder().getChildFile (makeLegalFileName (presetName, "Preset") + presetFileExtension);
+}
+
+juce::File suggestedBankFile (const juce::String& bankName)
+{
+    return getPresetFolder().getChildFile (makeLegalFileName (bankName, defaultBankName) + bankFileExtension);
+}
+} // namespace t617
+
+//==============================================================================
+bool T617Processor::savePresetFile (const juce::File& file)
+{
+    presetName = file.getFileNameWithoutExtension();
+    const auto xml = createStateTree().createXml();
+    return xml != nullptr && t617::writeXmlFile (*xml, file);
+}
+
+bool T617Processor::loadPresetFile (const juce::File& file)
+{
+    const auto root = t617::readPresetFile (file);
+
+    if (root == nullptr)
+        return false;
+
+    auto state = t617::decodeStateElement (*root, parameters);
+
+    if (! state)
+        return false;
+
+    applyDecodedState (std::move (*state));
+    presetName = file.getFileNameWithoutExtension();
+    return true;
+}
+
+int T617Processor::importPresetFile (const juce::File& file, const juce::String& category)
+{
+    if (factoryBankSelected)
+        return -1;
+
+    auto root = t617::readPresetFile (file);
+
+    if (root == nullptr)
+        return -1;
+
+    t617::removeBankChildren (*root);
+    t617::addEntry (userBank, { file.getFileNameWithoutExtension(),
+                                category.isNotEmpty() ? category : juce::String (t617::defaultUserCategory),
+                                std::shared_ptr<juce::XmlElement> (root.release()) });
+    ++bankVersion;
+    return (int) userBank.size() - 1;
+}
+
+bool T617Processor::saveBankFile (const juce::File& file)
+{
+    if (factoryBankSelected)
+        return false;
+
+    bankName = file.getFileNameWithoutExtension();
+    ++bankVersion;
+    return t617::writeXmlFile (*createBankXml(), file);
+}
+
+bool T617Processor::loadBankFile (const juce::File& file)
+{
+    const auto root = t617::readBankFile (file);
+
+    if (root == nullptr)
+        return false;
+
+    auto bank = t617::readBankXml (*root);
+
+    if (! bank)
+        return false;
+
+    const bool named = bank->hasName;
+    replaceUserBank (std::move (*bank));
+
+    if (! named)
+        bankName = file.getFileNameWithoutExtension();
+
+    currentProgram = 0;
+
+    if (! userBank.empty())
+        setCurrentProgram (0);
+
+    return true;
+}

@@ -1,0 +1,116 @@
+// The program interface that hosts, MIDI program changes, the preset bar and the
+// bank browser see: the factory presets while the factory bank is selected,
+// otherwise the entries of the user bank. Message thread only (a MIDI program
+// change arrives through handleAsyncUpdate).
+#include "processor/T617Processor.h"
+
+#include "presets/FactoryPresets.h"
+#include "processor/StateElement.h"
+#include "processor/UserBank.h"
+
+namespace
+{
+const char* const emptyBankProgramName = "(empty bank)";
+
+int factoryProgramCount() { return (int) t617::getFactoryPresets().size(); }
+} // namespace
+
+int T617Processor::getNumPrograms()
+{
+    if (factoryBankSelected)
+        return factoryProgramCount();
+
+    return juce::jmax (1, (int) userBank.size());
+}
+
+int T617Processor::getCurrentProgram()
+{
+    // JUCE's VST3 wrapper fixes the range of its program parameter when it is
+    // built, with the factory bank's program count. A larger index (the end of a
+    // long user bank) would come back from it clamped, as a selection of another
+    // program applied over the current sound; so VST3 hosts see the nearest
+    // program the parameter can hold.
+    if (wrapperType == wrapperType_VST3)
+        return juce::jmin (currentProgram, factoryProgramCount() - 1);
+
+    return currentProgram;
+}
+
+void T617Processor::setCurrentProgram (int index)
+{
+    // The host selects the restored program again right after a restore; the
+    // restored sound must survive that.
+    const bool skip = stateRestored && index == currentProgram;
+    stateRestored = false;
+
+    if (skip)
+        return;
+
+    if (factoryBankSelected)
+    {
+        const auto& presets = t617::getFactoryPresets();
+
+        if (! juce::isPositiveAndBelow (index, (int) presets.size()))
+            return;
+
+        currentProgram = index;
+        applyFactoryPreset (presets[(size_t) index]);
+        return;
+    }
+
+    if (! t617::isValidEntryIndex (userBank, index))
+        return;
+
+    const auto entry = userBank[(size_t) index]; // the state stays alive whatever applying it does
+
+    if (entry.state != nullptr)
+    {
+        if (auto decoded = t617::decodeStateElement (*entry.state, parameters))
+        {
+            resetParametersToDefaults();
+            applyDecodedState (std::move (*decoded));
+        }
+    }
+
+    currentProgram = index;
+    presetName = entry.name;
+}
+
+const juce::String T617Processor::getProgramName (int index)
+{
+    if (factoryBankSelected)
+    {
+        const auto& presets = t617::getFactoryPresets();
+        return juce::isPositiveAndBelow (index, (int) presets.size()) ? presets[(size_t) index].name : juce::String();
+    }
+
+    if (userBank.empty())
+        return index == 0 ? juce::String (emptyBankProgramName) : juce::String();
+
+    return t617::isValidEntryIndex (userBank, index) ? userBank[(size_t) index].name : juce::String();
+}
+
+void T617Processor::changeProgramName (int, const juce::String&) {}
+
+juce::String T617Processor::getProgramCategory (int index)
+{
+    if (factoryBankSelected)
+    {
+        const auto& presets = t617::getFactoryPresets();
+        return juce::isPositiveAndBelow (index, (int) presets.size()) ? presets[(size_t) index].category : juce::String();
+    }
+
+    return t617::isValidEntryIndex (userBank, index) ? userBank[(size_t) index].category : juce::String();
+}
+
+void T617Processor::selectFactoryBank()
+{
+    ++bankVersion;
+    factoryBankSelected = true;
+    currentProgram = 0;
+}
+
+int T617Processor::limitProgram (int program)
+{
+    return juce::jlimit (0, getNumPrograms() - 1, program);
+}

@@ -1,0 +1,275 @@
+// The host state as a host keeps it, through JUCE's own VST3 and VST2 hosting:
+// the VST3 class identity that saved projects refer to, the layout of the
+// plug-in's blob inside each format's state, and a restore into a fresh
+// instance of the same format that keeps every parameter, the program and a
+// user bank of 290 entries whose last entry is current.
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <memory>
+
+namespace
+{
+constexpr int numPluginParameters = 104;
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+constexpr juce::uint32 stateMagic = 0x21324356;
+
+struct FormatCase
+{
+    const char* label;
+    const char* path;
+    bool isVst3;
+};
+
+void PrintTo (const FormatCase& c, std::ostream* os) { *os << c.label; }
+
+//==============================================================================
+// The plug-in's own blob inside the state that JUCE's host keeps for a format.
+// VST3: an XML element whose "IComponent" child holds the component state in
+// base-64; the wrapper appends its private data after our blob. VST2: an fxb
+// chunk set (big-endian header; chunk size at byte 156, chunk from byte 160).
+constexpr size_t fxbChunkSizeOffset = 156;
+constexpr size_t fxbChunkOffset = 160;
+
+size_t blobLength (const void* data)
+{
+    return 8 + juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4)) + 1;
+}
+
+juce::MemoryBlock componentState (const juce::XmlElement& vst3State)
+{
+    juce::MemoryBlock component;
+    if (auto* child = vst3State.getChildByName ("IComponent"))
+        component.fromBase64Encoding (child->getAllSubText());
+    return component;
+}
+
+juce::MemoryBlock innerBlob (const juce::MemoryBlock& hostState, bool isVst3)
+{
+    if (isVst3)
+    {
+        const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+        if (xml == nullptr)
+            return {};
+        const auto component = componentState (*xml);
+        if (component.getSize() < 9)
+            return {};
+        return { component.getData(), juce::jmin (component.getSize(), blobLength (component.getData())) };
+    }
+
+    if (hostState.getSize() < fxbChunkOffset
+        || juce::String (static_cast<const char*> (hostState.getData()) + 8, 4) != "FBCh")
+        return {};
+    const auto size = juce::ByteOrder::bigEndianInt (static_cast<const char*> (hostState.getData()) + fxbChunkSizeOffset);
+    return { static_cast<const char*> (hostState.getData()) + fxbChunkOffset, (size_t) size };
+}
+
+juce::MemoryBlock withInnerBlob (const juce::MemoryBlock& hostState, const juce::MemoryBlock& blob, bool isVst3)
+{
+    if (isVst3)
+    {
+        auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+        const auto old = componentState (*xml);
+        juce::MemoryBlock component (blob);
+        const auto oldLength = blobLength (old.getData());
+        component.append (static_cast<const char*> (old.getData()) + oldLength, old.getSize() - oldLength);
+
+        auto* child = xml->getChildByName ("IComponent");
+        child->deleteAllTextElements();
+        child->addTextElement (component.toBase64Encoding());
+        juce::MemoryBlock result;
+        juce::AudioProcessor::copyXmlToBinary (*xml, result);
+        return result;
+    }
+
+    juce::MemoryBlock result (hostState.getData(), fxbChunkSizeOffset);
+    const auto size = juce::ByteOrder::swapIfLittleEndian ((juce::uint32) blob.getSize());
+    result.append (&size, 4);
+    result.append (blob.getData(), blob.getSize());
+    return result;
+}
+
+std::unique_ptr<juce::XmlElement> parseBlob (const juce::MemoryBlock& blob)
+{
+    return juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
+}
+
+// A project's state: "master" at -3.5 dB and a user bank of 290 entries, each of
+// which would set "master" elsewhere, with the last one current.
+juce::MemoryBlock bigBankState()
+{
+    juce::XmlElement root ("T617");
+    for (auto [id, value] : { std::pair { "master", -3.5 }, std::pair { "fltCutoff", 1234.0 } })
+    {
+        auto* param = root.createNewChildElement ("PARAM");
+        param->setAttribute ("id", id);
+        param->setAttribute ("value", value);
+    }
+    root.setAttribute ("program", 289);
+    root.setAttribute ("presetName", "P289");
+
+    auto* bank = root.createNewChildElement ("CantavelBank");
+    bank->setAttribute ("name", "Big");
+    bank->setAttribute ("version", 1);
+    for (int i = 0; i < 290; ++i)
+    {
+        auto* preset = bank->createNewChildElement ("Preset");
+        preset->setAttribute ("name", "P" + juce::String (i).paddedLeft ('0', 3));
+        preset->setAttribute ("category", "User");
+        auto* state = preset->createNewChildElement ("T617");
+        auto* param = state->createNewChildElement ("PARAM");
+        param->setAttribute ("id", "master");
+        param->setAttribute ("value", -40.0 + 0.1 * i);
+    }
+
+    juce::MemoryBlock blob;
+    juce::AudioProcessor::copyXmlToBinary (root, blob);
+    return blob;
+}
+
+//==============================================================================
+class HostState : public ::testing::TestWithParam<FormatCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam().isVst3)
+            format = std::make_unique<juce::VST3PluginFormat>();
+        else
+            format = std::make_unique<juce::VSTPluginFormat>();
+
+        juce::OwnedArray<juce::PluginDescription> found;
+        format->findAllTypesForFile (found, GetParam().path);
+        ASSERT_EQ (found.size(), 1) << "no plug-in found in " << GetParam().path;
+        description = *found[0];
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> createInstance()
+    {
+        juce::String error;
+        auto instance = format->createInstanceFromDescription (description, sampleRate, blockSize, error);
+        EXPECT_NE (instance, nullptr) << error;
+        return instance;
+    }
+
+    static juce::MemoryBlock stateOf (juce::AudioPluginInstance& instance)
+    {
+        juce::MemoryBlock state;
+        instance.getStateInformation (state);
+        return state;
+    }
+
+    static juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
+    {
+        for (auto* p : instance.getParameters())
+            if (p->getName (100) == name)
+                return p;
+        return nullptr;
+    }
+
+    std::unique_ptr<juce::AudioPluginFormat> format;
+    juce::PluginDescription description;
+};
+
+TEST_P (HostState, keepsTheClassIdentitySavedProjectsReferTo)
+{
+    if (! GetParam().isVst3)
+    {
+        EXPECT_EQ (description.uniqueId, (int) juce::ByteOrder::bigEndianInt ("Cntv"));
+        return;
+    }
+
+    // JUCE's component class ID from the codes "Tn19" and "Cntv" (without VST2
+    // replacement), and the two hashes a JUCE host keeps of it.
+    const std::array<juce::uint32, 4> fuid { 0xABCDEF01u, 0x9182FAEBu, juce::ByteOrder::bigEndianInt ("Tn19"),
+                                             juce::ByteOrder::bigEndianInt ("Cntv") };
+    juce::uint32 hash = 0;
+    for (auto word : fuid)
+        hash = hash * 31 + word;
+    EXPECT_EQ (description.uniqueId, (int) hash);
+
+   #if ! JUCE_WINDOWS
+    juce::uint32 byteHash = 0; // the class ID's 16 bytes, as signed chars, in their stored (big-endian) order
+    for (auto word : fuid)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            byteHash = byteHash * 31 + (juce::uint32) (int) (signed char) ((word >> shift) & 0xff);
+    EXPECT_EQ (description.deprecatedUid, (int) byteHash);
+   #endif
+
+    EXPECT_EQ (description.createIdentifierString(),
+               "VST3-Cantavel-" + juce::String::toHexString (description.fileOrIdentifier.hashCode()) + "-"
+                   + juce::String::toHexString ((int) hash));
+}
+
+TEST_P (HostState, formatStateHoldsThePluginsBlob)
+{
+    auto instance = createInstance();
+    ASSERT_NE (instance, nullptr);
+
+    const auto blob = innerBlob (stateOf (*instance), GetParam().isVst3);
+    ASSERT_GT (blob.getSize(), 9u);
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (blob.getData()), stateMagic);
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (blob.getData(), 4)), (juce::uint32) blob.getSize() - 9);
+    EXPECT_EQ (blob[blob.getSize() - 1], 0);
+
+    const auto xml = parseBlob (blob);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getTagName(), "T617");
+    EXPECT_EQ (xml->getIntAttribute ("program", -1), 0);
+    EXPECT_EQ (xml->getStringAttribute ("presetName"), "Init");
+    EXPECT_FALSE (xml->hasAttribute ("editorW"));
+    EXPECT_EQ (xml->getChildByName ("CantavelBank"), nullptr);
+    EXPECT_EQ (xml->getChildElement (xml->getNumChildElements() - 1)->getTagName(), "UserTable");
+    int params = 0;
+    for (auto* child : xml->getChildWithTagNameIterator ("PARAM"))
+        params += child != nullptr ? 1 : 0;
+    EXPECT_EQ (params, numPluginParameters);
+}
+
+TEST_P (HostState, restoresIntoAFreshInstanceWithABankOf290AndTheLastEntryCurrent)
+{
+    const bool isVst3 = GetParam().isVst3;
+    auto first = createInstance();
+    ASSERT_NE (first, nullptr);
+    const auto project = withInnerBlob (stateOf (*first), bigBankState(), isVst3);
+    first->setStateInformation (project.getData(), (int) project.getSize());
+
+    // The restored sound, not an entry of the bank applied over it.
+    auto* master = findParameter (*first, "Master Volume");
+    ASSERT_NE (master, nullptr);
+    EXPECT_EQ (master->getCurrentValueAsText().trim(), "-3.5 dB");
+
+    const auto saved = stateOf (*first);
+    const auto firstXml = parseBlob (innerBlob (saved, isVst3));
+    ASSERT_NE (firstXml, nullptr);
+    EXPECT_EQ (firstXml->getIntAttribute ("program"), 289);
+    auto* bank = firstXml->getChildElement (firstXml->getNumChildElements() - 1);
+    ASSERT_TRUE (bank->hasTagName ("CantavelBank"));
+    EXPECT_EQ (bank->getNumChildElements(), 290);
+
+    auto second = createInstance();
+    ASSERT_NE (second, nullptr);
+    second->setStateInformation (saved.getData(), (int) saved.getSize());
+
+    const auto& a = first->getParameters();
+    const auto& b = second->getParameters();
+    ASSERT_EQ (a.size(), b.size());
+    for (int i = 0; i < numPluginParameters; ++i)
+        EXPECT_EQ (a[i]->getValue(), b[i]->getValue()) << a[i]->getName (100);
+    EXPECT_EQ (second->getCurrentProgram(), first->getCurrentProgram());
+    EXPECT_EQ (findParameter (*second, "Master Volume")->getCurrentValueAsText().trim(), "-3.5 dB");
+
+    const auto secondXml = parseBlob (innerBlob (stateOf (*second), isVst3));
+    ASSERT_NE (secondXml, nullptr);
+    EXPECT_TRUE (secondXml->isEquivalentTo (firstXml.get(), false))
+        << "the second instance saves what the first one did";
+}
+
+INSTANTIATE_TEST_SUITE_P (Deliverables,
+                          HostState,
+                          ::testing::Values (FormatCase { "VST3", CANTAVEL_VST3_PATH, true },
+                                             FormatCase { "VST2", CANTAVEL_VST2_PATH, false }),
+                          [] (const auto& info) { return std::string (info.param.label); });
+} // namespace

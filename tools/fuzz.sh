@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Fuzzes everything that reads outside data (host state, preset files, bank
+# files) with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Configures its own build (build-fuzz: clang, the library and the fuzz targets
+# only), writes a seed corpus of valid states and files with the current code,
+# then runs each target for a bounded time. Exits non-zero when a target finds a
+# crash, a sanitizer report, a hang or a broken invariant; the input that did it
+# is left in build-fuzz/artifacts/.
+#
+#   tools/fuzz.sh [seconds per target, default 60]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-fuzz"
+seconds="${1:-60}"
+sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS="$sanitizers" \
+    -DCMAKE_CXX_FLAGS="$sanitizers" \
+    -DCANTAVEL_FUZZ=ON \
+    -DCANTAVEL_BUILD_TESTS=OFF \
+    -DCANTAVEL_BUILD_BENCHMARKS=OFF \
+    -DCANTAVEL_BUILD_HOST_TESTS=OFF
+
+targets=(StateInformation PresetFile BankFile)
+ninja -C "$build" -j "${FUZZ_JOBS:-2}" "${targets[@]/#/CantavelFuzz}"
+
+seeds="$build/seeds"
+rm -rf "$seeds"
+mkdir -p "$seeds" "$build/artifacts"
+CANTAVEL_FUZZ_SEEDS="$seeds" "$build/tests/fuzz/CantavelFuzzStateInformation"
+
+declare -A seedFolder=([StateInformation]=state [PresetFile]=preset [BankFile]=bank)
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+status=0
+for target in "${targets[@]}"; do
+    corpus="$build/corpus/$target"
+    mkdir -p "$corpus"
+    echo "== CantavelFuzz$target for ${seconds}s"
+    if ! "$build/tests/fuzz/CantavelFuzz$target" \
+            -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+            -dict="$root/tests/fuzz/xml.dict" \
+            -artifact_prefix="$build/artifacts/$target-" \
+            "$corpus" "$seeds/${seedFolder[$target]}"; then
+        echo "!! CantavelFuzz$target found a problem; see $build/artifacts/" >&2
+        status=1
+    fi
+done
+exit "$status"
