@@ -199,19 +199,39 @@ private:
 };
 } // namespace
 
-bool isAcceptableXmlText (const juce::String& text)
+namespace
+{
+// A string made from malformed UTF-8 keeps its bytes as they came, but JUCE's
+// parser reads it code point by code point, and its decoder turns a stray byte
+// into an ASCII character (0xA6 reads as '&', 0xBC as '<'). Re-encoding through
+// the same decoder gives bytes that say exactly what the parser will read, so
+// the scan and the parser see one text.
+juce::String asTheParserReadsIt (const juce::String& text)
+{
+    return juce::String (text.toUTF32());
+}
+
+bool isAcceptableCanonicalText (const juce::String& text)
 {
     return text.isNotEmpty() && XmlTextScan (text.toRawUTF8()).run();
+}
+} // namespace
+
+bool isAcceptableXmlText (const juce::String& text)
+{
+    return isAcceptableCanonicalText (asTheParserReadsIt (text));
 }
 
 std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String& text)
 {
-    if (! isAcceptableXmlText (text))
+    const auto canonical = asTheParserReadsIt (text);
+
+    if (! isAcceptableCanonicalText (canonical))
         return {};
 
     // Parsed from text, not from a file: the document has no input source, so it
     // could not reach another file even if a declaration slipped through.
-    return juce::parseXML (text);
+    return juce::parseXML (canonical);
 }
 
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, juce::int64 maxBytes)

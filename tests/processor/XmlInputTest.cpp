@@ -3,6 +3,8 @@
 // without end or overflow the stack are refused, and file reads are capped.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "processor/XmlInput.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -95,6 +97,26 @@ TEST (XmlInput, readsTheBinaryFormOfTheProcessorBase)
     EXPECT_EQ (damaged ([] (auto& b) { b[7] = (char) 0x80; }), nullptr) << "negative length";
     EXPECT_EQ (damaged ([] (auto& b) { b.setSize (8); }), nullptr) << "header only";
     EXPECT_EQ (t617::xmlFromBinary (nullptr, 100), nullptr);
+}
+
+TEST (XmlInput, strayBytesCannotSmuggleMarkupPastTheScan)
+{
+    // JUCE's UTF-8 decoder reads a lone 0xA6 as '&' and 0xBC as '<': the scan must
+    // judge the text the parser will read, not the raw bytes.
+    const char ampersand[] = "<a v=\"x\xa6y\"/>";
+    const char nestedOpen[] = "<a>\xbc!DOCTYPE a [<!ENTITY e \"x\">]></a>";
+
+    for (const char* raw : { ampersand, nestedOpen })
+    {
+        juce::MemoryBlock blob;
+        blob.append ("\x56\x43\x32\x21", 4);
+        const auto length = (juce::uint32) std::strlen (raw) + 1;
+        blob.append (&length, 4);
+        blob.append (raw, length);
+
+        EXPECT_EQ (t617::xmlFromBinary (blob.getData(), (int) blob.getSize()), nullptr) << raw;
+        EXPECT_FALSE (t617::isAcceptableXmlText (juce::String (juce::CharPointer_UTF8 (raw)))) << raw;
+    }
 }
 
 TEST (XmlInput, capsFileReadsBeforeReading)
