@@ -222,12 +222,12 @@ void appendPresetTableRows001To060 (std::vector<FactoryPreset>& rows)
 
     addPresetRow (rows, "Mini M Influences", "Keys & Bells", {
         { "ampA", 0.002f }, { "ampD", 0.8f }, { "ampR", 0.3f }, { "ampS", 0.5f }, { "ampVel", 0.5f },
-        { "anFine", 0.0f }, { "anHpf", 1 }, { "anLevel", 0.6f }, { "anOct", -1 }, { "anPW", 0.5f },
+        { "anFine", 0.0f }, { "anHpf", 1 }, { "anLevel", 0.15f }, { "anOct", -1 }, { "anPW", 0.5f },
         { "anPwm", 0.0f }, { "anPwmSrc", 0 }, { "anRoute", 0 }, { "anSemi", 0 }, { "anWave", 0 },
         { "bendRange", 2 }, { "chDepth", 0.5f }, { "chMix", 0.0f }, { "chMode", 2 }, { "chRate", 0.5f },
         { "dlDamp", 0.3f }, { "dlDiv", 9 }, { "dlFb", 0.35f }, { "dlMix", 0.0f }, { "dlPing", 1 }, { "dlSync", 1 },
         { "dlTime", 0.35f }, { "drift", 0.35f }, { "engine", 0 }, { "fltA", 0.002f }, { "fltAnalog", 1 },
-        { "fltCutoff", 1100.0f }, { "fltD", 0.45f }, { "fltDrive", 0.3f }, { "fltEnv", 0.45f }, { "fltKey", 0.5f },
+        { "fltCutoff", 1100.0f }, { "fltD", 0.45f }, { "fltDrive", 0.15f }, { "fltEnv", 0.45f }, { "fltKey", 0.5f },
         { "fltLfo", 0.0f }, { "fltR", 0.4f }, { "fltReso", 0.35f }, { "fltS", 0.25f }, { "fltType", 0 },
         { "fltVel", 0.2f }, { "glide", 0.0f }, { "hwProg", 0 }, { "hwTune", -5 }, { "keySync", 1 },
         { "l1Amp", 0.0f }, { "l1Cut", 0.0f }, { "l1Delay", 0.35f }, { "l1Div", 13 }, { "l1Fade", 0.5f },
@@ -237,8 +237,8 @@ void appendPresetTableRows001To060 (std::vector<FactoryPreset>& rows)
         { "mwCut", 0.5f }, { "noiseLevel", 0.0f }, { "pitchWheel", 0.0f }, { "rvDamp", 0.4f }, { "rvMix", 0.15f },
         { "rvSize", 0.6f }, { "stackDetune", 12.0f }, { "stackInterval", 0 }, { "stackSpread", 0.6f },
         { "subLevel", 0.0f }, { "subWave", 0 }, { "voiceMode", 0 }, { "waEnvPos", 0.0f }, { "waFine", 0.0f },
-        { "waLevel", 0.8f }, { "waLfoPos", 0.0f }, { "waOct", 0 }, { "waPos", 0.0f }, { "waRev", 0 },
-        { "waSemi", 0 }, { "waTable", 48 }, { "wbEnvPos", 0.0f }, { "wbFine", 0.0f }, { "wbLevel", 0.4f },
+        { "waLevel", 0.2f }, { "waLfoPos", 0.0f }, { "waOct", 0 }, { "waPos", 0.0f }, { "waRev", 0 },
+        { "waSemi", 0 }, { "waTable", 48 }, { "wbEnvPos", 0.0f }, { "wbFine", 0.0f }, { "wbLevel", 0.1f },
         { "wbLfoPos", 0.0f }, { "wbOct", 0 }, { "wbPos", 0.6f }, { "wbRev", 0 }, { "wbSemi", 0 }, { "wbTable", 1 },
         { "wtMode", 0 }
     });
@@ -513,8 +513,8 @@ void appendPresetTableRows001To060 (std::vector<FactoryPreset>& rows)
         { "mwCut", 0.5f }, { "noiseLevel", 0.0f }, { "pitchWheel", 0.0f }, { "rvDamp", 0.4f }, { "rvMix", 0.2f },
         { "rvSize", 0.6f }, { "stackDetune", 12.0f }, { "stackInterval", 0 }, { "stackSpread", 0.6f },
         { "subLevel", 0.0f }, { "subWave", 0 }, { "voiceMode", 0 }, { "waEnvPos", 0.0f }, { "waFine", 0.0f },
-        { "waLevel", 0.8f }, { "waLfoPos", 0.0f }, { "waOct", 1 }, { "waPos", 0.857143f }, { "waRev", 0 },
-        { "waSemi", 0 }, { "waTable", 0 }, { "wbEnvPos", 0.0f }, { "wbFine", 6.0f }, { "wbLevel", 0.5f },
+        { "waLevel", 0.25f }, { "waLfoPos", 0.0f }, { "waOct", 1 }, { "waPos", 0.857143f }, { "waRev", 0 },
+        { "waSemi", 0 }, { "waTable", 0 }, { "wbEnvPos", 0.0f }, { "wbFine", 6.0f }, { "wbLevel", 0.15f },
         { "wbLfoPos", 0.0f }, { "wbOct", 1 }, { "wbPos", 0.6f }, { "wbRev", 0 }, { "wbSemi", 0 },
         { "wbTable", 12 }, { "wtMode", 0 }
     });
@@ -635,7 +635,7 @@ void appendPresetTableRows001To060 (std::vector<FactoryPreset>& rows)
     });
 
     addPresetRow (rows, "Crystal Chimes 2", "Keys & Bells", {
-        { "ampA", 0.001f }, { "ampD", 2.0f }, { "ampR", 2.0f }, { "ampS", 0.0f }, { "ampVel", 0.5f },
+        { "ampA", 0.001f }, { "ampD", 3.0f }, { "ampR", 2.0f }, { "ampS", 0.0f }, { "ampVel", 0.5f },
         { "anFine", 0.0f }, { "anHpf", 1 }, { "anLevel", 0.0f }, { "anOct", 0 }, { "anPW", 0.5f },
         { "anPwm", 0.0f }, { "anPwmSrc", 0 }, { "anRoute", 0 }, { "anSemi", 0 }, { "anWave", 0 },
         { "bendRange", 2 }, { "chDepth", 0.5f }, { "chMix", 0.0f }, { "chMode", 2 }, { "chRate", 0.5f },
@@ -651,9 +651,9 @@ void appendPresetTableRows001To060 (std::vector<FactoryPreset>& rows)
         { "modWheel", 0.0f }, { "mwCut", 0.5f }, { "noiseLevel", 0.0f }, { "pitchWheel", 0.0f },
         { "rvDamp", 0.4f }, { "rvMix", 0.5f }, { "rvSize", 0.9f }, { "stackDetune", 12.0f },
         { "stackInterval", 0 }, { "stackSpread", 0.6f }, { "subLevel", 0.0f }, { "subWave", 0 },
-        { "voiceMode", 0 }, { "waEnvPos", 0.0f }, { "waFine", 0.0f }, { "waLevel", 0.8f }, { "waLfoPos", 0.0f },
+        { "voiceMode", 0 }, { "waEnvPos", 0.0f }, { "waFine", 0.0f }, { "waLevel", 1.0f }, { "waLfoPos", 0.0f },
         { "waOct", 1 }, { "waPos", 0.6f }, { "waRev", 0 }, { "waSemi", 0 }, { "waTable", 22 },
-        { "wbEnvPos", 0.0f }, { "wbFine", 0.0f }, { "wbLevel", 0.45f }, { "wbLfoPos", 0.0f }, { "wbOct", 2 },
+        { "wbEnvPos", 0.0f }, { "wbFine", 0.0f }, { "wbLevel", 0.8f }, { "wbLfoPos", 0.0f }, { "wbOct", 2 },
         { "wbPos", 0.8f }, { "wbRev", 0 }, { "wbSemi", 7 }, { "wbTable", 14 }, { "wtMode", 0 }
     });
 
@@ -781,9 +781,9 @@ void appendPresetTableRows001To060 (std::vector<FactoryPreset>& rows)
     });
 
     addPresetRow (rows, "Iron Pluck", "Pluck", {
-        { "waTable", 0 }, { "waPos", 0.571429f }, { "wbTable", 0 }, { "wbPos", 0.857143f }, { "wbOct", 0 },
-        { "wbLevel", 0.4f }, { "fltCutoff", 1500.0f }, { "fltEnv", 0.5f }, { "fltA", 0.001f }, { "fltS", 0.0f },
-        { "ampA", 0.001f }, { "ampD", 0.35f }, { "ampS", 0.0f }, { "engine", 2 }, { "hwProg", 0 },
+        { "waTable", 0 }, { "waPos", 0.571429f }, { "wbTable", 0 }, { "wbPos", 0.857143f }, { "wbOct", 1 },
+        { "wbLevel", 0.4f }, { "fltCutoff", 3000.0f }, { "fltEnv", 0.5f }, { "fltA", 0.001f }, { "fltS", 0.0f },
+        { "ampA", 0.001f }, { "ampD", 0.9f }, { "ampS", 0.0f }, { "engine", 2 }, { "hwProg", 0 },
         { "hwTune", 187 }, { "fltAnalog", 1 }
     });
 
@@ -824,7 +824,7 @@ void appendPresetTableRows001To060 (std::vector<FactoryPreset>& rows)
 
     addPresetRow (rows, "Computer", "Arps & FX", {
         { "waTable", 9 }, { "waPos", 0.5f }, { "waOct", 1 }, { "ampA", 0.001f }, { "ampD", 0.15f },
-        { "ampS", 0.0f }, { "ampR", 0.1f }, { "fltCutoff", 20000.0f }, { "fltReso", 0.0f }, { "dlMix", 0.3f },
+        { "ampS", 0.5f }, { "ampR", 0.1f }, { "fltCutoff", 20000.0f }, { "fltReso", 0.0f }, { "dlMix", 0.3f },
         { "dlDiv", 14 }, { "dlFb", 0.5f }, { "engine", 2 }, { "hwProg", 0 }, { "hwTune", 187 }, { "fltAnalog", 1 },
         { "drift", 0.0f }
     });
@@ -951,7 +951,7 @@ void appendPresetTableRows001To060 (std::vector<FactoryPreset>& rows)
     });
 
     addPresetRow (rows, "Staccato Pluck", "Pluck", {
-        { "ampA", 0.0005f }, { "ampD", 0.18f }, { "ampR", 0.1f }, { "ampS", 0.0f }, { "ampVel", 0.5f },
+        { "ampA", 0.0005f }, { "ampD", 0.35f }, { "ampR", 0.1f }, { "ampS", 0.0f }, { "ampVel", 0.5f },
         { "anFine", 0.0f }, { "anHpf", 1 }, { "anLevel", 0.0f }, { "anOct", 0 }, { "anPW", 0.5f },
         { "anPwm", 0.0f }, { "anPwmSrc", 0 }, { "anRoute", 0 }, { "anSemi", 0 }, { "anWave", 0 },
         { "bendRange", 2 }, { "chDepth", 0.5f }, { "chMix", 0.0f }, { "chMode", 2 }, { "chRate", 0.5f },
@@ -967,8 +967,8 @@ void appendPresetTableRows001To060 (std::vector<FactoryPreset>& rows)
         { "mwCut", 0.5f }, { "noiseLevel", 0.0f }, { "pitchWheel", 0.0f }, { "rvDamp", 0.4f }, { "rvMix", 0.2f },
         { "rvSize", 0.6f }, { "stackDetune", 12.0f }, { "stackInterval", 0 }, { "stackSpread", 0.6f },
         { "subLevel", 0.0f }, { "subWave", 0 }, { "voiceMode", 0 }, { "waEnvPos", -0.5f }, { "waFine", 0.0f },
-        { "waLevel", 0.8f }, { "waLfoPos", 0.0f }, { "waOct", 0 }, { "waPos", 0.6f }, { "waSemi", 0 },
-        { "waTable", 10 }, { "wbEnvPos", 0.0f }, { "wbFine", 0.0f }, { "wbLevel", 0.0f }, { "wbLfoPos", 0.0f },
+        { "waLevel", 1.0f }, { "waLfoPos", 0.0f }, { "waOct", 0 }, { "waPos", 0.6f }, { "waSemi", 0 },
+        { "waTable", 10 }, { "wbEnvPos", 0.0f }, { "wbFine", 0.0f }, { "wbLevel", 0.5f }, { "wbLfoPos", 0.0f },
         { "wbOct", -1 }, { "wbPos", 0.0f }, { "wbSemi", 0 }, { "wbTable", 0 }, { "wtMode", 0 }
     });
 
@@ -1017,8 +1017,8 @@ void appendPresetTableRows001To060 (std::vector<FactoryPreset>& rows)
     });
 
     addPresetRow (rows, "Short Synth Bass", "Bass", {
-        { "ampA", 0.001f }, { "ampD", 0.25f }, { "ampR", 0.08f }, { "ampS", 0.0f }, { "ampVel", 0.5f },
-        { "anFine", 0.0f }, { "anHpf", 1 }, { "anLevel", 0.6f }, { "anOct", 0 }, { "anPW", 0.5f },
+        { "ampA", 0.001f }, { "ampD", 0.6f }, { "ampR", 0.08f }, { "ampS", 0.0f }, { "ampVel", 0.5f },
+        { "anFine", 0.0f }, { "anHpf", 0 }, { "anLevel", 0.6f }, { "anOct", 0 }, { "anPW", 0.5f },
         { "anPwm", 0.0f }, { "anPwmSrc", 0 }, { "anRoute", 0 }, { "anSemi", 0 }, { "anWave", 0 },
         { "bendRange", 2 }, { "chDepth", 0.5f }, { "chMix", 0.0f }, { "chMode", 2 }, { "chRate", 0.5f },
         { "dlDamp", 0.3f }, { "dlDiv", 9 }, { "dlFb", 0.35f }, { "dlMix", 0.0f }, { "dlPing", 1 }, { "dlSync", 1 },
@@ -1031,7 +1031,7 @@ void appendPresetTableRows001To060 (std::vector<FactoryPreset>& rows)
         { "l2Wave", 1 }, { "legato", 1 }, { "modA", 0.002f }, { "modD", 2.0f }, { "modPitch", 0.0f },
         { "modR", 1.0f }, { "modS", 0.0f }, { "modWheel", 0.0f }, { "mwCut", 0.5f }, { "noiseLevel", 0.0f },
         { "pitchWheel", 0.0f }, { "rvDamp", 0.4f }, { "rvMix", 0.0f }, { "rvSize", 0.6f },
-        { "stackDetune", 12.0f }, { "stackInterval", 0 }, { "stackSpread", 0.6f }, { "subLevel", 0.4f },
+        { "stackDetune", 12.0f }, { "stackInterval", 0 }, { "stackSpread", 0.6f }, { "subLevel", 0.7f },
         { "subWave", 0 }, { "voiceMode", 1 }, { "waEnvPos", 0.0f }, { "waFine", 0.0f }, { "waLevel", 0.8f },
         { "waLfoPos", 0.0f }, { "waOct", 0 }, { "waPos", 0.6f }, { "waSemi", 0 }, { "waTable", 1 },
         { "wbEnvPos", 0.0f }, { "wbFine", 0.0f }, { "wbLevel", 0.0f }, { "wbLfoPos", 0.0f }, { "wbOct", -1 },

@@ -364,7 +364,7 @@ void appendPresetTableRows061To120 (std::vector<FactoryPreset>& rows)
     });
 
     addPresetRow (rows, "Euphoric Pad", "Pad", {
-        { "voiceMode", 4 }, { "stackDetune", 28.0f }, { "stackSpread", 1.0f }, { "waTable", 1 }, { "waPos", 0.5f },
+        { "voiceMode", 3 }, { "stackDetune", 28.0f }, { "stackSpread", 1.0f }, { "waTable", 1 }, { "waPos", 0.5f },
         { "wbTable", 3 }, { "wbPos", 0.7f }, { "wbLevel", 0.4f }, { "wbOct", 1 }, { "fltType", 0 },
         { "fltCutoff", 2000.0f }, { "fltEnv", 0.3f }, { "fltA", 1.5f }, { "fltD", 3.0f }, { "fltS", 0.7f },
         { "fltR", 2.0f }, { "ampA", 1.0f }, { "ampD", 2.0f }, { "ampS", 0.9f }, { "ampR", 2.5f },

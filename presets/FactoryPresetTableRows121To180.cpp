@@ -200,8 +200,8 @@ void appendPresetTableRows121To180 (std::vector<FactoryPreset>& rows)
     });
 
     addPresetRow (rows, "Space Zap", "Arps & FX", {
-        { "waTable", 5 }, { "waPos", 0.2f }, { "waEnvPos", 0.8f }, { "modA", 0.001f }, { "modD", 0.4f },
-        { "modS", 0.0f }, { "modPitch", 24.0f }, { "ampA", 0.001f }, { "ampD", 0.5f }, { "ampS", 0.0f },
+        { "waTable", 11 }, { "waPos", 0.2f }, { "waEnvPos", 0.8f }, { "modA", 0.001f }, { "modD", 0.4f },
+        { "modS", 0.0f }, { "modPitch", 24.0f }, { "ampA", 0.001f }, { "ampD", 2.0f }, { "ampS", 0.0f },
         { "ampR", 0.4f }, { "fltType", 0 }, { "fltCutoff", 3000.0f }, { "fltReso", 0.6f }, { "fltEnv", 0.4f },
         { "fltD", 0.3f }, { "dlMix", 0.4f }, { "dlDiv", 11 }, { "dlFb", 0.6f }, { "rvMix", 0.45f },
         { "rvSize", 0.9f }, { "engine", 1 }
@@ -450,7 +450,7 @@ void appendPresetTableRows121To180 (std::vector<FactoryPreset>& rows)
 
     addPresetRow (rows, "Chip Arp", "Pluck", {
         { "waTable", 2 }, { "waPos", 0.6f }, { "wtMode", 1 }, { "ampA", 0.001f }, { "ampD", 0.15f },
-        { "ampS", 0.2f }, { "ampR", 0.05f }, { "fltType", 1 }, { "fltCutoff", 20000.0f }, { "dlMix", 0.2f },
+        { "ampS", 0.1f }, { "ampR", 0.05f }, { "fltType", 1 }, { "fltCutoff", 20000.0f }, { "dlMix", 0.2f },
         { "dlDiv", 13 }, { "engine", 0 }, { "voiceMode", 0 }
     });
 
