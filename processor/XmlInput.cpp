@@ -201,37 +201,67 @@ private:
 
 namespace
 {
-// A string made from malformed UTF-8 keeps its bytes as they came, but JUCE's
-// parser reads it code point by code point, and its decoder turns a stray byte
-// into an ASCII character (0xA6 reads as '&', 0xBC as '<'). Re-encoding through
-// the same decoder gives bytes that say exactly what the parser will read, so
-// the scan and the parser see one text.
-juce::String asTheParserReadsIt (const juce::String& text)
+// Well-formed UTF-8 only: no stray continuation bytes, no overlong forms, no
+// surrogates, nothing past U+10FFFF. JUCE's parser reads code points through a
+// lenient decoder that turns a stray byte or an overlong form into an ASCII
+// character (0xA6 reads as '&', 0xC0 0xBC as '<'), and its UTF-32 conversion
+// overruns its buffer on such input. In well-formed UTF-8 an ASCII character is
+// always its own byte, so the byte scan sees exactly what the parser will read.
+// Our writers and JUCE's only ever produce well-formed UTF-8.
+bool isWellFormedUtf8 (const char* text) noexcept
 {
-    return juce::String (text.toUTF32());
-}
+    auto* p = reinterpret_cast<const unsigned char*> (text);
 
-bool isAcceptableCanonicalText (const juce::String& text)
-{
-    return text.isNotEmpty() && XmlTextScan (text.toRawUTF8()).run();
+    while (*p != 0)
+    {
+        const uint32_t lead = *p;
+
+        if (lead < 0x80)
+        {
+            ++p;
+            continue;
+        }
+
+        int extra = 0;
+        uint32_t codePoint = 0, smallest = 0;
+
+        if ((lead & 0xe0) == 0xc0)      { extra = 1; codePoint = lead & 0x1f; smallest = 0x80; }
+        else if ((lead & 0xf0) == 0xe0) { extra = 2; codePoint = lead & 0x0f; smallest = 0x800; }
+        else if ((lead & 0xf8) == 0xf0) { extra = 3; codePoint = lead & 0x07; smallest = 0x10000; }
+        else return false;
+
+        for (int k = 1; k <= extra; ++k)
+        {
+            if ((p[k] & 0xc0) != 0x80) // also stops at the terminating zero
+                return false;
+
+            codePoint = (codePoint << 6) | (p[k] & 0x3fu);
+        }
+
+        if (codePoint < smallest || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff))
+            return false;
+
+        p += extra + 1;
+    }
+
+    return true;
 }
 } // namespace
 
 bool isAcceptableXmlText (const juce::String& text)
 {
-    return isAcceptableCanonicalText (asTheParserReadsIt (text));
+    const auto* raw = text.toRawUTF8();
+    return text.isNotEmpty() && isWellFormedUtf8 (raw) && XmlTextScan (raw).run();
 }
 
 std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String& text)
 {
-    const auto canonical = asTheParserReadsIt (text);
-
-    if (! isAcceptableCanonicalText (canonical))
+    if (! isAcceptableXmlText (text))
         return {};
 
     // Parsed from text, not from a file: the document has no input source, so it
     // could not reach another file even if a declaration slipped through.
-    return juce::parseXML (canonical);
+    return juce::parseXML (text);
 }
 
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, juce::int64 maxBytes)

@@ -99,14 +99,24 @@ TEST (XmlInput, readsTheBinaryFormOfTheProcessorBase)
     EXPECT_EQ (t617::xmlFromBinary (nullptr, 100), nullptr);
 }
 
+TEST (XmlInput, acceptsWellFormedTextBeyondAscii)
+{
+    const auto text = juce::String (juce::CharPointer_UTF8 ("<a name=\"Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb9\"/>"));
+    auto xml = t617::parseXmlText (text);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getStringAttribute ("name"), text.fromFirstOccurrenceOf ("\"", false, false).upToLastOccurrenceOf ("\"", false, false));
+}
+
 TEST (XmlInput, strayBytesCannotSmuggleMarkupPastTheScan)
 {
-    // JUCE's UTF-8 decoder reads a lone 0xA6 as '&' and 0xBC as '<': the scan must
-    // judge the text the parser will read, not the raw bytes.
+    // JUCE's UTF-8 decoder reads a lone 0xA6 as '&', 0xBC as '<', and the overlong
+    // 0xC0 0xA6 as '&' too: malformed UTF-8 is refused before the scan.
     const char ampersand[] = "<a v=\"x\xa6y\"/>";
     const char nestedOpen[] = "<a>\xbc!DOCTYPE a [<!ENTITY e \"x\">]></a>";
+    const char overlong[] = "<a v=\"x\xc0\xa6y\"/>";
+    const char truncated[] = "<a v=\"x\xe2\x82\"/>";
 
-    for (const char* raw : { ampersand, nestedOpen })
+    for (const char* raw : { ampersand, nestedOpen, overlong, truncated })
     {
         juce::MemoryBlock blob;
         blob.append ("\x56\x43\x32\x21", 4);
