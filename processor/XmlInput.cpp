@@ -112,8 +112,11 @@ private:
             return false; // document type and entity declarations
         }
 
+        // Only before the root: JUCE's parser loops for ever on a processing
+        // instruction inside an element that is followed by text (it rolls back
+        // to the instruction, skips it as white space, and rolls back again).
         if (next == '?')
-            return skipPast ("?>", i + 2);
+            return ! seenElement && skipPast ("?>", i + 2);
 
         if (! isNameChar (next))
             return false;
@@ -135,6 +138,7 @@ private:
 
     bool openTag()
     {
+        seenElement = true;
         ++i;
         skipName();
 
@@ -196,6 +200,7 @@ private:
     const char* p;
     size_t i = 0;
     int depth = 0;
+    bool seenElement = false;
 };
 } // namespace
 

@@ -8,7 +8,7 @@
 //     so a deeply nested document overflows the stack;
 //   - a file is read whole, whatever its size (or endlessly, from a device).
 // The texts we accept are exactly those our own writers and JUCE's produce
-// (plus comments, processing instructions and CDATA), checked by a scan that
+// (plus comments, CDATA, and processing instructions before the root), checked by a scan that
 // follows JUCE's own tokenising; anything else is refused before JUCE sees it.
 //
 // Threads: any; nothing here keeps state.

@@ -48,7 +48,8 @@ TEST (XmlInput, refusesWhatCouldTurnTheParserAgainstItsHost)
     };
 
     const Case cases[] = {
-        { "comment, processing instruction, CDATA", "<?xml version=\"1.0\"?><!-- c --><a><![CDATA[<x>]]><?pi?></a>", true },
+        { "comment, processing instruction, CDATA", "<?xml version=\"1.0\"?><?pi?><!-- c --><a><![CDATA[<x>]]><!-- d -->t</a>", true },
+        { "processing instruction inside an element", "<a>x<?pi?>y</a>", false },
         { "references", "<a v=\"&amp;&lt;&#x41;&#65;\">&gt;&quot;</a>", true },
         { "external entity", "<!DOCTYPE a [<!ENTITY e SYSTEM \"/etc/passwd\">]><a>&e;</a>", false },
         { "entity declaration alone", "<!ENTITY e \"x\"><a/>", false },
