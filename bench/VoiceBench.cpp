@@ -1,9 +1,10 @@
 // Cost of one full voice: a held note rendered at 48 kHz in the engine's
-// sub-blocks of 32 samples, with the factory tables. "Default" is the init sound
-// (Wave A alone); "Full" adds Wave B, the analog and sub oscillators, noise, the
-// pre-filter stage, vibrato and filter modulation. The counter "perSample" (CPU
-// time per sample) is what sixteen voices multiply; "realtime" is seconds of
-// audio per CPU second.
+// sub-blocks of 32 samples, with the factory tables. "Default" (full 0) is the
+// init sound (Wave A alone); "Full" (1) adds Wave B, the analog and sub
+// oscillators, noise, the pre-filter stage, vibrato and filter modulation;
+// "Busy" (2) is the sound of each of SynthEngineBench's sixteen voices. The
+// counter "perSample" (CPU time per sample) is what sixteen voices multiply;
+// "realtime" is seconds of audio per CPU second.
 #include "engine/FactoryTables.h"
 #include "engine/RomTables.h"
 #include "engine/Voice.h"
@@ -40,7 +41,35 @@ void BM_VoiceRender (benchmark::State& state)
     p.wtMode = (int) state.range (3);
     p.tableA = tables[1].get();   // "Analog", 32 frames
     p.waPos = 0.37f;
-    if (state.range (1) != 0)
+    if (state.range (1) == 2)
+    {
+        // SynthEngineBench's busy sound.
+        p.tableB = tables[18].get();
+        p.waLevel = 0.8f;
+        p.wbLevel = 0.6f;
+        p.waPos = 0.3f;
+        p.wbPos = 0.6f;
+        p.waLfoPos = 0.4f;
+        p.ratioB = 0.5f;
+        p.anLevel = 0.5f;
+        p.anWave = 4;
+        p.subLevel = 0.4f;
+        p.noiseLevel = 0.1f;
+        p.drift = 0.2f;
+        p.fltAnalog = true;
+        p.fltCutoff = 3000.0f;
+        p.fltReso = 0.4f;
+        p.fltDrive = 0.3f;
+        p.fltEnv = 0.3f;
+        p.fltKey = 0.5f;
+        p.fltVel = 0.2f;
+        p.fltLfo = 0.2f;
+        p.l1Pitch = 0.3f;
+        p.l1Delay = 0.0f;
+        p.l1Fade = 0.0f;
+        p.bassBoost = 0.3f;
+    }
+    else if (state.range (1) != 0)
     {
         p.tableB = tables[20].get();
         p.wbLevel = 0.5f;
@@ -99,7 +128,9 @@ BENCHMARK (BM_VoiceRender)
     ->Args ({ 1, 1, 1, 0 })
     ->Args ({ 1, 1, 5, 0 })
     ->Args ({ 1, 1, 0, 2 })
-    ->Args ({ 0, 1, 0, 3 });
+    ->Args ({ 0, 1, 0, 3 })
+    ->Args ({ 0, 2, 0, 0 })
+    ->Args ({ 1, 2, 0, 0 });
 } // namespace
 
 BENCHMARK_MAIN();

@@ -1,7 +1,5 @@
 #include "engine/BassBoost.h"
 
-#include "engine/FloatMath.h"
-
 #include <algorithm>
 
 namespace t617
@@ -23,6 +21,41 @@ void BassBoost::prepare (double sampleRate, int maxBlockSize)
     }
 }
 
+#if defined(__GNUC__)
+namespace
+{
+using Float4 = float __attribute__ ((vector_size (16)));
+
+// Four Biquad sections side by side, one per lane: each lane computes exactly
+// what Biquad::process computes, in the same order.
+struct Biquad4
+{
+    Float4 b0, b1, b2, a1, a2, z1, z2;
+
+    Biquad4 (const Biquad& s0, const Biquad& s1, const Biquad& s2, const Biquad& s3) noexcept
+        : b0 { s0.b0, s1.b0, s2.b0, s3.b0 }, b1 { s0.b1, s1.b1, s2.b1, s3.b1 }, b2 { s0.b2, s1.b2, s2.b2, s3.b2 },
+          a1 { s0.a1, s1.a1, s2.a1, s3.a1 }, a2 { s0.a2, s1.a2, s2.a2, s3.a2 },
+          z1 { s0.z1, s1.z1, s2.z1, s3.z1 }, z2 { s0.z2, s1.z2, s2.z2, s3.z2 }
+    {
+    }
+
+    Float4 process (Float4 x) noexcept
+    {
+        const Float4 y = b0 * x + z1;
+        z1 = b1 * x - a1 * y + z2;
+        z2 = b2 * x - a2 * y;
+        return y;
+    }
+
+    void storeState (int lane, Biquad& s) const noexcept
+    {
+        s.z1 = z1[lane];
+        s.z2 = z2[lane];
+    }
+};
+} // namespace
+#endif
+
 void BassBoost::split (float* left, float* right, int numSamples, float amount)
 {
     if ((size_t) numSamples > sideL.size())
@@ -35,13 +68,69 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
     const float liftGain = 0.5f * a;
     const float saturation = 0.6f * a;
     const float keep = 1.0f - a;
+    float* const outL = sideL.data();
+    float* const outR = sideR.data();
 
     // tanh(0.12) to five places keeps the curve through zero; 0.625 = 1/1.6
     // makes its slope at zero close to 1.
+#if defined(__GNUC__)
+    // Both channels at once, lanes [left, right, -, -] for the lift and
+    // [low left, low right, high left, high right] for the crossover; the
+    // unused lanes run an identity section on zeros.
+    const Biquad idle;
+    Biquad4 liftQ (lift[0], lift[1], idle, idle);
+    Biquad4 stage0 (low[0][0], low[1][0], high[0][0], high[1][0]);
+    Biquad4 stage1 (low[0][1], low[1][1], high[0][1], high[1][1]);
+
+    // Three passes over the block, each sample's operations unchanged: the
+    // lift (u, kept in the side buffers), the saturation (v, in place), then
+    // the crossover. The middle pass has no recursion, so its tanh of
+    // successive samples overlap instead of waiting on the filters.
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const Float4 x { left[i], right[i], 0.0f, 0.0f };
+        const Float4 u = x + liftGain * liftQ.process (x);
+        outL[i] = u[0];
+        outR[i] = u[1];
+    }
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float uL = outL[i], uR = outR[i];
+        float tL, tR;
+        exactmath::tanh2 (1.6f * uL + 0.12f, 1.6f * uR + 0.12f, tL, tR);
+        outL[i] = uL + saturation * (0.625f * (tL - 0.11943f) - uL);
+        outR[i] = uR + saturation * (0.625f * (tR - 0.11943f) - uR);
+    }
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float vL = outL[i], vR = outR[i];
+        const Float4 bands = stage1.process (stage0.process (Float4 { vL, vR, vL, vR }));
+
+        const float lowL = bands[0], lowR = bands[1], highL = bands[2], highR = bands[3];
+        const float mid = (lowL + lowR) * 0.5f;
+        outL[i] = a * (lowL + a * (mid - lowL));
+        outR[i] = a * (lowR + a * (mid - lowR));
+        left[i] = keep * lowL + highL;
+        right[i] = keep * lowR + highR;
+    }
+
+    liftQ.storeState (0, lift[0]);
+    liftQ.storeState (1, lift[1]);
+    stage0.storeState (0, low[0][0]);
+    stage0.storeState (1, low[1][0]);
+    stage0.storeState (2, high[0][0]);
+    stage0.storeState (3, high[1][0]);
+    stage1.storeState (0, low[0][1]);
+    stage1.storeState (1, low[1][1]);
+    stage1.storeState (2, high[0][1]);
+    stage1.storeState (3, high[1][1]);
+#else
     auto band = [&] (int ch, float x, float& lowOut, float& highOut) noexcept
     {
         const float u = x + liftGain * lift[ch].process (x);
-        const float v = u + saturation * (0.625f * (fmath::tanh (1.6f * u + 0.12f) - 0.11943f) - u);
+        const float v = u + saturation * (0.625f * (exactmath::tanh (1.6f * u + 0.12f) - 0.11943f) - u);
         lowOut = low[ch][1].process (low[ch][0].process (v));
         highOut = high[ch][1].process (high[ch][0].process (v));
     };
@@ -53,11 +142,12 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
         band (1, right[i], lowR, highR);
 
         const float mid = (lowL + lowR) * 0.5f;
-        sideL[(size_t) i] = a * (lowL + a * (mid - lowL));
-        sideR[(size_t) i] = a * (lowR + a * (mid - lowR));
+        outL[i] = a * (lowL + a * (mid - lowL));
+        outR[i] = a * (lowR + a * (mid - lowR));
         left[i] = keep * lowL + highL;
         right[i] = keep * lowR + highR;
     }
+#endif
 
     for (int ch = 0; ch < 2; ++ch)
     {

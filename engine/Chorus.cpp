@@ -1,7 +1,9 @@
 #include "engine/Chorus.h"
 
+#include "engine/Biquad.h"
 #include "engine/FloatMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace t617
@@ -45,12 +47,9 @@ void Chorus::process (float* left, float* right, int numSamples, float mix, floa
         processStereo (left, right, numSamples, mix, lfoRate, depth);
 }
 
-float Chorus::nextNoise() noexcept
-{
-    noise = noise * 1664525u + 1013904223u;
-    return 3.0e-5f * (float) (int32_t) noise * 4.656612873077392578125e-10f; // 2^-31
-}
-
+// The loops below work on local copies of the phase, the filter states and
+// the noise, kept in registers rather than reloaded after every store into the
+// channels or lines (which the compiler must assume might alias them).
 void Chorus::processEnsemble (float* left, float* right, int numSamples, float mix, float rate) noexcept
 {
     const float increment = rate / sampleRate;
@@ -60,30 +59,66 @@ void Chorus::processEnsemble (float* left, float* right, int numSamples, float m
     const float wet = 0.833f * 0.9f * mix;
     const float k = smoothCoef;
 
-    for (int i = 0; i < numSamples; ++i)
+    float ph = phase;
+    float s0 = smooth[0], s1 = smooth[1], s2 = smooth[2], s3 = smooth[3];
+    uint32_t state = noise;
+    auto next = [&state]() noexcept
     {
-        // The noise keeps a silent input from leaving the lines and filters
-        // exactly at zero, like the analogue ensemble it imitates.
-        const float mono = (left[i] + right[i]) * 0.5f;
-        lineL.push (mono + nextNoise());
-        lineR.push (mono + nextNoise());
+        state = state * 1664525u + 1013904223u;
+        return 3.0e-5f * (float) (int32_t) state * 4.656612873077392578125e-10f; // 2^-31
+    };
 
-        const float tri = 0.5f * (1.0f - 4.0f * std::abs (phase - 0.5f));
-        advancePhase (increment);
+    // In chunks: first the recursive part (lines, LFO, filters), then the
+    // saturation and the mix, whose tanh of successive samples then overlap.
+    constexpr int chunk = 64;
+    float satL[chunk], satR[chunk];
+    for (int start = 0; start < numSamples; start += chunk)
+    {
+        const int n = std::min (chunk, numSamples - start);
+        float* const l = left + start;
+        float* const r = right + start;
 
-        const float dL = base + sweep * (tri + 0.5f);
-        const float dR = base + sweep * (0.5f - tri);
-        const float tapL = lineL.read ((float) lineL.writeIndex - dL);
-        const float tapR = lineR.read ((float) lineR.writeIndex - dR);
+        for (int i = 0; i < n; ++i)
+        {
+            // The noise keeps a silent input from leaving the lines and filters
+            // exactly at zero, like the analogue ensemble it imitates.
+            const float mono = (l[i] + r[i]) * 0.5f;
+            lineL.push (mono + next());
+            lineR.push (mono + next());
 
-        smooth[0] += k * (tapL - smooth[0]);
-        smooth[1] += k * (smooth[0] - smooth[1]);
-        smooth[2] += k * (tapR - smooth[2]);
-        smooth[3] += k * (smooth[2] - smooth[3]);
+            const float tri = 0.5f * (1.0f - 4.0f * std::abs (ph - 0.5f));
+            ph += increment;
+            if (ph >= 1.0f)
+                ph -= 1.0f;
 
-        left[i] = dry * left[i] + wet * fmath::tanh (1.2f * smooth[1]);
-        right[i] = dry * right[i] + wet * fmath::tanh (1.2f * smooth[3]);
+            const float dL = base + sweep * (tri + 0.5f);
+            const float dR = base + sweep * (0.5f - tri);
+            const float tapL = lineL.read ((float) lineL.writeIndex - dL);
+            const float tapR = lineR.read ((float) lineR.writeIndex - dR);
+
+            s0 += k * (tapL - s0);
+            s1 += k * (s0 - s1);
+            s2 += k * (tapR - s2);
+            s3 += k * (s2 - s3);
+            satL[i] = 1.2f * s1;
+            satR[i] = 1.2f * s3;
+        }
+
+        for (int i = 0; i < n; ++i)
+        {
+            float yL, yR;
+            exactmath::tanh2 (satL[i], satR[i], yL, yR);
+            l[i] = dry * l[i] + wet * yL;
+            r[i] = dry * r[i] + wet * yR;
+        }
     }
+
+    phase = ph;
+    smooth[0] = s0;
+    smooth[1] = s1;
+    smooth[2] = s2;
+    smooth[3] = s3;
+    noise = state;
 }
 
 void Chorus::processStereo (float* left, float* right, int numSamples, float mix, float rate, float depth) noexcept
@@ -94,18 +129,36 @@ void Chorus::processStereo (float* left, float* right, int numSamples, float mix
     const float dry = 1.0f - 0.45f * mix;
     const float wet = 0.8f * mix;
 
-    for (int i = 0; i < numSamples; ++i)
+    // In chunks: the LFO's sine first, then the lines.
+    constexpr int chunk = 64;
+    float sweepAt[chunk];
+    float ph = phase;
+    for (int start = 0; start < numSamples; start += chunk)
     {
-        lineL.push (left[i]);
-        lineR.push (right[i]);
+        const int n = std::min (chunk, numSamples - start);
+        float* const l = left + start;
+        float* const r = right + start;
 
-        const float q = 0.5f * fmath::sin (twoPi * phase);
-        advancePhase (increment);
+        for (int i = 0; i < n; ++i)
+        {
+            sweepAt[i] = 0.5f * exactmath::sin (twoPi * ph);
+            ph += increment;
+            if (ph >= 1.0f)
+                ph -= 1.0f;
+        }
 
-        const float dL = base + sweep * (q + 0.5f);
-        const float dR = base + sweep * (0.5f - q);
-        left[i] = dry * left[i] + wet * lineL.read ((float) lineL.writeIndex - dL);
-        right[i] = dry * right[i] + wet * lineR.read ((float) lineR.writeIndex - dR);
+        for (int i = 0; i < n; ++i)
+        {
+            lineL.push (l[i]);
+            lineR.push (r[i]);
+
+            const float q = sweepAt[i];
+            const float dL = base + sweep * (q + 0.5f);
+            const float dR = base + sweep * (0.5f - q);
+            l[i] = dry * l[i] + wet * lineL.read ((float) lineL.writeIndex - dL);
+            r[i] = dry * r[i] + wet * lineR.read ((float) lineR.writeIndex - dR);
+        }
     }
+    phase = ph;
 }
 } // namespace t617

@@ -34,13 +34,6 @@ public:
 private:
     void processEnsemble (float* left, float* right, int numSamples, float mix, float rate) noexcept;
     void processStereo (float* left, float* right, int numSamples, float mix, float rate, float depth) noexcept;
-    void advancePhase (float increment) noexcept
-    {
-        phase += increment;
-        if (phase >= 1.0f)
-            phase -= 1.0f;
-    }
-    float nextNoise() noexcept;
 
     DelayBuffer lineL, lineR;
     float sampleRate = 44100.0f;

@@ -1,7 +1,5 @@
 #include "engine/MasterChain.h"
 
-#include "engine/FloatMath.h"
-
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -25,7 +23,7 @@ inline float limit (float y, float threshold, float headroom) noexcept
 {
     const float magnitude = std::abs (y);
     if (magnitude > threshold)
-        return std::copysign (threshold + headroom * fmath::tanh ((magnitude - threshold) / headroom), y);
+        return std::copysign (threshold + headroom * exactmath::tanh ((magnitude - threshold) / headroom), y);
     return magnitude < FLT_MIN ? 0.0f : y; // never hand a subnormal to the host
 }
 } // namespace

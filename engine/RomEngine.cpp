@@ -1,6 +1,6 @@
 #include "engine/RomEngine.h"
 
-#include "engine/FloatMath.h"
+#include "engine/Biquad.h"
 #include "engine/RomAnalogWaves.h"
 #include "engine/RomTables.h"
 
@@ -43,11 +43,71 @@ inline double clampUnit (double v) noexcept
 }
 
 // Half-way rounding into a wide integer, so a hostile bend cannot overflow.
+// Same result as rounding with halves away from zero: v - trunc(v) is exact.
 inline int64_t nearestIndex (float v) noexcept
 {
     if (! (std::abs (v) < 1.0e9f))
         return 0;
-    return (int64_t) fmath::roundHalfAway (v);
+    const auto whole = (int64_t) v;
+    const float rest = v - (float) whole;
+    if (rest >= 0.5f)
+        return whole + 1;
+    if (rest <= -0.5f)
+        return whole - 1;
+    return whole;
+}
+
+// For the sine vibrato with no amplitude depth, where only the pitch index
+// nearest(16 depth g) of g = sin(2 pi phase) is used: how many of the following
+// ticks provably keep the index k found for this tick's phase. Each tick moves
+// the phase by at most increment + 2^-24 (the float addition's rounding), so g
+// moves by at most 6.2832 per unit of phase, plus under 1e-6 for the roundings
+// of the angle and of g and for the wrap (2 pi in float is 1.7e-7 too large);
+// 16 depth g then rounds with a relative error below 2^-23. The count keeps
+// 16 depth g' strictly inside (k - 0.5, k + 0.5). 0 when nothing is proven.
+inline int64_t steadyTicks (float depth, float g, int64_t k, float phase, float increment) noexcept
+{
+    if (! (phase >= 0.0f && phase < 1.0f && increment >= 0.0f && increment < 0.5f && std::abs (g) <= 1.0f))
+        return 0;
+    const double scale = 16.0 * std::abs ((double) depth);
+    if (! (scale < 1.0e6))
+        return 0;
+    if (scale == 0.0)
+        return 1 << 20;  // the index is 0 whatever g is
+    const double centre = 16.0 * (double) depth * (double) g;  // exact
+    const double room = std::min (centre - ((double) k - 0.5), ((double) k + 0.5) - centre);
+    const double slack = room / scale - 0x1p-23 - 1.0e-6 - 1.0e-9;
+    if (! (slack > 0.0))
+        return 0;
+    return (int64_t) std::min (slack / (6.2832 * ((double) increment + 0x1p-24)), (double) (1 << 20));
+}
+
+// 2^a for |a| <= 1/64, within 1 double ulp of the C library's exp2 for every
+// a that is a float divided by 12.
+inline double exp2Near0 (double a) noexcept
+{
+    const double t = a * 0x1.62e42fefa39efp-1; // a ln 2
+    return 1.0 + t * (1.0 + t * (1.0 / 2.0 + t * (1.0 / 6.0 + t * (1.0 / 24.0 + t * (1.0 / 120.0 + t * (1.0 / 720.0))))));
+}
+
+// The analog oscillator's increment: base x 2^a / 44100, then taken to float
+// and at most 0.45. The fast 2^a is used only where its error cannot change
+// that float; otherwise the library's exp2 decides, as it always would.
+inline float analogIncrement (double base, double a) noexcept
+{
+    double inc;
+    if (std::abs (a) <= 1.0 / 64.0)
+    {
+        inc = base * exp2Near0 (a) / 44100.0;
+        const bool safe = inc > 0.45001 || (inc >= 0x1p-100 && inc < 0.44999 && ! exactmath::nearFloatTie (inc, 1024));
+        if (! safe)
+            inc = base * std::exp2 (a) / 44100.0;
+    }
+    else
+    {
+        inc = base * std::exp2 (a) / 44100.0;
+    }
+    return inc > 0.0 ? (float) std::min (inc, 0.45) : 0.0f;
 }
 } // namespace
 
@@ -147,11 +207,17 @@ void RomEngine::render (float* left, float* right, int count, const RomEnginePar
     if (params.waveA == nullptr)
         return;
 
+    TickSetup setup = prepareTicks (params);
+    for (auto& c : pitchCache)
+        c.valid = false;  // the record may have changed since the last call
+    for (auto& span : vibratoSpans)
+        span.ticksLeft = 0;
+
     if (resampler.isUnity())
     {
         for (int i = 0; i < count; ++i)
         {
-            const auto t = (float) tick (params);
+            const auto t = (float) tick (params, setup);
             left[i] += t;
             if (right != nullptr)
                 right[i] += t;
@@ -161,11 +227,29 @@ void RomEngine::render (float* left, float* right, int count, const RomEnginePar
 
     for (int i = 0; i < count; ++i)
     {
-        const auto s = (float) resampler.next ([this, &params] { return tick (params); });
+        const auto s = (float) resampler.next ([this, &params, &setup] { return tick (params, setup); });
         left[i] += s;
         if (right != nullptr)
             right[i] += s;
     }
+}
+
+RomEngine::TickSetup RomEngine::prepareTicks (const RomEngineParams& p) const noexcept
+{
+    TickSetup t;
+    t.rom = frequencyRom();
+    t.bendIdx = nearestIndex (16.0f * p.bendSemitones);
+    t.pwmIncrement = (double) p.l2Rate / tickRate;
+    t.vibratoIncrement = p.l1RateHz / 44100.0f;
+    t.seqLow = p.filterStart;
+    t.seqTop = std::max ({ (int64_t) p.filterEnd, (int64_t) p.filterSustain, t.seqLow + 1 });
+    t.vibratoOn = p.l1Pitch > 0.0f || p.vibratoDepth > 0.0f || p.l1Amp > 0.0f;
+    t.waveBOn = p.waveB != nullptr && p.levelB > levelThreshold;
+    t.analogOn = p.anLevel > levelThreshold || p.subLevel > levelThreshold || p.noiseLevel > levelThreshold;
+    t.subOn = p.subLevel > levelThreshold;
+    t.steadyVibrato = p.l1Wave == 0 && ! (p.l1Amp > 0.0f) && t.vibratoIncrement >= 0.0f && t.vibratoIncrement < 0.5f;
+    t.pulseOn = p.anWave == 1 || p.anWave == 4;
+    return t;
 }
 
 float RomEngine::nextRandom() noexcept
@@ -181,28 +265,41 @@ double RomEngine::filterTick (double input, const RomEngineParams& params)
     return filter.process (input, filterSeq.advance(), params.filterFlags, params.resonance, params.analogFilter);
 }
 
-double RomEngine::tick (const RomEngineParams& p)
+double RomEngine::tick (const RomEngineParams& p, TickSetup& setup)
 {
     if (filterSeq.needsRebuild (p))
         filterSeq.build (p);
 
-    const uint16_t* const rom = frequencyRom();
-    const int64_t bendIdx = nearestIndex (16.0f * p.bendSemitones);
+    const uint16_t* const rom = setup.rom;
+    const int64_t bendIdx = setup.bendIdx;
 
-    pwmLfoPhase += (double) p.l2Rate / tickRate;
+    pwmLfoPhase += setup.pwmIncrement;
     if (pwmLfoPhase >= 1.0)
         pwmLfoPhase -= 1.0;
-    const auto tri = (float) (1.0 - 4.0 * std::abs (pwmLfoPhase - 0.5));
 
-    // Where the filter envelope stands, 0..1, for the pulse width's "Env" source.
-    const int64_t envByte = filterSeq.current();
-    const int64_t seqLow = p.filterStart;
-    const int64_t seqTop = std::max ({ (int64_t) p.filterEnd, (int64_t) p.filterSustain, seqLow + 1 });
-    const float envPos = std::clamp ((float) (envByte - seqLow) / (float) (seqTop - seqLow), 0.0f, 1.0f);
+    const bool vibratoOn = setup.vibratoOn;
+    const bool waveBOn = setup.waveBOn;
+    const bool analogOn = setup.analogOn;
 
-    const bool vibratoOn = p.l1Pitch > 0.0f || p.vibratoDepth > 0.0f || p.l1Amp > 0.0f;
-    const bool waveBOn = p.waveB != nullptr && p.levelB > levelThreshold;
-    const bool analogOn = p.anLevel > levelThreshold || p.subLevel > levelThreshold || p.noiseLevel > levelThreshold;
+    // The pulse width is the same for every voice of the tick.
+    float pulseWidth = 0.5f;
+    if (analogOn && setup.pulseOn)
+    {
+        if (p.anPwmFromEnv)
+        {
+            // Where the filter envelope stands, 0..1.
+            const int64_t envByte = filterSeq.current();
+            const float envPos = std::clamp ((float) (envByte - setup.seqLow) / (float) (setup.seqTop - setup.seqLow),
+                                             0.0f, 1.0f);
+            pulseWidth = p.anPW + (0.96f - p.anPW) * p.anPwm * envPos;
+        }
+        else
+        {
+            const auto tri = (float) (1.0 - 4.0 * std::abs (pwmLfoPhase - 0.5));
+            pulseWidth = p.anPW + p.anPwm * tri * 0.45f;
+        }
+        pulseWidth = std::clamp (pulseWidth, 0.03f, 0.97f);
+    }
 
     double filtered = 0.0, direct = 0.0;
 
@@ -212,7 +309,10 @@ double RomEngine::tick (const RomEngineParams& p)
         if (v.gate <= 0)
             continue;
 
-        if (v.coefsDirty || p.ampA != v.envA || p.ampD != v.envD || p.ampS != v.envS || p.ampR != v.envR)
+        // After the first tick of a render call the check cannot succeed (the
+        // record stays; with a NaN time it would recompute the same values).
+        if (setup.firstTick
+            && (v.coefsDirty || p.ampA != v.envA || p.ampD != v.envD || p.ampS != v.envS || p.ampR != v.envR))
         {
             v.envA = p.ampA;
             v.envD = p.ampD;
@@ -264,45 +364,78 @@ double RomEngine::tick (const RomEngineParams& p)
                 fade = x < 1.0 ? (float) x : 1.0f;
             }
 
-            const float ph = v.vibratoPhase;
-            float g = 0.0f;
-            switch (p.l1Wave)
+            const float depth = p.l1Pitch * fade + p.vibratoDepth;
+            VibratoSpan& span = vibratoSpans[vi];
+            if (setup.steadyVibrato && span.ticksLeft > 0 && depth == span.depth)
             {
-                case 0: g = fmath::sin (twoPi * ph); break;
-                case 1: g = 1.0f - 4.0f * std::abs (ph - 0.5f); break;
-                case 2: g = 2.0f * ph - 1.0f; break;
-                case 3: g = 1.0f - 2.0f * ph; break;
-                case 4: g = ph < 0.5f ? 1.0f : -1.0f; break;
-                case 5: g = v.vibratoHeld; break;
-                default: break;
+                // Provably the index of the exact evaluation (see steadyTicks).
+                vibIdx = span.index;
+                --span.ticksLeft;
+            }
+            else
+            {
+                const float ph = v.vibratoPhase;
+                float g = 0.0f;
+                switch (p.l1Wave)
+                {
+                    case 0: g = exactmath::sin (twoPi * ph); break;
+                    case 1: g = 1.0f - 4.0f * std::abs (ph - 0.5f); break;
+                    case 2: g = 2.0f * ph - 1.0f; break;
+                    case 3: g = 1.0f - 2.0f * ph; break;
+                    case 4: g = ph < 0.5f ? 1.0f : -1.0f; break;
+                    case 5: g = v.vibratoHeld; break;
+                    default: break;
+                }
+
+                vibIdx = nearestIndex (depth * g * 16.0f);
+                if (p.l1Amp > 0.0f)
+                    amp *= 1.0f - (0.5f * g + 0.5f) * p.l1Amp * fade;
+
+                if (setup.steadyVibrato)
+                {
+                    span.depth = depth;
+                    span.index = vibIdx;
+                    span.ticksLeft = steadyTicks (depth, g, vibIdx, ph, setup.vibratoIncrement);
+                }
             }
 
-            v.vibratoPhase += p.l1RateHz / 44100.0f;
+            v.vibratoPhase += setup.vibratoIncrement;
             if (v.vibratoPhase >= 1.0f)
             {
                 v.vibratoPhase -= 1.0f;
                 v.vibratoHeld = nextRandom();  // heard from the next tick on
             }
-
-            vibIdx = nearestIndex ((p.l1Pitch * fade + p.vibratoDepth) * g * 16.0f);
-            if (p.l1Amp > 0.0f)
-                amp *= 1.0f - (0.5f * g + 0.5f) * p.l1Amp * fade;
         }
 
         v.noteTime += 1.0 / tickRate;
 
-        // Notes below 24 all sit at the bottom of the musical part of the ROM.
-        const int64_t base = v.note >= 24 ? 16 * (int64_t) v.note + 248 : 632;
-        const int64_t idx = base + p.tune + bendIdx + vibIdx;
+        // The increments change only with the vibrato's index within a call.
+        PitchCache& pc = pitchCache[vi];
+        if (! pc.valid || pc.vibIdx != vibIdx)
+        {
+            // Notes below 24 all sit at the bottom of the musical part of the ROM.
+            const int64_t base = v.note >= 24 ? 16 * (int64_t) v.note + 248 : 632;
+            const int64_t idx = base + p.tune + bendIdx + vibIdx;
+            pc.valid = true;
+            pc.vibIdx = vibIdx;
+            pc.incA = freq (rom, idx + p.pitchA);
+            pc.incB = freq (rom, idx + p.pitchB);
+            if (p.unison)
+            {
+                pc.unisonA = unisonIncrement (pc.incA, p.unisonRatio);
+                pc.unisonB = unisonIncrement (pc.incB, p.unisonRatio);
+            }
+            // The analog oscillator follows the index without the wave offsets.
+            pc.analogBase = freq (rom, idx) * tickRate * 0x1p-20 * p.analogRatio;
+        }
 
         {
-            const uint32_t inc = freq (rom, idx + p.pitchA);
             uint32_t* acc = accA[vi];
-            acc[0] = (acc[0] + inc) & phaseMask;
+            acc[0] = (acc[0] + pc.incA) & phaseMask;
             double s = p.waveA[acc[0] >> 11] * waveGain * amp;
             if (p.unison)
             {
-                acc[1] = (acc[1] + unisonIncrement (inc, p.unisonRatio)) & phaseMask;
+                acc[1] = (acc[1] + pc.unisonA) & phaseMask;
                 s += p.waveA[acc[1] >> 11] * waveGain * amp;
             }
             if (p.levelA != 1.0f)
@@ -312,13 +445,12 @@ double RomEngine::tick (const RomEngineParams& p)
 
         if (waveBOn)
         {
-            const uint32_t inc = freq (rom, idx + p.pitchB);
             uint32_t* acc = accB[vi];
-            acc[0] = (acc[0] + inc) & phaseMask;
+            acc[0] = (acc[0] + pc.incB) & phaseMask;
             double s = p.waveB[acc[0] >> 11] * waveGain * amp * p.levelB;
             if (p.unison)
             {
-                acc[1] = (acc[1] + unisonIncrement (inc, p.unisonRatio)) & phaseMask;
+                acc[1] = (acc[1] + pc.unisonB) & phaseMask;
                 s += p.waveB[acc[1] >> 11] * waveGain * amp * p.levelB;
             }
             filtered += s;
@@ -333,11 +465,9 @@ double RomEngine::tick (const RomEngineParams& p)
             }
             v.driftValue += (v.driftTarget - v.driftValue) * 0.0005f;
 
-            // Follows the pitch index without the wave offsets; up to +-0.12 semitone of drift.
+            // Up to +-0.12 semitone of drift.
             const float d = v.driftValue * p.drift * 0.12f;
-            const double inc = freq (rom, idx) * tickRate * 0x1p-20 * p.analogRatio
-                               * std::exp2 ((double) d / 12.0) / tickRate;
-            const float dt = inc > 0.0 ? (float) std::min (inc, 0.45) : 0.0f;
+            const float dt = analogIncrement (pc.analogBase, (double) d / 12.0);
 
             const auto x = (float) v.analogPhase;
             float a;
@@ -349,10 +479,7 @@ double RomEngine::tick (const RomEngineParams& p)
                 case 1:
                 case 4:
                 {
-                    float w = p.anPwmFromEnv ? p.anPW + (0.96f - p.anPW) * p.anPwm * envPos
-                                             : p.anPW + p.anPwm * tri * 0.45f;
-                    w = std::clamp (w, 0.03f, 0.97f);
-                    a = romwave::pulse (x, dt, w);
+                    a = romwave::pulse (x, dt, pulseWidth);
                     if (p.anWave == 4)
                         a = (a + romwave::saw (x, dt)) * 0.65f;
                     break;
@@ -362,7 +489,7 @@ double RomEngine::tick (const RomEngineParams& p)
                     a = v.triState;
                     break;
                 default:
-                    a = fmath::sin (twoPi * x);
+                    a = exactmath::sin (twoPi * x);
                     break;
             }
             v.analogPhase += dt;
@@ -370,11 +497,11 @@ double RomEngine::tick (const RomEngineParams& p)
                 v.analogPhase -= 1.0;
 
             float b = 0.0f;
-            if (p.subLevel > levelThreshold)
+            if (setup.subOn)
             {
                 const float sd = p.subWave == 1 ? dt * 0.25f : dt * 0.5f;
                 const auto xs = (float) v.subPhase;
-                b = p.subWave == 2 ? fmath::sin (twoPi * xs) : romwave::square (xs, sd);
+                b = p.subWave == 2 ? exactmath::sin (twoPi * xs) : romwave::square (xs, sd);
                 v.subPhase += sd;
                 if (v.subPhase >= 1.0)
                     v.subPhase -= 1.0;
@@ -386,6 +513,8 @@ double RomEngine::tick (const RomEngineParams& p)
             (p.anRouteDirect ? direct : filtered) += m;
         }
     }
+
+    setup.firstTick = false;
 
     const double f = 256.0 * clampUnit (filtered);
     const double y = filterTick (f, p) / 256.0 + direct;

@@ -64,7 +64,41 @@ public:
     const RomFilterSequence& filterSequence() const noexcept { return filterSeq; }
 
 private:
-    double tick (const RomEngineParams& params);
+    // What the ticks of one render call take from the record, which cannot
+    // change within the call.
+    struct TickSetup
+    {
+        const uint16_t* rom = nullptr;
+        int64_t bendIdx = 0;
+        double pwmIncrement = 0.0;
+        float vibratoIncrement = 0.0f;
+        int64_t seqLow = 0, seqTop = 1;
+        bool vibratoOn = false, waveBOn = false, analogOn = false, subOn = false, pulseOn = false;
+        bool steadyVibrato = false;  // sine vibrato that sets the pitch index only
+        bool firstTick = true;
+    };
+
+    // The ticks over which a voice's sine vibrato provably keeps its pitch
+    // index, within a render call.
+    struct VibratoSpan
+    {
+        float depth = 0.0f;
+        int64_t index = 0;
+        int64_t ticksLeft = 0;
+    };
+
+    // A voice's phase increments for one vibrato index, kept within a render
+    // call (where nothing else they depend on can change).
+    struct PitchCache
+    {
+        bool valid = false;
+        int64_t vibIdx = 0;
+        uint32_t incA = 0, incB = 0, unisonA = 0, unisonB = 0;
+        double analogBase = 0.0;
+    };
+
+    TickSetup prepareTicks (const RomEngineParams& params) const noexcept;
+    double tick (const RomEngineParams& params, TickSetup& setup);
     double filterTick (double input, const RomEngineParams& params);
     float nextRandom() noexcept;
 
@@ -76,5 +110,7 @@ private:
     RomFilterSequence filterSeq;
     RomFilter filter;
     RomResampler resampler;
+    PitchCache pitchCache[numVoices];
+    VibratoSpan vibratoSpans[numVoices];
 };
 } // namespace t617

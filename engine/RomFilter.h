@@ -20,17 +20,15 @@ public:
     // loop would be unstable.
     double process (double input, int envelopeByte, int cutoffOffset, int resonance, bool saturate) noexcept
     {
-        const double k = std::clamp (cutoffOffset, 0, 3) / 3.0;
-        double c = ((1.0 - k) / 255.0 * envelopeByte + k) * 0.99 + 0.01 + 0.042;
-        if (c > 0.99)
-            c = 0.99;
-        const double e = 1.0 - c;
-
-        const int res = std::clamp (resonance, 0, 3);
-        double q = res / 3.0 * 0.8;
-        if (res > 0)
-            q -= 0.01;
-        const double fb = q / e + q;
+        // A byte holds for 100 ticks or more: the coefficients are kept for as
+        // long as the byte and the settings stay.
+        if (envelopeByte != lastByte || cutoffOffset != lastOffset || resonance != lastResonance)
+        {
+            lastByte = envelopeByte;
+            lastOffset = cutoffOffset;
+            lastResonance = resonance;
+            design (envelopeByte, cutoffOffset, resonance);
+        }
 
         s1 += c * ((input - s1) + fb * (s1 - s2));
         if (saturate)
@@ -40,6 +38,24 @@ public:
     }
 
 private:
+    void design (int envelopeByte, int cutoffOffset, int resonance) noexcept
+    {
+        const double k = std::clamp (cutoffOffset, 0, 3) / 3.0;
+        c = ((1.0 - k) / 255.0 * envelopeByte + k) * 0.99 + 0.01 + 0.042;
+        if (c > 0.99)
+            c = 0.99;
+        const double e = 1.0 - c;
+
+        const int res = std::clamp (resonance, 0, 3);
+        double q = res / 3.0 * 0.8;
+        if (res > 0)
+            q -= 0.01;
+        fb = q / e + q;
+    }
+
     double s1 = 0.0, s2 = 0.0;
+    double c = 0.0, fb = 0.0;
+    // Settings the coefficients are for; the byte never reads as -1.
+    int lastByte = -1, lastOffset = 0, lastResonance = 0;
 };
 } // namespace t617

@@ -56,31 +56,36 @@ void StereoDelay::process (float* left, float* right, int numSamples,
     const float coef = 1.0f - 0.85f * damping;
     const float fb = feedback;
 
+    // Local copies stay in registers; the members might alias the channels.
+    float delay = smoothed;
+    float dl = dampL, dr = dampR;
+
     for (int i = 0; i < numSamples; ++i)
     {
-        smoothed += 0.0008f * (target - smoothed);
+        delay += 0.0008f * (target - delay);
 
         // Both lines share one write index.
-        const float position = (float) lineL.writeIndex - smoothed;
-        dampL += coef * (lineL.read (position) - dampL);
-        dampR += coef * (lineR.read (position) - dampR);
+        const float position = (float) lineL.writeIndex - delay;
+        dl += coef * (lineL.read (position) - dl);
+        dr += coef * (lineR.read (position) - dr);
 
         if (pingPong)
         {
-            lineL.push (dropTiny (saturate ((left[i] + right[i]) * 0.5f + fb * dampR)));
-            lineR.push (dropTiny (saturate (fb * dampL)));
+            lineL.push (dropTiny (saturate ((left[i] + right[i]) * 0.5f + fb * dr)));
+            lineR.push (dropTiny (saturate (fb * dl)));
         }
         else
         {
-            lineL.push (dropTiny (saturate (left[i] + fb * dampL)));
-            lineR.push (dropTiny (saturate (right[i] + fb * dampR)));
+            lineL.push (dropTiny (saturate (left[i] + fb * dl)));
+            lineR.push (dropTiny (saturate (right[i] + fb * dr)));
         }
 
-        left[i] += mix * dampL;
-        right[i] += mix * dampR;
+        left[i] += mix * dl;
+        right[i] += mix * dr;
     }
 
-    dampL = dropTiny (dampL);
-    dampR = dropTiny (dampR);
+    smoothed = delay;
+    dampL = dropTiny (dl);
+    dampR = dropTiny (dr);
 }
 } // namespace t617

@@ -4,6 +4,7 @@
 #include "engine/VoiceRandom.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace t617
 {
@@ -42,8 +43,88 @@ inline float clampUnit (float v) noexcept
 
 inline float semitonesToHz (float pitch) noexcept
 {
-    return 440.0f * fmath::exp2 ((pitch - 69.0f) / 12.0f);
+    return 440.0f * fmath::exp2F ((pitch - 69.0f) / 12.0f);
 }
+
+inline uint32_t bitsOf (float x) noexcept
+{
+    uint32_t b;
+    std::memcpy (&b, &x, sizeof b);
+    return b;
+}
+
+// a where mask is all ones, b where it is 0: a select the compiler vectorises.
+inline float selectBits (uint32_t mask, float a, float b) noexcept
+{
+    const uint32_t r = (bitsOf (a) & mask) | (bitsOf (b) & ~mask);
+    float f;
+    std::memcpy (&f, &r, sizeof f);
+    return f;
+}
+
+// Samples rendered per pass of the inner loop (the engine's sub-block size).
+constexpr int chunkSize = 32;
+
+// The filter coefficients of a chunk, one array per coefficient that the filter
+// kind uses, so that the loop making them vectorises.
+template <int kind>
+struct CoefficientLanes
+{
+    float G[chunkSize], G2[chunkSize], G3[chunkSize], G4[chunkSize], invOnePlusG[chunkSize],
+        invFeedbackDen[chunkSize]; // ladder
+    float a1[chunkSize], a2[chunkSize], a3[chunkSize]; // state-variable filter
+    float c[chunkSize], feedback[chunkSize];           // "T617"
+
+    void set (int i, const VoiceFilter::Coefficients& k) noexcept
+    {
+        if constexpr (kind == VoiceFilter::ladderKind)
+        {
+            G[i] = k.G;
+            G2[i] = k.G2;
+            G3[i] = k.G3;
+            G4[i] = k.G4;
+            invOnePlusG[i] = k.invOnePlusG;
+            invFeedbackDen[i] = k.invFeedbackDen;
+        }
+        else if constexpr (kind == VoiceFilter::stateVariableKind)
+        {
+            a1[i] = k.a1;
+            a2[i] = k.a2;
+            a3[i] = k.a3;
+        }
+        else if constexpr (kind == VoiceFilter::t617Kind)
+        {
+            c[i] = k.c;
+            feedback[i] = k.feedback;
+        }
+    }
+
+    VoiceFilter::Coefficients get (int i) const noexcept
+    {
+        VoiceFilter::Coefficients k;
+        if constexpr (kind == VoiceFilter::ladderKind)
+        {
+            k.G = G[i];
+            k.G2 = G2[i];
+            k.G3 = G3[i];
+            k.G4 = G4[i];
+            k.invOnePlusG = invOnePlusG[i];
+            k.invFeedbackDen = invFeedbackDen[i];
+        }
+        else if constexpr (kind == VoiceFilter::stateVariableKind)
+        {
+            k.a1 = a1[i];
+            k.a2 = a2[i];
+            k.a3 = a3[i];
+        }
+        else if constexpr (kind == VoiceFilter::t617Kind)
+        {
+            k.c = c[i];
+            k.feedback = feedback[i];
+        }
+        return k;
+    }
+};
 } // namespace
 
 //==============================================================================
@@ -163,8 +244,24 @@ void Voice::start (const VoiceStart& s, const EngineParams& params, uint64_t sta
 }
 
 //==============================================================================
+template <typename Make>
+double Voice::Cached::get (float a, float b, Make&& make) noexcept
+{
+    const uint32_t ka = bitsOf (a), kb = bitsOf (b);
+    if (! valid || ka != key1 || kb != key2)
+    {
+        value = make();
+        valid = true;
+        key1 = ka;
+        key2 = kb;
+    }
+    return value;
+}
+
+//==============================================================================
 Voice::WaveSettings Voice::makeWaveSettings (const Wavetable* table, float level, float pos, float envPos,
-                                             float lfoPos, bool reverse, bool flip, bool invert, float ratio) noexcept
+                                             float lfoPos, bool reverse, bool flip, bool invert, float ratio,
+                                             Cached& offsetCache) noexcept
 {
     WaveSettings w;
     w.table = table;
@@ -177,52 +274,744 @@ Voice::WaveSettings Voice::makeWaveSettings (const Wavetable* table, float level
     w.flip = flip;
     w.invert = invert;
     w.ratio = ratio;
-    w.offset = 12.0f * fmath::log2 (ratio > 0.0001f ? ratio : 0.0001f);
+    const float clampedRatio = ratio > 0.0001f ? ratio : 0.0001f;
+    w.offset = (float) offsetCache.get (clampedRatio, 0.0f,
+                                        [clampedRatio] { return (double) (12.0f * fmath::log2 (clampedRatio)); });
     w.lastFrame = w.on ? table->numFrames - 1 : 0;
     return w;
 }
 
 //==============================================================================
-float Voice::renderWave (const WaveSettings& w, int mode, bool hybrid, bool vexMark, double& phase, uint32_t& acc,
-                         int32_t& vexStep, float& wavePos, float core, float freq, float modEnvValue, float m,
-                         float romRate) noexcept
+// Everything a render call computes once, before its first sample.
+struct Voice::Block
 {
-    float pos = clampUnit (w.pos + w.envPos * modEnvValue + w.lfoPos * m * 0.5f);
-    if (w.reverse)
-        pos = 1.0f - pos;
-    wavePos = pos;
-    const float fp = pos * (float) w.lastFrame;
+    const EngineParams* params = nullptr;
+    double glideCoef = 1.0;
+    float velCut = 0.0f, velAmp = 1.0f, cutBase = 0.0f, cutCeil = 0.0f;
+    float vibInc = 0.0f, wheelVibrato = 0.0f;
+    int clockPeriod = 1;
+    float ampSmooth = 1.0f, cutSmooth = 1.0f;
+    int mode = 0;
+    int vexPeriod = 1;
+    WaveSettings waveA, waveB;
+    voiceosc::AnalogOscillator::Settings an;
+    bool analogDirect = false;
+    float driftDepth = 0.0f;
+    bool noiseOn = false;
+    int hpfMode = 1;
+    float hpfCoef = 0.0f;
+    float romRate = 1.0f;
+    const uint16_t* rom = nullptr;
+    VoiceFilter::Setup filterSetup;
+    int driftPeriod = 1;
+    bool vibratoUsed = false, freqUsed = false;
+    float bendSemitones = 0.0f;
+    float mwCutTerm = 0.0f; // modAmount x "mwCut" x 48
+};
 
-    if (vexMark)
-        vexStep = fmath::nearest (pos * 63.0f);
+//==============================================================================
+// One wavetable oscillator in the render loop: the settings of the call and the
+// running state in locals.
+struct Voice::WaveLoop
+{
+    const Wavetable* table;
+    const uint16_t* rom;
+    int lastFrame, mode;
+    float lastFrameF, basePos, envPos, lfoPos, level, ratio, offset, sampleRate, romRate;
+    bool reverse, flip, invert;
+    double phase;
+    uint32_t acc;
+    int32_t vexStep;
+    float pos = 0.0f;
+    // "Hybrid": the increment for the pitch steps whose scaled pitch lies in
+    // [romLow, romHigh].
+    float romLow = 1.0f, romHigh = 0.0f;
+    uint32_t romIncrement = 0;
 
-    float sample;
-    if (hybrid)
+    WaveLoop (const WaveSettings& w, const Block& b, double ph, uint32_t ac, int32_t step, float fs,
+              const RomStepCache& cache) noexcept
+        : table (w.table), rom (b.rom), lastFrame (w.lastFrame), mode (b.mode), lastFrameF ((float) w.lastFrame),
+          basePos (w.pos), envPos (w.envPos), lfoPos (w.lfoPos), level (w.level), ratio (w.ratio), offset (w.offset),
+          sampleRate (fs), romRate (b.romRate), reverse (w.reverse), flip (w.flip), invert (w.invert), phase (ph),
+          acc (ac), vexStep (step)
     {
-        sample = voiceosc::readHybrid (*w.table, mode, fp, w.lastFrame, acc, w.flip, vexStep);
-        acc += voiceosc::romIncrement (w.offset + core - 69.0f, romRate);
-    }
-    else
-    {
-        const float dt = w.ratio * freq / sampleRateF;
-        const int level = (mode == voiceosc::smooth || mode == voiceosc::stepped) ? voiceosc::mipLevelFor (dt) : 0;
-        sample = voiceosc::readClean (*w.table, mode, fp, w.lastFrame, phase, w.flip, level, vexStep);
-
-        // The whole part goes, not just 1: above 8 octaves of offset on a high
-        // note the increment exceeds 1 cycle per sample, and a phase that only
-        // lost 1 per sample would grow without bound.
-        phase += (double) dt;
-        if (! (phase < 1.0))
+        if (cache.romRate == romRate)
         {
-            phase -= std::floor (phase);
-            if (! (phase >= 0.0 && phase < 1.0))
-                phase = 0.0;
+            romLow = cache.low;
+            romHigh = cache.high;
+            romIncrement = cache.increment;
         }
     }
 
-    if (w.invert)
-        sample = -sample;
-    return sample * w.level;
+    void keep (RomStepCache& cache) const noexcept
+    {
+        cache.low = romLow;
+        cache.high = romHigh;
+        cache.romRate = romRate;
+        cache.increment = romIncrement;
+    }
+
+    // The ROM step is nearest (16 x semitones), so it stays the same while the
+    // scaled pitch stays within half a step of it: the increment is recomputed
+    // only when the pitch leaves that range. Returns the new range by value, so
+    // that the loop's state never has to live in memory.
+    static RomStepCache romStepFor (float semitones, float romRate, const uint16_t* rom) noexcept
+    {
+        RomStepCache r;
+        const int step = voiceosc::romStep (semitones);
+        r.increment = voiceosc::romIncrementForStep (step, romRate, rom);
+        r.romRate = romRate;
+        if (step > -1000000 && step < 1000000)
+        {
+            const float whole = (float) step;
+            r.low = step > 0 ? whole - 0.5f : std::nextafter (whole - 0.5f, 0.0f);
+            r.high = step < 0 ? whole + 0.5f : std::nextafter (whole + 0.5f, 0.0f);
+        }
+        // else far out of range: the empty range recomputes it every sample
+        return r;
+    }
+
+    // The whole chunk: out[i] = sample x level (negated with "invert"), read at
+    // the phase (or accumulator) before each sample's advance. The serial part
+    // (phase or accumulator, and the table reads) runs alone; the arithmetic
+    // around it runs in plain loops the compiler vectorises.
+    template <bool hybrid>
+    void block (const float* core, const float* freq, const float* modEnvValue, const float* m,
+                const bool* vexMark, float* out, int n) noexcept
+    {
+        if (mode == voiceosc::vex)
+        {
+            vexBlock<hybrid> (core, freq, modEnvValue, m, vexMark, out, n);
+            return;
+        }
+
+        // Wave position and frame position.
+        float fp[chunkSize];
+        for (int i = 0; i < n; ++i)
+        {
+            float p = basePos + envPos * modEnvValue[i] + lfoPos * m[i] * 0.5f;
+            p = p >= 0.0f ? p : 0.0f; // clampUnit, NaN to 0
+            p = p < 1.0f ? p : 1.0f;
+            fp[i] = reverse ? 1.0f - p : p;
+        }
+        pos = fp[n - 1];
+        for (int i = 0; i < n; ++i)
+            fp[i] *= lastFrameF;
+
+        const bool interpolated = hybrid ? ! (mode == voiceosc::stepped || mode == voiceosc::vintage)
+                                         : mode != voiceosc::vintage;
+        const bool roundFrame = hybrid ? ! interpolated : mode == voiceosc::stepped;
+
+        // Frames: j, and j + 1 with the crossfade weight when there is one.
+        int frame0[chunkSize], frame1[chunkSize];
+        float weight[chunkSize];
+        uint32_t blend[chunkSize]; // all ones where the frames are crossfaded
+        if (! interpolated)
+        {
+            // "Hybrid" "Stepped"/"Vintage": the rounded position; "Clean"
+            // "Vintage": trunc (fp + 0.5).
+            for (int i = 0; i < n; ++i)
+            {
+                const int j = hybrid ? (int) fmath::roundHalfAwayFast (fp[i]) : (int) (fp[i] + 0.5f);
+                frame0[i] = j < lastFrame ? j : lastFrame;
+            }
+        }
+        else
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                const float f = roundFrame ? fmath::roundHalfAwayFast (fp[i]) : fp[i];
+                int j = (int) f;
+                j = j < lastFrame ? j : lastFrame;
+                const float frac = f - (float) j;
+                const bool b = frac > 0.0f && j < lastFrame;
+                frame0[i] = j;
+                frame1[i] = b ? j + 1 : j; // never past the last frame
+                weight[i] = frac;
+                blend[i] = 0u - (uint32_t) b;
+            }
+        }
+
+        if constexpr (hybrid)
+        {
+            // The accumulator before each sample's advance, and the advance.
+            uint32_t accAt[chunkSize];
+            for (int i = 0; i < n; ++i)
+            {
+                accAt[i] = acc;
+                const float semitones = offset + core[i] - 69.0f;
+                const float scaled = semitones * 16.0f;
+                if (! (scaled >= romLow && scaled <= romHigh))
+                {
+                    const RomStepCache r = romStepFor (semitones, romRate, rom);
+                    romLow = r.low;
+                    romHigh = r.high;
+                    romIncrement = r.increment;
+                }
+                acc += romIncrement;
+            }
+
+            const float* frames = table->frame512Data (0);
+            if (! interpolated)
+            {
+                for (int i = 0; i < n; ++i)
+                {
+                    int index = (int) ((accAt[i] >> 23) & (uint32_t) (Wavetable::size512 - 1));
+                    index = flip ? Wavetable::size512 - 1 - index : index;
+                    out[i] = frames[frame0[i] * Wavetable::size512 + index];
+                }
+            }
+            else
+            {
+                float w1[chunkSize];
+                for (int i = 0; i < n; ++i)
+                {
+                    int index = (int) ((accAt[i] >> 23) & (uint32_t) (Wavetable::size512 - 1));
+                    index = flip ? Wavetable::size512 - 1 - index : index;
+                    out[i] = frames[frame0[i] * Wavetable::size512 + index];
+                    w1[i] = frames[frame1[i] * Wavetable::size512 + index];
+                }
+                for (int i = 0; i < n; ++i)
+                {
+                    const float w = out[i];
+                    const float mixed = fmath::roundHalfAwayFast ((w + (w1[i] - w) * weight[i]) * 1023.0f) * voiceosc::inv1023;
+                    out[i] = selectBits (blend[i], mixed, w);
+                }
+            }
+        }
+        else
+        {
+            // The increment and its band-limited level.
+            float dtAt[chunkSize];
+            int mipAt[chunkSize];
+            const bool bandLimited = mode == voiceosc::smooth || mode == voiceosc::stepped;
+            for (int i = 0; i < n; ++i)
+            {
+                const float dt = ratio * freq[i] / sampleRate;
+                dtAt[i] = dt;
+                mipAt[i] = bandLimited ? voiceosc::mipLevelFor (dt) : 0;
+            }
+
+            // The phase before each sample's advance (read phase after "flip").
+            double readPhase[chunkSize];
+            for (int i = 0; i < n; ++i)
+            {
+                double readAt = phase;
+                if (flip)
+                {
+                    readAt = 1.0 - phase;
+                    if (readAt >= 1.0)
+                        readAt = 0.0;
+                }
+                readPhase[i] = readAt;
+
+                phase += (double) dtAt[i];
+                if (! (phase < 1.0))
+                {
+                    phase -= phase < 2.0 ? 1.0 : std::floor (phase); // floor is 1 below 2
+                    if (! (phase >= 0.0 && phase < 1.0))
+                        phase = 0.0;
+                }
+            }
+
+            if (! interpolated)
+            {
+                const float* frames = table->frame512Data (0);
+                for (int i = 0; i < n; ++i)
+                {
+                    const int index = (int) (readPhase[i] * 512.0) & (Wavetable::size512 - 1);
+                    out[i] = frames[frame0[i] * Wavetable::size512 + index];
+                }
+            }
+            else
+            {
+                // Sample positions in the level, and where each frame's level starts.
+                int at0[chunkSize], at1[chunkSize];
+                float frac[chunkSize];
+                for (int i = 0; i < n; ++i)
+                {
+                    const float x = (float) (readPhase[i] * 2048.0);
+                    const int whole = (int) x;
+                    at0[i] = whole & (Wavetable::frameSize - 1);
+                    at1[i] = (at0[i] + 1) & (Wavetable::frameSize - 1);
+                    frac[i] = x - (float) whole;
+                }
+                int start0[chunkSize], start1[chunkSize];
+                for (int i = 0; i < n; ++i)
+                {
+                    start0[i] = (frame0[i] * Wavetable::numLevels + mipAt[i]) * Wavetable::frameSize;
+                    start1[i] = (frame1[i] * Wavetable::numLevels + mipAt[i]) * Wavetable::frameSize;
+                }
+
+                const float* levels = table->levelData (0, 0);
+                float a0[chunkSize], a1[chunkSize], b0[chunkSize], b1[chunkSize];
+                for (int i = 0; i < n; ++i)
+                {
+                    a0[i] = levels[start0[i] + at0[i]];
+                    a1[i] = levels[start0[i] + at1[i]];
+                    b0[i] = levels[start1[i] + at0[i]];
+                    b1[i] = levels[start1[i] + at1[i]];
+                }
+                for (int i = 0; i < n; ++i)
+                {
+                    const float w = a0[i] + (a1[i] - a0[i]) * frac[i];
+                    const float w1 = b0[i] + (b1[i] - b0[i]) * frac[i];
+                    out[i] = selectBits (blend[i], w + (w1 - w) * weight[i], w);
+                }
+            }
+        }
+
+        for (int i = 0; i < n; ++i)
+            out[i] = (invert ? -out[i] : out[i]) * level;
+    }
+
+    // "Vex": the frames and weight of the held position step u = step / 63 x F
+    // (frame trunc(u) and the next, weight u - trunc(u)), worked out again only
+    // when the step changes.
+    int vexKey = -1;
+    int vexFrame = 0, vexNextFrame = 0;
+    float vexWeight = 0.0f;
+
+    void setVexStep (int step) noexcept
+    {
+        vexKey = step;
+        const float u = (float) step / 63.0f * lastFrameF;
+        const int whole = (int) u;
+        vexFrame = whole < 0 ? 0 : voiceosc::minInt (whole, lastFrame);
+        vexNextFrame = voiceosc::minInt (whole + 1 < 0 ? 0 : whole + 1, lastFrame);
+        vexWeight = u - (float) whole;
+    }
+
+    template <bool hybrid>
+    void vexBlock (const float* core, const float* freq, const float* modEnvValue, const float* m,
+                   const bool* vexMark, float* out, int n) noexcept
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            pos = clampUnit (basePos + envPos * modEnvValue[i] + lfoPos * m[i] * 0.5f);
+            if (reverse)
+                pos = 1.0f - pos;
+            if (vexMark[i])
+                vexStep = fmath::nearestFast (pos * 63.0f);
+            if (vexStep != vexKey)
+                setVexStep (vexStep);
+
+            int index;
+            if constexpr (hybrid)
+            {
+                index = (int) (acc >> 25);
+                const float semitones = offset + core[i] - 69.0f;
+                const float scaled = semitones * 16.0f;
+                if (! (scaled >= romLow && scaled <= romHigh))
+                {
+                    const RomStepCache r = romStepFor (semitones, romRate, rom);
+                    romLow = r.low;
+                    romHigh = r.high;
+                    romIncrement = r.increment;
+                }
+                acc += romIncrement;
+            }
+            else
+            {
+                index = (int) (128.0 * phase) & (Wavetable::size128 - 1);
+                phase += (double) (ratio * freq[i] / sampleRate);
+                if (! (phase < 1.0))
+                {
+                    phase -= phase < 2.0 ? 1.0 : std::floor (phase); // floor is 1 below 2
+                    if (! (phase >= 0.0 && phase < 1.0))
+                        phase = 0.0;
+                }
+            }
+            if (flip)
+                index = Wavetable::size128 - 1 - index;
+
+            float w = table->frame128Data (vexFrame)[index];
+            if (vexWeight > 0.0f)
+            {
+                const float w1 = table->frame128Data (vexNextFrame)[index];
+                w = fmath::roundHalfAwayFast ((w + (w1 - w) * vexWeight) * 127.0f) * voiceosc::inv127;
+            }
+            out[i] = (invert ? -w : w) * level;
+        }
+    }
+
+};
+
+//==============================================================================
+// A chunk of at most chunkSize samples is rendered in passes, each a short loop
+// over the chunk: the serial control state first (glide, drift, vibrato clock,
+// envelopes, random draws, all in the order of the per-sample steps), then pure
+// per-sample maps (pitch, cutoff, frequency, filter coefficients), the wavetable
+// oscillators, and last the filter with the analog oscillator beside it. Every
+// value is computed by the same operations as in a single per-sample loop, so
+// the result is the same. Short loops let the processor overlap the long chains
+// of the transcendental functions from sample to sample (one long loop body does
+// not), and let the compiler vectorise the maps.
+template <bool hybrid, int filterKind, bool analogFilter>
+int Voice::renderSamples (const Block& b, float* out, int count, const float* modLfo, float& coefficientCutoff,
+                          VoiceFilter::Coefficients& coefficients) noexcept
+{
+    const EngineParams& params = *b.params;
+
+    float glidedAt[chunkSize], driftAt[chunkSize], fadeAt[chunkSize], vibPhaseAt[chunkSize], vibHeldAt[chunkSize];
+    float modEnvRawAt[chunkSize], filterEnvAt[chunkSize], modEnvAt[chunkSize], ampLevelAt[chunkSize];
+    float noiseAt[chunkSize], mAt[chunkSize];
+    bool cutoffUpdateAt[chunkSize], vexMarkAt[chunkSize];
+
+    //--------------------------------------------------------------------------
+    // Pass 1: the serial control state, up to the end of the voice.
+    int n = count;
+    bool ended = false;
+    {
+        double glidePitch = pitch;
+        const double glideTarget = (double) targetPitch;
+        const double glideCoef = b.glideCoef;
+        float drift = driftValue, driftGoal = driftTarget;
+        int32_t driftCount = driftCountdown;
+        float vibPh = vibPhase, vibHold = vibHeld, vibT = vibTime;
+        uint32_t rng = random;
+        Envelope amp = ampEnv, fenv = filterEnv, menv = modEnv;
+        int32_t clock = envClock;
+        float holdAmp = heldAmp, holdFilter = heldFilter, holdMod = heldMod;
+        float smoothA = smoothAmp;
+        int32_t vexCount = vexCountdown;
+        const float l1Delay = params.l1Delay, l1Fade = params.l1Fade, noiseLevel = params.noiseLevel;
+        const float vibInc = b.vibInc, ampSmooth = b.ampSmooth, dt = invSampleRate;
+        const bool vexMode = b.mode == voiceosc::vex, noiseOn = b.noiseOn;
+
+        for (int i = 0; i < count; ++i)
+        {
+            glidePitch += (glideTarget - glidePitch) * glideCoef;
+            glidedAt[i] = (float) glidePitch;
+
+            if (--driftCount <= 0)
+            {
+                driftCount = b.driftPeriod;
+                driftGoal = voiceRandomDraw (rng);
+            }
+            drift += (driftGoal - drift) * 0.00005f;
+            driftAt[i] = drift;
+
+            // The delay and fade shape the programmed vibrato depths only.
+            float fade = 0.0f;
+            if (vibT >= l1Delay)
+            {
+                if (l1Fade <= 0.001f)
+                    fade = 1.0f;
+                else
+                {
+                    const float f = (vibT - l1Delay) / l1Fade;
+                    fade = f < 1.0f ? f : 1.0f;
+                }
+            }
+            fadeAt[i] = fade;
+            vibT += dt;
+
+            // The shape reads the phase and held value before the advance.
+            vibPhaseAt[i] = vibPh;
+            vibHeldAt[i] = vibHold;
+            vibPh += vibInc;
+            if (vibPh >= 1.0f)
+            {
+                vibPh -= 1.0f;
+                vibHold = voiceRandomDraw (rng);
+            }
+
+            amp.step();
+            fenv.step();
+            menv.step();
+            modEnvRawAt[i] = menv.value;
+            mAt[i] = modLfo != nullptr ? modLfo[i] : 0.0f;
+
+            if constexpr (hybrid)
+            {
+                bool tick = false;
+                if (--clock <= 0)
+                {
+                    clock = b.clockPeriod;
+                    holdAmp = fmath::roundHalfAwayFast (amp.value * 255.0f) * inv255;
+                    holdFilter = fmath::roundHalfAwayFast (fenv.value * 255.0f) * inv255;
+                    holdMod = fmath::roundHalfAwayFast (menv.value * 255.0f) * inv255;
+                    tick = true;
+                }
+                cutoffUpdateAt[i] = tick;
+                filterEnvAt[i] = holdFilter;
+                modEnvAt[i] = holdMod;
+                smoothA += (holdAmp - smoothA) * ampSmooth;
+                ampLevelAt[i] = smoothA;
+            }
+            else
+            {
+                cutoffUpdateAt[i] = true;
+                filterEnvAt[i] = fenv.value;
+                modEnvAt[i] = menv.value;
+                ampLevelAt[i] = amp.value;
+            }
+
+            bool vexMark = false;
+            if (vexMode && --vexCount <= 0)
+            {
+                vexCount = b.vexPeriod;
+                vexMark = true;
+            }
+            vexMarkAt[i] = vexMark;
+
+            if (noiseOn)
+                noiseAt[i] = voiceRandomDraw (rng) * noiseLevel;
+
+            // End of the voice: "Clean" ends with its envelope, "Hybrid" once
+            // the smoothed level has faded too.
+            if (amp.isIdle() && (! hybrid || smoothA < quietLevel))
+            {
+                n = i + 1;
+                ended = true;
+                break;
+            }
+        }
+
+        pitch = glidePitch;
+        driftValue = drift;
+        driftTarget = driftGoal;
+        driftCountdown = driftCount;
+        vibPhase = vibPh;
+        vibHeld = vibHold;
+        vibTime = vibT;
+        random = rng;
+        ampEnv = amp;
+        filterEnv = fenv;
+        modEnv = menv;
+        envClock = clock;
+        heldAmp = holdAmp;
+        heldFilter = holdFilter;
+        heldMod = holdMod;
+        smoothAmp = smoothA;
+        vexCountdown = vexCount;
+    }
+
+    //--------------------------------------------------------------------------
+    // Pass 2: vibrato shape, pitch, cutoff candidate and amplitude.
+    float lfoAt[chunkSize], coreAt[chunkSize], fullAt[chunkSize], cutoffAt[chunkSize], amplitudeAt[chunkSize];
+    {
+        switch (b.vibratoUsed ? params.l1Wave : -1)
+        {
+            case vibSine:
+                for (int i = 0; i < n; ++i)
+                    lfoAt[i] = twoPi * vibPhaseAt[i];
+                fmath::sinFBatch (lfoAt, lfoAt, n);
+                break;
+            case vibTriangle:
+                for (int i = 0; i < n; ++i)
+                    lfoAt[i] = 1.0f - 4.0f * std::abs (vibPhaseAt[i] - 0.5f);
+                break;
+            case vibSawUp:
+                for (int i = 0; i < n; ++i)
+                    lfoAt[i] = 2.0f * vibPhaseAt[i] - 1.0f;
+                break;
+            case vibSawDown:
+                for (int i = 0; i < n; ++i)
+                    lfoAt[i] = 1.0f - 2.0f * vibPhaseAt[i];
+                break;
+            case vibSquare:
+                for (int i = 0; i < n; ++i)
+                    lfoAt[i] = vibPhaseAt[i] < 0.5f ? 1.0f : -1.0f;
+                break;
+            case vibSampleHold:
+                for (int i = 0; i < n; ++i)
+                    lfoAt[i] = vibHeldAt[i];
+                break;
+            default:
+                for (int i = 0; i < n; ++i)
+                    lfoAt[i] = 0.0f;
+                break;
+        }
+
+        const float l1Pitch = params.l1Pitch, l1Cut = params.l1Cut, l1Amp = params.l1Amp;
+        const float modPitch = params.modPitch, fltKey = params.fltKey, fltEnv = params.fltEnv,
+                    fltLfo = params.fltLfo;
+        const float offset = pitchOffset, bend = b.bendSemitones, wheel = b.wheelVibrato, depth = b.driftDepth;
+        const float cutBase = b.cutBase, velCut = b.velCut, mwCutTerm = b.mwCutTerm, velAmp = b.velAmp;
+        for (int i = 0; i < n; ++i)
+        {
+            const float lfo = lfoAt[i], fade = fadeAt[i], glided = glidedAt[i];
+
+            // core drives the "Hybrid" wavetables, full (with drift) the rest.
+            const float core = glided + offset + bend + lfo * (fade * l1Pitch + wheel);
+            const float full = core + driftAt[i] * depth;
+            const float modEnvPitch = modPitch * modEnvRawAt[i];
+            coreAt[i] = core + modEnvPitch;
+            fullAt[i] = full + modEnvPitch;
+
+            // Key tracking follows the glided note alone.
+            cutoffAt[i] = cutBase + (glided - 60.0f) * fltKey + filterEnvAt[i] * fltEnv * 84.0f + velCut
+                          + mAt[i] * fltLfo * 36.0f + lfo * l1Cut * fade * 24.0f + mwCutTerm;
+
+            const float tremolo = 1.0f - fade * l1Amp * (0.5f * lfo + 0.5f);
+            amplitudeAt[i] = ampLevelAt[i] * velAmp * tremolo;
+        }
+    }
+
+    //--------------------------------------------------------------------------
+    // Pass 3: the cutoff pitch the filter hears (held between "Hybrid" clock
+    // ticks, then smoothed).
+    bool cutoffMoves = false;
+    {
+        float cutPitch = cutoffPitch, smoothC = smoothCutoff;
+        const float ceiling = b.cutCeil, cutSmooth = b.cutSmooth;
+        const float previous = coefficientCutoff;
+        for (int i = 0; i < n; ++i)
+        {
+            if (cutoffUpdateAt[i])
+            {
+                const float cp = cutoffAt[i];
+                cutPitch = cp < ceiling ? cp : ceiling;
+            }
+            float cutoff = cutPitch;
+            if constexpr (hybrid)
+            {
+                if (smoothC < -999.0f)
+                    smoothC = cutPitch;
+                smoothC += (cutPitch - smoothC) * cutSmooth;
+                cutoff = smoothC;
+            }
+            cutoffAt[i] = cutoff;
+            cutoffMoves |= cutoff != previous;
+        }
+        cutoffPitch = cutPitch;
+        smoothCutoff = smoothC;
+    }
+
+    //--------------------------------------------------------------------------
+    // Pass 4: filter coefficients and the oscillator frequency. The coefficients
+    // are a pure function of the cutoff: a chunk whose cutoff stands at the last
+    // one keeps them, any other computes them for every sample.
+    CoefficientLanes<filterKind> coefAt;
+    float work[chunkSize];
+    if (cutoffMoves)
+    {
+        for (int i = 0; i < n; ++i)
+            work[i] = (cutoffAt[i] - 69.0f) / 12.0f;
+        fmath::exp2FBatch (work, work, n);
+        for (int i = 0; i < n; ++i)
+            work[i] = VoiceFilter::warpArgument<filterKind> (filter.limitedCutoff (440.0f * work[i], b.filterSetup),
+                                                             b.filterSetup);
+        if constexpr (filterKind == VoiceFilter::ladderKind || filterKind == VoiceFilter::stateVariableKind)
+            fmath::tanFBatch (work, work, n);
+        else if constexpr (filterKind == VoiceFilter::t617Kind)
+        {
+            for (int i = 0; i < n; ++i)
+                work[i] = 1.0f - fmath::expF (work[i]);
+        }
+        for (int i = 0; i < n; ++i)
+            coefAt.set (i, VoiceFilter::finishCoefficients<filterKind> (work[i], b.filterSetup));
+        coefficientCutoff = cutoffAt[n - 1];
+        coefficients = VoiceFilter::finishCoefficients<filterKind> (work[n - 1], b.filterSetup);
+    }
+    else
+    {
+        for (int i = 0; i < n; ++i)
+            coefAt.set (i, coefficients);
+    }
+
+    float freqAt[chunkSize];
+    if (b.freqUsed)
+    {
+        for (int i = 0; i < n; ++i)
+            freqAt[i] = (fullAt[i] - 69.0f) / 12.0f;
+        fmath::exp2FBatch (freqAt, freqAt, n);
+        for (int i = 0; i < n; ++i)
+            freqAt[i] = 440.0f * freqAt[i];
+    }
+    else
+    {
+        for (int i = 0; i < n; ++i)
+            freqAt[i] = 0.0f;
+    }
+
+    //--------------------------------------------------------------------------
+    // Pass 5: the sources, the pre-filter stage, the filter and the amplifier.
+    // The filter is one long chain from sample to sample; the analog oscillator
+    // beside it is independent of it and fills the time it waits.
+    {
+        WaveLoop waveA (b.waveA, b, phaseA, accA, vexStepA, sampleRateF, romCacheA);
+        WaveLoop waveB (b.waveB, b, phaseB, accB, vexStepB, sampleRateF, romCacheB);
+        voiceosc::AnalogOscillator osc = analog;
+        float hpf = hpfState;
+        VoiceFilter flt = filter;
+        const bool oscAOn = b.waveA.on, oscBOn = b.waveB.on, analogOn = b.an.analogOn || b.an.subOn;
+        const bool analogDirect = b.analogDirect, noiseOn = b.noiseOn;
+        const int hpfMode = b.hpfMode;
+        const float hpfCoef = b.hpfCoef;
+        const float outGain = gain;
+
+        float waveOutA[chunkSize], waveOutB[chunkSize];
+        if (oscAOn)
+            waveA.block<hybrid> (coreAt, freqAt, modEnvAt, mAt, vexMarkAt, waveOutA, n);
+        if (oscBOn)
+            waveB.block<hybrid> (coreAt, freqAt, modEnvAt, mAt, vexMarkAt, waveOutB, n);
+
+        for (int i = 0; i < n; ++i)
+        {
+            const float freq = freqAt[i], m = mAt[i];
+            float filterSum = 0.0f, directSum = 0.0f;
+            if (oscAOn)
+                filterSum += waveOutA[i];
+            if (oscBOn)
+                filterSum += waveOutB[i];
+
+            if (analogOn)
+            {
+                const float mix = osc.process (freq, m, filterEnvAt[i], b.an);
+                if (analogDirect)
+                    directSum += mix;
+                else
+                    filterSum += mix;
+            }
+
+            if (noiseOn)
+                filterSum += noiseAt[i];
+
+            // Pre-filter stage: "1" leaves the sum alone.
+            if (hpfMode != 1)
+            {
+                hpf += (filterSum - hpf) * hpfCoef;
+                if (hpfMode == 0)
+                    filterSum += 0.8f * hpf;
+                else
+                    filterSum -= hpf;
+            }
+
+            const float filtered = flt.processAs<filterKind, analogFilter> (filterSum, coefAt.get (i), b.filterSetup);
+
+            float v = outGain * amplitudeAt[i] * outputScale * (filtered + directSum);
+            if (! (std::abs (v) >= 1.0e-20f && std::abs (v) <= 1.0e20f))
+                v = 0.0f; // inaudible, or broken: never pass a subnormal, infinity or NaN on
+            out[i] = v;
+        }
+
+        if (oscAOn)
+        {
+            phaseA = waveA.phase;
+            accA = waveA.acc;
+            vexStepA = waveA.vexStep;
+            wavePosA = waveA.pos;
+            if (hybrid)
+                waveA.keep (romCacheA);
+        }
+        if (oscBOn)
+        {
+            phaseB = waveB.phase;
+            accB = waveB.acc;
+            vexStepB = waveB.vexStep;
+            wavePosB = waveB.pos;
+            if (hybrid)
+                waveB.keep (romCacheB);
+        }
+        analog = osc;
+        hpfState = hpf;
+        filter = flt;
+    }
+
+    return ended ? -n : n;
 }
 
 //==============================================================================
@@ -239,38 +1028,43 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
     modEnv.setParameters (params.modAdsr[0], params.modAdsr[1], params.modAdsr[2], params.modAdsr[3]);
 
     const bool hybrid = params.hybrid;
-    const double glideCoef = params.glide > 0.0005f ? (double) (1.0f - fmath::exp (-4.6f / (params.glide * sampleRateF))) : 1.0;
-
-    const float velCut = (velocity - 0.6f) * params.fltVel * 48.0f;
-    const float velAmp = 1.0f - (1.0f - velocity * velocity) * params.ampVel;
-    const float cutoffHz = params.fltCutoff < 1.0f ? 1.0f : params.fltCutoff;
-    const float cutBase = 69.0f + 12.0f * fmath::log2 (cutoffHz / 440.0f);
-    const float cutCeil = 69.0f + 12.0f * fmath::log2 (0.45f * sampleRateF / 440.0f);
-    const float vibInc = params.l1RateHz * invSampleRate;
-    const float wheelVibrato = (modAmount + pressure) * params.l1Wheel;
-
-    int clockPeriod = 1;
-    float ampSmooth = 1.0f, cutSmooth = 1.0f;
-    if (hybrid)
+    Block b;
+    b.params = &params;
+    const float fs = sampleRateF;
+    if (params.glide > 0.0005f)
     {
-        const int period = fmath::nearest (100.0f * sampleRateF / 44100.0f);
-        clockPeriod = period > 1 ? period : 1;
-        ampSmooth = 1.0f - fmath::exp (-1.0f / (0.0012f * sampleRateF));
-        cutSmooth = 1.0f - fmath::exp (-1.0f / (0.0015f * sampleRateF));
+        const float glide = params.glide;
+        b.glideCoef = glideCache.get (glide, fs, [glide, fs] { return (double) (1.0f - fmath::exp (-4.6f / (glide * fs))); });
     }
 
-    const int mode = params.wtMode;
-    const int vexRound = fmath::nearest (0.0015f * sampleRateF);
-    const int vexPeriod = vexRound > 1 ? vexRound : 1;
+    b.velCut = (velocity - 0.6f) * params.fltVel * 48.0f;
+    b.velAmp = 1.0f - (1.0f - velocity * velocity) * params.ampVel;
+    const float cutoffHz = params.fltCutoff < 1.0f ? 1.0f : params.fltCutoff;
+    b.cutBase = (float) cutBaseCache.get (cutoffHz, 0.0f, [cutoffHz] {
+        return (double) (69.0f + 12.0f * fmath::log2 (cutoffHz / 440.0f));
+    });
+    b.cutCeil = (float) cutCeilCache.get (fs, 0.0f, [fs] { return (double) (69.0f + 12.0f * fmath::log2 (0.45f * fs / 440.0f)); });
+    b.vibInc = params.l1RateHz * invSampleRate;
+    b.wheelVibrato = (modAmount + pressure) * params.l1Wheel;
 
-    const WaveSettings waveA = makeWaveSettings (params.tableA, params.waLevel, params.waPos, params.waEnvPos,
-                                                 params.waLfoPos, params.waRev, params.waFlip, params.waInv,
-                                                 params.ratioA);
-    const WaveSettings waveB = makeWaveSettings (params.tableB, params.wbLevel, params.wbPos, params.wbEnvPos,
-                                                 params.wbLfoPos, params.wbRev, params.wbFlip, params.wbInv,
-                                                 params.ratioB);
+    if (hybrid)
+    {
+        const int period = fmath::nearestFast (100.0f * fs / 44100.0f);
+        b.clockPeriod = period > 1 ? period : 1;
+        b.ampSmooth = (float) ampSmoothCache.get (fs, 0.0f, [fs] { return (double) (1.0f - fmath::exp (-1.0f / (0.0012f * fs))); });
+        b.cutSmooth = (float) cutSmoothCache.get (fs, 0.0f, [fs] { return (double) (1.0f - fmath::exp (-1.0f / (0.0015f * fs))); });
+    }
 
-    voiceosc::AnalogOscillator::Settings an;
+    b.mode = params.wtMode;
+    const int vexRound = fmath::nearestFast (0.0015f * fs);
+    b.vexPeriod = vexRound > 1 ? vexRound : 1;
+
+    b.waveA = makeWaveSettings (params.tableA, params.waLevel, params.waPos, params.waEnvPos, params.waLfoPos,
+                                params.waRev, params.waFlip, params.waInv, params.ratioA, offsetCacheA);
+    b.waveB = makeWaveSettings (params.tableB, params.wbLevel, params.wbPos, params.wbEnvPos, params.wbLfoPos,
+                                params.wbRev, params.wbFlip, params.wbInv, params.ratioB, offsetCacheB);
+
+    auto& an = b.an;
     an.analogOn = params.anLevel > quietLevel;
     an.subOn = params.subLevel > quietLevel;
     an.wave = params.anWave;
@@ -283,20 +1077,19 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
     an.pwm = params.anPwm;
     an.pwmFromEnv = params.anPwmFromEnv;
     an.invSampleRate = invSampleRate;
-    const bool analogDirect = params.anRouteDirect;
+    b.analogDirect = params.anRouteDirect;
 
-    const float driftDepth = 0.12f * params.drift;
-    const bool noiseOn = params.noiseLevel > quietLevel;
+    b.driftDepth = 0.12f * params.drift;
+    b.noiseOn = params.noiseLevel > quietLevel;
 
-    const int hpfMode = params.anHpf;
-    const float hpfHz = hpfMode == 0 ? 110.0f : (hpfMode == 2 ? 225.0f : 700.0f);
-    const float hpfCoef = 1.0f - fmath::exp (-twoPi * hpfHz / sampleRateF);
+    b.hpfMode = params.anHpf;
+    const float hpfHz = b.hpfMode == 0 ? 110.0f : (b.hpfMode == 2 ? 225.0f : 700.0f);
+    b.hpfCoef = (float) hpfCache.get (hpfHz, fs, [hpfHz, fs] { return (double) (1.0f - fmath::exp (-twoPi * hpfHz / fs)); });
 
-    const float romRate = 44100.0f / sampleRateF;
+    b.romRate = 44100.0f / fs;
 
-    const VoiceFilter::Setup filterSetup = filter.makeSetup (params.fltType, params.fltAnalog, params.fltReso,
-                                                             params.fltDrive, bassBoost, piOverFs, sampleRateF,
-                                                             maxCutoff);
+    b.filterSetup = filter.makeSetup (params.fltType, params.fltAnalog, params.fltReso, params.fltDrive, bassBoost,
+                                      piOverFs, fs, maxCutoff);
 
     if (count <= 0)
         return;
@@ -309,187 +1102,54 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
     flushTiny (filterEnv.value);
     flushTiny (modEnv.value);
 
-    const int driftPeriod = (int) (0.12f * sampleRateF);
+    b.driftPeriod = (int) (0.12f * fs);
+    if (hybrid && (b.waveA.on || b.waveB.on))
+        b.rom = frequencyRom();
 
     // Work that a sample can skip when its result would not be heard: the
     // vibrato shape when no depth uses it, the frequency when only "Hybrid"
     // wavetables play, the cutoff coefficient while the cutoff stands still.
-    const bool vibratoUsed = params.l1Pitch != 0.0f || wheelVibrato != 0.0f || params.l1Cut != 0.0f
-                             || params.l1Amp != 0.0f;
-    const bool freqUsed = (! hybrid && (waveA.on || waveB.on)) || an.analogOn || an.subOn;
+    b.vibratoUsed = params.l1Pitch != 0.0f || b.wheelVibrato != 0.0f || params.l1Cut != 0.0f || params.l1Amp != 0.0f;
+    b.freqUsed = (! hybrid && (b.waveA.on || b.waveB.on)) || an.analogOn || an.subOn;
+    b.bendSemitones = bendSemitones;
+    b.mwCutTerm = modAmount * params.mwCut * 48.0f;
+
+    // One loop per engine, filter group and filter mode, without per-sample
+    // switches between them.
+    using Loop = int (Voice::*) (const Block&, float*, int, const float*, float&, VoiceFilter::Coefficients&);
+    static constexpr Loop loops[2][4][2] = {
+        { { &Voice::renderSamples<false, 0, false>, &Voice::renderSamples<false, 0, true> },
+          { &Voice::renderSamples<false, 1, false>, &Voice::renderSamples<false, 1, true> },
+          { &Voice::renderSamples<false, 2, false>, &Voice::renderSamples<false, 2, true> },
+          { &Voice::renderSamples<false, 3, false>, &Voice::renderSamples<false, 3, true> } },
+        { { &Voice::renderSamples<true, 0, false>, &Voice::renderSamples<true, 0, true> },
+          { &Voice::renderSamples<true, 1, false>, &Voice::renderSamples<true, 1, true> },
+          { &Voice::renderSamples<true, 2, false>, &Voice::renderSamples<true, 2, true> },
+          { &Voice::renderSamples<true, 3, false>, &Voice::renderSamples<true, 3, true> } }
+    };
+    const Loop loop = loops[hybrid ? 1 : 0][VoiceFilter::kindOf (params.fltType)][b.filterSetup.analog ? 1 : 0];
+
     float coefficientCutoff = std::nanf ("");
-    VoiceFilter::Coefficients filterCoefficients;
-
-    for (int i = 0; i < count; ++i)
+    VoiceFilter::Coefficients coefficients;
+    float out[chunkSize];
+    for (int done = 0; done < count;)
     {
-        // Glide and drift.
-        pitch += ((double) targetPitch - pitch) * glideCoef;
-        const float glided = (float) pitch;
-
-        if (--driftCountdown <= 0)
+        const int n = count - done < chunkSize ? count - done : chunkSize;
+        const int result = (this->*loop) (b, out, n, modLfo != nullptr ? modLfo + done : nullptr, coefficientCutoff,
+                                          coefficients);
+        const int rendered = result < 0 ? -result : result;
+        for (int i = 0; i < rendered; ++i)
         {
-            driftCountdown = driftPeriod;
-            driftTarget = voiceRandomDraw (random);
+            left[done + i] += gainLeft * out[i];
+            right[done + i] += gainRight * out[i];
         }
-        driftValue += (driftTarget - driftValue) * 0.00005f;
-
-        // Vibrato: the delay and fade shape the programmed depths only, not the
-        // wheel and pressure vibrato.
-        float fade = 0.0f;
-        if (vibTime >= params.l1Delay)
-        {
-            if (params.l1Fade <= 0.001f)
-                fade = 1.0f;
-            else
-            {
-                const float f = (vibTime - params.l1Delay) / params.l1Fade;
-                fade = f < 1.0f ? f : 1.0f;
-            }
-        }
-        vibTime += invSampleRate;
-
-        float lfo = 0.0f;
-        if (vibratoUsed)
-        {
-            switch (params.l1Wave)
-            {
-                case vibSine:       lfo = fmath::sin (twoPi * vibPhase); break;
-                case vibTriangle:   lfo = 1.0f - 4.0f * std::abs (vibPhase - 0.5f); break;
-                case vibSawUp:      lfo = 2.0f * vibPhase - 1.0f; break;
-                case vibSawDown:    lfo = 1.0f - 2.0f * vibPhase; break;
-                case vibSquare:     lfo = vibPhase < 0.5f ? 1.0f : -1.0f; break;
-                case vibSampleHold: lfo = vibHeld; break;
-                default: break;
-            }
-        }
-
-        vibPhase += vibInc;
-        if (vibPhase >= 1.0f)
-        {
-            vibPhase -= 1.0f;
-            vibHeld = voiceRandomDraw (random);
-        }
-
-        // Pitch: core drives the "Hybrid" wavetables, full (with drift) the rest.
-        float core = glided + pitchOffset + bendSemitones + lfo * (fade * params.l1Pitch + wheelVibrato);
-        float full = core + driftValue * driftDepth;
-
-        ampEnv.step();
-        filterEnv.step();
-        modEnv.step();
-
-        const float m = modLfo != nullptr ? modLfo[i] : 0.0f;
-        const float modEnvPitch = params.modPitch * modEnv.value;
-        core += modEnvPitch;
-        full += modEnvPitch;
-        const float freq = freqUsed ? semitonesToHz (full) : 0.0f;
-
-        // Envelope values as this sample hears them.
-        float filterEnvValue, modEnvValue, ampLevel;
-        bool cutoffUpdate = true;
-        if (hybrid)
-        {
-            cutoffUpdate = false;
-            if (--envClock <= 0)
-            {
-                envClock = clockPeriod;
-                heldAmp = fmath::roundHalfAway (ampEnv.value * 255.0f) * inv255;
-                heldFilter = fmath::roundHalfAway (filterEnv.value * 255.0f) * inv255;
-                heldMod = fmath::roundHalfAway (modEnv.value * 255.0f) * inv255;
-                cutoffUpdate = true;
-            }
-            filterEnvValue = heldFilter;
-            modEnvValue = heldMod;
-            smoothAmp += (heldAmp - smoothAmp) * ampSmooth;
-            ampLevel = smoothAmp;
-        }
-        else
-        {
-            filterEnvValue = filterEnv.value;
-            modEnvValue = modEnv.value;
-            ampLevel = ampEnv.value;
-        }
-
-        bool vexMark = false;
-        if (mode == voiceosc::vex && --vexCountdown <= 0)
-        {
-            vexCountdown = vexPeriod;
-            vexMark = true;
-        }
-
-        // Sources.
-        float filterSum = 0.0f, directSum = 0.0f;
-        if (waveA.on)
-            filterSum += renderWave (waveA, mode, hybrid, vexMark, phaseA, accA, vexStepA, wavePosA, core, freq,
-                                     modEnvValue, m, romRate);
-        if (waveB.on)
-            filterSum += renderWave (waveB, mode, hybrid, vexMark, phaseB, accB, vexStepB, wavePosB, core, freq,
-                                     modEnvValue, m, romRate);
-
-        if (an.analogOn || an.subOn)
-        {
-            const float mix = analog.process (freq, m, filterEnvValue, an);
-            if (analogDirect)
-                directSum += mix;
-            else
-                filterSum += mix;
-        }
-
-        if (noiseOn)
-            filterSum += voiceRandomDraw (random) * params.noiseLevel;
-
-        // Pre-filter stage: "1" leaves the sum alone.
-        if (hpfMode != 1)
-        {
-            hpfState += (filterSum - hpfState) * hpfCoef;
-            if (hpfMode == 0)
-                filterSum += 0.8f * hpfState;
-            else
-                filterSum -= hpfState;
-        }
-
-        // Cutoff and filter. Key tracking follows the glided note alone.
-        if (cutoffUpdate)
-        {
-            const float cp = cutBase + (glided - 60.0f) * params.fltKey + filterEnvValue * params.fltEnv * 84.0f + velCut
-                             + m * params.fltLfo * 36.0f + lfo * params.l1Cut * fade * 24.0f
-                             + modAmount * params.mwCut * 48.0f;
-            cutoffPitch = cp < cutCeil ? cp : cutCeil;
-        }
-
-        float cutoff = cutoffPitch;
-        if (hybrid)
-        {
-            if (smoothCutoff < -999.0f)
-                smoothCutoff = cutoffPitch;
-            smoothCutoff += (cutoffPitch - smoothCutoff) * cutSmooth;
-            cutoff = smoothCutoff;
-        }
-
-        if (cutoff != coefficientCutoff)
-        {
-            coefficientCutoff = cutoff;
-            filterCoefficients = filter.makeCoefficients (semitonesToHz (cutoff), filterSetup);
-        }
-        const float filtered = filter.process (filterSum, filterCoefficients, filterSetup);
-
-        // Amplifier and pan.
-        const float tremolo = 1.0f - fade * params.l1Amp * (0.5f * lfo + 0.5f);
-        const float amplitude = ampLevel * velAmp * tremolo;
-        float v = gain * amplitude * outputScale * (filtered + directSum);
-        if (! (std::abs (v) >= 1.0e-20f && std::abs (v) <= 1.0e20f))
-            v = 0.0f; // inaudible, or broken: never pass a subnormal, infinity or NaN on
-        left[i] += gainLeft * v;
-        right[i] += gainRight * v;
-
-        // End of the voice: "Clean" ends with its envelope, "Hybrid" once the
-        // smoothed level has faded too.
-        if (ampEnv.isIdle() && (! hybrid || smoothAmp < quietLevel))
+        if (result < 0)
         {
             active = false;
             gate = false;
             return;
         }
+        done += n;
     }
 }
 } // namespace t617

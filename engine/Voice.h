@@ -121,12 +121,42 @@ private:
         int lastFrame = 0;
     };
 
-    static WaveSettings makeWaveSettings (const Wavetable* table, float level, float pos, float envPos, float lfoPos,
-                                          bool reverse, bool flip, bool invert, float ratio) noexcept;
+    // Everything a render call computes before its first sample.
+    struct Block;
 
-    float renderWave (const WaveSettings& w, int mode, bool hybrid, bool vexMark, double& phase, uint32_t& acc,
-                      int32_t& vexStep, float& wavePos, float core, float freq, float modEnvValue, float m,
-                      float romRate) noexcept;
+    // A value computed from one or two float inputs, kept until an input changes
+    // (bit for bit), so that per-call transcendental functions run only then.
+    struct Cached
+    {
+        bool valid = false;
+        uint32_t key1 = 0, key2 = 0;
+        double value = 0.0;
+        template <typename Make>
+        double get (float a, float b, Make&& make) noexcept;
+    };
+
+    WaveSettings makeWaveSettings (const Wavetable* table, float level, float pos, float envPos, float lfoPos,
+                                   bool reverse, bool flip, bool invert, float ratio, Cached& offsetCache) noexcept;
+
+    // One wavetable oscillator inside the render loop.
+    struct WaveLoop;
+
+    // "Hybrid": the ROM increment of an oscillator and the range of scaled
+    // pitches (16 x semitones) that round to its step, for the rate it was made
+    // at. A pure function of those, so it is kept from call to call.
+    struct RomStepCache
+    {
+        float low = 1.0f, high = 0.0f; // empty
+        float romRate = 0.0f;
+        uint32_t increment = 0;
+    };
+
+    // Renders up to 32 samples into out[] with the loops made for one engine,
+    // filter group and filter mode; returns the number rendered, negative when
+    // the voice ended on the last of them.
+    template <bool hybrid, int filterKind, bool analogFilter>
+    int renderSamples (const Block& b, float* out, int count, const float* modLfo, float& coefficientCutoff,
+                       VoiceFilter::Coefficients& coefficients) noexcept;
 
     float velocity = 1.0f;
     // The glided note, moving towards targetPitch. Kept in double: a float glide
@@ -163,5 +193,11 @@ private:
     int32_t driftCountdown = 0;
     double sampleRate = 44100.0;
     float invSampleRate = 1.0f / 44100.0f;
+
+    // Per-call values that need a transcendental function, kept while their
+    // inputs stay the same.
+    RomStepCache romCacheA, romCacheB;
+    Cached glideCache, cutBaseCache, cutCeilCache, ampSmoothCache, cutSmoothCache, hpfCache, offsetCacheA,
+        offsetCacheB;
 };
 } // namespace t617

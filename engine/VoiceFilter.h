@@ -34,6 +34,30 @@ public:
         t617 = 5
     };
 
+    // The filter types grouped by the code that runs them, so that a render loop
+    // can be made for one group without a per-sample switch.
+    enum Kind
+    {
+        ladderKind = 0,
+        stateVariableKind = 1,
+        t617Kind = 2,
+        silentKind = 3 // an unknown type: no output, but the input stage still runs
+    };
+
+    static int kindOf (int type) noexcept
+    {
+        switch (type)
+        {
+            case ladder24:   return ladderKind;
+            case lowPass12:
+            case bandPass12:
+            case highPass12:
+            case notch:      return stateVariableKind;
+            case t617:       return t617Kind;
+            default:         return silentKind;
+        }
+    }
+
     // Rational approximation of tanh, exactly +-1 beyond +-3. Every soft clip of
     // the voice uses it instead of a library tanh.
     static float saturate (float y) noexcept
@@ -99,47 +123,87 @@ public:
     // fc in Hz before the analog tolerance; kept between 16 Hz and the ceiling.
     Coefficients makeCoefficients (float fc, const Setup& s) const noexcept
     {
+        switch (kindOf (s.type))
+        {
+            case ladderKind:        return coefficientsFor<ladderKind> (fc, s);
+            case stateVariableKind: return coefficientsFor<stateVariableKind> (fc, s);
+            case t617Kind:          return coefficientsFor<t617Kind> (fc, s);
+            default:                return coefficientsFor<silentKind> (fc, s);
+        }
+    }
+
+    template <int kind>
+    Coefficients coefficientsFor (float fc, const Setup& s) const noexcept
+    {
+        return finishCoefficients<kind> (warpedCutoff<kind> (limitedCutoff (fc, s), s), s);
+    }
+
+    // The three steps of coefficientsFor, for a voice that runs each over a
+    // block of cutoffs: the cutoff with the analog tolerance and its limits...
+    float limitedCutoff (float fc, const Setup& s) const noexcept
+    {
         if (s.analog)
             fc *= cutoffSpread;
         fc = fc > 16.0f ? fc : 16.0f;
-        fc = fc < s.maxCutoff ? fc : s.maxCutoff;
+        return fc < s.maxCutoff ? fc : s.maxCutoff;
+    }
 
+    // ...the transcendental step: tan (pi fc / fs), or the "T617" type's
+    // 1 - exp (-2 pi fc / fs)...
+    template <int kind>
+    static float warpedCutoff (float fc, const Setup& s) noexcept
+    {
+        if constexpr (kind == ladderKind || kind == stateVariableKind)
+            return fmath::tanF (warpArgument<kind> (fc, s));
+        else if constexpr (kind == t617Kind)
+            return 1.0f - fmath::expF (warpArgument<kind> (fc, s));
+        else
+            return 0.0f;
+    }
+
+    // (its argument: pi fc / fs for the tangent, -2 pi fc / fs for the exponential)
+    template <int kind>
+    static float warpArgument (float fc, const Setup& s) noexcept
+    {
+        if constexpr (kind == t617Kind)
+            return -6.2831855f * fc / s.sampleRateF;
+        else
+            return fc * s.piOverFs;
+    }
+
+    // ...and the rest, from the warped value.
+    template <int kind>
+    static Coefficients finishCoefficients (float w, const Setup& s) noexcept
+    {
         Coefficients k;
-        switch (s.type)
+        if constexpr (kind == ladderKind)
         {
-            case ladder24:
-                k.g = fmath::tan (fc * s.piOverFs);
-                k.G = k.g / (1.0f + k.g);
-                k.G2 = k.G * k.G;
-                k.G3 = k.G2 * k.G;
-                k.G4 = k.G2 * k.G2;
-                k.invOnePlusG = 1.0f / (1.0f + k.g);
-                k.invFeedbackDen = 1.0f / (1.0f + s.ladderK * k.G4);
-                break;
-            case lowPass12:
-            case bandPass12:
-            case highPass12:
-            case notch:
-                k.g = fmath::tan (fc * s.piOverFs);
-                k.a1 = 1.0f / (1.0f + k.g * (k.g + s.svfK));
-                k.a2 = k.g * k.a1;
-                k.a3 = k.g * k.a2;
-                break;
-            case t617:
+            k.g = w;
+            k.G = k.g / (1.0f + k.g);
+            k.G2 = k.G * k.G;
+            k.G3 = k.G2 * k.G;
+            k.G4 = k.G2 * k.G2;
+            k.invOnePlusG = 1.0f / (1.0f + k.g);
+            k.invFeedbackDen = 1.0f / (1.0f + s.ladderK * k.G4);
+        }
+        else if constexpr (kind == stateVariableKind)
+        {
+            k.g = w;
+            k.a1 = 1.0f / (1.0f + k.g * (k.g + s.svfK));
+            k.a2 = k.g * k.a1;
+            k.a3 = k.g * k.a2;
+        }
+        else if constexpr (kind == t617Kind)
+        {
+            k.c = w;
+            float oneMinusC = 1.0f - k.c;
+            if (k.c > 0.99f)
             {
-                k.c = 1.0f - fmath::exp (-6.2831855f * fc / s.sampleRateF);
-                float oneMinusC = 1.0f - k.c;
-                if (k.c > 0.99f)
-                {
-                    k.c = 0.99f;
-                    oneMinusC = 0.00999999f;
-                }
-                const float r = s.reso - 0.01f > 0.0f ? s.reso - 0.01f : 0.0f;
-                k.feedback = r + r / oneMinusC;
-                break;
+                k.c = 0.99f;
+                oneMinusC = 0.00999999f;
             }
-            default:
-                break;
+            const float r = s.reso - 0.01f > 0.0f ? s.reso - 0.01f : 0.0f;
+            k.feedback = r + r / oneMinusC;
         }
         return k;
     }
@@ -148,34 +212,37 @@ public:
     // voice adds to its direct sum.
     float process (float sum, const Coefficients& k, const Setup& s) noexcept
     {
+        switch (kindOf (s.type))
+        {
+            case ladderKind:        return s.analog ? processAs<ladderKind, true> (sum, k, s) : processAs<ladderKind, false> (sum, k, s);
+            case stateVariableKind: return s.analog ? processAs<stateVariableKind, true> (sum, k, s) : processAs<stateVariableKind, false> (sum, k, s);
+            case t617Kind:          return s.analog ? processAs<t617Kind, true> (sum, k, s) : processAs<t617Kind, false> (sum, k, s);
+            default:                return s.analog ? processAs<silentKind, true> (sum, k, s) : processAs<silentKind, false> (sum, k, s);
+        }
+    }
+
+    // The same for a kind and mode fixed at compile time (s.type and s.analog
+    // must agree with them).
+    template <int kind, bool analog>
+    float processAs (float sum, const Coefficients& k, const Setup& s) noexcept
+    {
         float in = 0.5f * sum;
-        if (s.analog)
+        if constexpr (analog)
             in += voiceRandomDraw (noiseRandom) * 0.0002f;
 
         float x = s.driveGain * in;
-        if (s.analog)
+        if constexpr (analog)
             x = 1.25f * (saturate (0.8f * x + 0.06f) - 0.05993607f); // T(0.06): silence stays silence
         else
             x = clip (x, 1.5f);
 
         float y = 0.0f;
-        switch (s.type)
-        {
-            case ladder24:
-                y = processLadder (x, k, s);
-                break;
-            case lowPass12:
-            case bandPass12:
-            case highPass12:
-            case notch:
-                y = processStateVariable (x, k, s);
-                break;
-            case t617:
-                y = processT617 (x, k, s);
-                break;
-            default:
-                break;
-        }
+        if constexpr (kind == ladderKind)
+            y = processLadder<analog> (x, k, s);
+        else if constexpr (kind == stateVariableKind)
+            y = processStateVariable<analog> (x, k, s);
+        else if constexpr (kind == t617Kind)
+            y = processT617<analog> (x, k);
         return s.outputGain * y;
     }
 
@@ -209,18 +276,19 @@ public:
 
 private:
     // Four one-pole stages with the feedback solved for the current sample.
+    template <bool analog>
     float processLadder (float x, const Coefficients& c, const Setup& s) noexcept
     {
         const float k = s.ladderK;
         const float u0 = x * s.ladderInputGain;
         const float q = (c.G3 * ladder[0] + c.G2 * ladder[1] + c.G * ladder[2] + ladder[3]) * c.invOnePlusG;
         float u = u0 - k * (q + c.G4 * u0) * c.invFeedbackDen;
-        u = s.analog ? saturate (u) : clip (u, 2.0f);
+        u = analog ? saturate (u) : clip (u, 2.0f);
 
         float v = c.G * (u - ladder[0]);
         float y = ladder[0] + v;
         ladder[0] = y + v;
-        if (s.analog)
+        if (analog)
             y = 1.111f * saturate (0.9f * y);
 
         for (int i = 1; i < 4; ++i)
@@ -233,19 +301,20 @@ private:
     }
 
     // Trapezoidal state-variable filter.
+    template <bool analog>
     float processStateVariable (float x, const Coefficients& c, const Setup& s) noexcept
     {
         const float k = s.svfK;
         const float a1 = c.a1, a2 = c.a2, a3 = c.a3;
 
-        if (s.analog)
+        if (analog)
             x = 1.4285f * saturate (0.7f * x);
 
         const float d = x - svf2;
         const float bp = a1 * svf1 + a2 * d;
         const float lp = svf2 + a2 * svf1 + a3 * d;
         svf1 = 2.0f * bp - svf1;
-        svf1 = s.analog ? 2.0f * saturate (svf1 * 0.5f) : clip (svf1, 4.0f);
+        svf1 = analog ? 2.0f * saturate (svf1 * 0.5f) : clip (svf1, 4.0f);
         svf2 = 2.0f * lp - svf2;
 
         switch (s.type)
@@ -258,11 +327,12 @@ private:
     }
 
     // Two one-pole stages of one coefficient with their difference fed back.
-    float processT617 (float x, const Coefficients& k, const Setup& s) noexcept
+    template <bool analog>
+    float processT617 (float x, const Coefficients& k) noexcept
     {
         const float c = k.c, fb = k.feedback;
         t617State1 = t617State1 + c * ((x - t617State1) + fb * (t617State1 - t617State2));
-        t617State1 = s.analog ? 2.0f * saturate (t617State1 * 0.5f) : clip (t617State1, 2.0f);
+        t617State1 = analog ? 2.0f * saturate (t617State1 * 0.5f) : clip (t617State1, 2.0f);
         t617State2 = t617State2 + c * (t617State1 - t617State2);
         return t617State2;
     }

@@ -1,6 +1,7 @@
 // The master effects chain, measured from its output: limiter bound, gain ramp,
 // echo times and sides, chorus noise floor, the bass boost's mono low band, the
 // mono fold, determinism, bypass, hostile settings and use before prepare.
+#include "engine/Biquad.h"
 #include "engine/MasterChain.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -834,6 +837,47 @@ TEST (MasterChainReverb, FirstSettingReachesTheReverbEvenWhenItEqualsTheLibraryD
         EXPECT_EQ (chain.reverbParameters().roomSize, c.size);
         EXPECT_EQ (chain.reverbParameters().damping, c.damping);
         EXPECT_EQ (chain.reverbParameters().wetLevel, 0.5f * c.mix);
+    }
+}
+// The chain's fast tanh and sine give, bit for bit, the library functions
+// evaluated in double and rounded to float: over a sweep of float patterns
+// (every sign and exponent, varied mantissas) and around the fast paths' edges.
+TEST (MasterChainExactMath, TanhAndSineMatchTheLibraryRoundedToFloat)
+{
+    auto bitsOf = [] (float x) {
+        uint32_t b;
+        std::memcpy (&b, &x, sizeof b);
+        return b;
+    };
+    auto check = [&] (float x, float partner) {
+        const float tanhRef = (float) std::tanh ((double) x);
+        const float partnerRef = (float) std::tanh ((double) partner);
+        ASSERT_EQ (bitsOf (t617::exactmath::tanh (x)), bitsOf (tanhRef)) << x;
+        float y0, y1;
+        t617::exactmath::tanh2 (x, partner, y0, y1);
+        ASSERT_EQ (bitsOf (y0), bitsOf (tanhRef)) << x << " with " << partner;
+        ASSERT_EQ (bitsOf (y1), bitsOf (partnerRef)) << partner << " with " << x;
+        ASSERT_EQ (bitsOf (t617::exactmath::sin (x)), bitsOf ((float) std::sin ((double) x))) << x;
+    };
+
+    for (uint64_t u = 0; u < 0x100000000ull; u += 1021)
+    {
+        float x;
+        const auto b = (uint32_t) u;
+        std::memcpy (&x, &b, sizeof x);
+        check (x, x * 0.75f);
+        check (x, -0.3f);
+    }
+    for (const float edge : { 0x1p-20f, 0x1p-12f, 0x1p-5f, 1.0f, 6.2831855f, 8.0f, 10.0f })
+    {
+        float below = edge, above = edge;
+        for (int i = 0; i < 1000; ++i)
+        {
+            below = std::nextafter (below, 0.0f);
+            above = std::nextafter (above, 100.0f);
+            check (below, above);
+            check (-above, -below);
+        }
     }
 }
 } // namespace

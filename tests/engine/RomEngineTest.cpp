@@ -714,4 +714,69 @@ TEST (RomEngineDeterminism, TwoEnginesRenderTheSameSamples)
         EXPECT_GT (*std::max_element (a.begin(), a.end()), 0.01f);
     }
 }
+
+// Rendering in calls of one sample, of 32 or of 300 gives the same samples:
+// what the engine keeps from tick to tick within a call (pitch increments,
+// vibrato indexes, filter coefficients) is exactly what it would recompute.
+TEST (RomEngineDeterminism, CallSizeDoesNotChangeTheSamples)
+{
+    auto play = [] (double rate, int callSize) {
+        RomEngine engine;
+        engine.setSampleRate (rate);
+        auto p = test::makeDefaultParams().rom;
+        p.unison = true;
+        p.waveB = p.waveA;
+        p.levelB = 0.6f;
+        p.pitchB = -192;
+        p.anLevel = 0.5f;
+        p.anWave = 4;
+        p.anPwm = 0.6f;
+        p.subLevel = 0.4f;
+        p.subWave = 2;
+        p.noiseLevel = 0.2f;
+        p.drift = 0.7f;
+        p.l1Wave = 0;
+        p.l1Pitch = 0.8f;
+        p.l1RateHz = 6.5f;
+        p.l1Delay = 0.05f;
+        p.l1Fade = 0.1f;
+        p.vibratoDepth = 0.2f;
+        p.analogFilter = true;
+        p.resonance = 3;
+        p.filterStart = 40;
+        p.filterStep = 9;
+        p.filterEnd = 230;
+        p.filterSustain = 120;
+
+        std::vector<float> out;
+        auto render = [&] (int count) {
+            std::vector<float> left ((size_t) count), right ((size_t) count);
+            for (int pos = 0; pos < count; pos += callSize)
+                engine.render (left.data() + pos, right.data() + pos, std::min (callSize, count - pos), p);
+            out.insert (out.end(), left.begin(), left.end());
+        };
+
+        const int notes[] = { 40, 52, 59, 64, 71, 76 };
+        for (int n : notes)
+        {
+            engine.noteParams = p;
+            engine.noteOn (n, 0.9f);
+            render (4000);
+        }
+        p.bendSemitones = 0.4f;    // a new record mid-note
+        p.l1Pitch = 2.0f;
+        render (9000);
+        engine.releaseAll();
+        render (20000);
+        return out;
+    };
+
+    for (const double rate : { 44100.0, 48000.0 })
+    {
+        const auto single = play (rate, 1);
+        EXPECT_EQ (single, play (rate, 32)) << "at " << rate << " Hz";
+        EXPECT_EQ (single, play (rate, 300)) << "at " << rate << " Hz";
+        EXPECT_GT (*std::max_element (single.begin(), single.end()), 0.01f);
+    }
+}
 } // namespace t617

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 
 namespace t617
@@ -198,6 +200,99 @@ TEST (VoiceStress, OddSampleRatesFallBackSafely)
             ASSERT_TRUE (isCleanSample (v));
         EXPECT_GT (peak (left, 0, 256), 0.0);
     }
+}
+
+// The voice renders a call in chunks and passes; none of that may show: the
+// same note rendered in calls of 32, of random sizes from 1 to 32, and in one
+// long call gives the same samples, bit for bit, in every engine, filter type
+// and wave mode, up to and past the end of the voice.
+TEST (VoiceStress, RenderingDoesNotDependOnTheCallSizes)
+{
+    const auto& table = harmonicTable();
+    for (const bool hybrid : { true, false })
+        for (int filterType = 0; filterType <= 5; ++filterType)
+            for (int mode = 0; mode <= 3; ++mode)
+            {
+                SCOPED_TRACE ("hybrid " + std::to_string (hybrid) + " filter " + std::to_string (filterType)
+                              + " mode " + std::to_string (mode));
+                EngineParams p = plainParams (&table);
+                setEngine (p, hybrid);
+                p.fltType = filterType;
+                p.fltAnalog = (filterType + mode) % 2 == 0;
+                p.fltReso = 0.5f;
+                p.fltDrive = 0.2f;
+                p.fltEnv = 0.4f;
+                p.fltLfo = 0.3f;
+                p.wtMode = mode;
+                p.tableB = &rampTable();
+                p.wbLevel = 0.4f;
+                p.ratioB = 0.5f;
+                p.waEnvPos = 0.5f;
+                p.waLfoPos = 0.6f;
+                p.anLevel = 0.4f;
+                p.anWave = mode % 5;
+                p.subLevel = 0.3f;
+                p.subWave = mode % 3;
+                p.noiseLevel = 0.05f;
+                p.anHpf = mode;
+                p.drift = 0.3f;
+                p.l1Wave = (filterType + mode) % 6;
+                p.l1Pitch = 0.5f;
+                p.l1Cut = 0.2f;
+                p.l1Amp = 0.2f;
+                p.modPitch = 0.5f;
+                p.glide = 0.05f;
+                for (float* adsr : { p.ampAdsr, p.filterAdsr, p.modAdsr })
+                {
+                    adsr[0] = 0.01f;
+                    adsr[1] = 0.05f;
+                    adsr[2] = 0.6f;
+                    adsr[3] = 0.02f;
+                }
+
+                constexpr int length = 6000, releaseAt = 3000;
+                const auto renderWith = [&] (const std::function<int (int)>& callSize) {
+                    VoiceRig rig (48000.0, p);
+                    rig.modLfo = 0.25f;
+                    rig.start (noteStart (57, 0.8f));
+                    std::vector<float> left ((size_t) length, 0.0f), right ((size_t) length, 0.0f);
+                    std::vector<float> lfo ((size_t) length);
+                    for (int i = 0; i < length; ++i)
+                        lfo[(size_t) i] = std::sin (0.003f * (float) i);
+                    for (int done = 0; done < length;)
+                    {
+                        if (done == releaseAt)
+                            rig.voice.release();
+                        const int until = done < releaseAt ? releaseAt : length;
+                        const int n = std::min (callSize (done), until - done);
+                        rig.voice.render (left.data() + done, right.data() + done, n, rig.params, lfo.data() + done,
+                                          0.3f, 0.2f, 0.0f);
+                        done += n;
+                    }
+                    EXPECT_FALSE (rig.voice.active); // the release has ended the voice on the way
+                    left.insert (left.end(), right.begin(), right.end());
+                    return left;
+                };
+
+                const auto inThirtyTwos = renderWith ([] (int) { return 32; });
+                uint32_t seed = 99;
+                const auto inRandomSizes = renderWith ([&seed] (int) {
+                    seed = seed * 1664525u + 1013904223u;
+                    return 1 + (int) (seed >> 27);
+                });
+                const auto inOneCall = renderWith ([] (int) { return length; });
+                const auto bits = [] (float x) {
+                    uint32_t b;
+                    std::memcpy (&b, &x, sizeof b);
+                    return b;
+                };
+                ASSERT_EQ (inThirtyTwos.size(), inRandomSizes.size());
+                for (size_t i = 0; i < inThirtyTwos.size(); ++i)
+                {
+                    ASSERT_EQ (bits (inThirtyTwos[i]), bits (inRandomSizes[i])) << "sample " << i;
+                    ASSERT_EQ (bits (inThirtyTwos[i]), bits (inOneCall[i])) << "sample " << i;
+                }
+            }
 }
 } // namespace
 } // namespace t617

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 namespace t617
@@ -269,6 +271,31 @@ TEST (VoiceWave, VexStepsMoveOnlyOnTheirClock)
             EXPECT_EQ ((changes[i] - changes[0]) % period, 0) << "change " << i;
         EXPECT_EQ (last, 63);
     }
+}
+
+// The band-limited level read from the exponent is the number of halvings of
+// 2048 x dt until it is at most 1, capped at the top level.
+TEST (VoiceWave, BandLimitedLevelIsTheNumberOfHalvings)
+{
+    const auto byHalving = [] (float dt) {
+        float x = 2048.0f * dt;
+        int level = 0;
+        while (x > 1.0f && level < Wavetable::numLevels - 1)
+        {
+            x *= 0.5f;
+            ++level;
+        }
+        return level;
+    };
+    std::vector<float> increments { 0.0f, -0.0f, -0.25f, 1.0f / 2048.0f, 0.25f, 0.5f, 1.0f, 3.0f, 1.0e30f,
+                                    std::numeric_limits<float>::infinity(), std::nanf ("") };
+    for (float dt = 1.0e-6f; dt < 2.0f; dt *= 1.0001f)
+        increments.push_back (dt);
+    for (int e = -12; e <= 1; ++e)
+        for (const float m : { 1.0f, 1.0000001f, 1.5f, 1.9999999f })
+            increments.push_back (std::ldexp (m, e));
+    for (const float dt : increments)
+        ASSERT_EQ (voiceosc::mipLevelFor (dt), byHalving (dt)) << dt;
 }
 } // namespace
 } // namespace t617
