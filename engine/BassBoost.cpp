@@ -1,4 +1,5 @@
 #include "engine/BassBoost.h"
+#include "engine/ExactMath.h"
 
 #include <algorithm>
 

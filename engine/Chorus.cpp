@@ -1,6 +1,6 @@
 #include "engine/Chorus.h"
+#include "engine/ExactMath.h"
 
-#include "engine/Biquad.h"
 #include "engine/FloatMath.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "engine/MasterChain.h"
+#include "engine/ExactMath.h"
 
 #include <algorithm>
 #include <cfloat>

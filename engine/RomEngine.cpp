@@ -1,6 +1,6 @@
 #include "engine/RomEngine.h"
+#include "engine/ExactMath.h"
 
-#include "engine/Biquad.h"
 #include "engine/RomAnalogWaves.h"
 #include "engine/RomTables.h"
 

@@ -1,7 +1,7 @@
 // The master effects chain, measured from its output: limiter bound, gain ramp,
 // echo times and sides, chorus noise floor, the bass boost's mono low band, the
 // mono fold, determinism, bypass, hostile settings and use before prepare.
-#include "engine/Biquad.h"
+#include "engine/ExactMath.h"
 #include "engine/MasterChain.h"
 
 #include <gtest/gtest.h>
