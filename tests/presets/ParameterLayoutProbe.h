@@ -9,6 +9,8 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace presettest
 {
@@ -37,6 +39,15 @@ public:
 
     // Null when no parameter has this ID.
     juce::RangedAudioParameter* find (const juce::String& id) { return tree.getParameter (id); }
+
+    // For tests that name real IDs: a missing one is an error, not a null.
+    juce::RangedAudioParameter& param (const char* id)
+    {
+        auto* p = tree.getParameter (id);
+        if (p == nullptr)
+            throw std::runtime_error (std::string ("no parameter ") + id);
+        return *p;
+    }
 
     juce::StringArray ids()
     {

@@ -1,5 +1,6 @@
 // The parameter layout as hosts see it: order, IDs, names, kinds, ranges, skews,
 // defaults, choice lists, and the value texts in both directions.
+#include "presets/ParameterLayoutProbe.h"
 #include "processor/ParameterText.h"
 #include "processor/Parameters.h"
 #include "processor/TempoDivisions.h"
@@ -12,40 +13,7 @@
 
 namespace
 {
-// The smallest processor that can own a parameter tree built from the layout.
-class LayoutHost : public juce::AudioProcessor
-{
-public:
-    LayoutHost() : tree (*this, nullptr, "T617", t617::createParameterLayout()) {}
-
-    const juce::String getName() const override { return "LayoutHost"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    using juce::AudioProcessor::processBlock;
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
-
-    juce::RangedAudioParameter& param (const char* id)
-    {
-        auto* p = tree.getParameter (id);
-        if (p == nullptr)
-            throw std::runtime_error (std::string ("no parameter ") + id);
-        return *p;
-    }
-
-    juce::AudioProcessorValueTreeState tree;
-};
+using LayoutHost = presettest::ParameterLayoutProbe;
 
 enum class Kind
 {
