@@ -13,6 +13,7 @@
 #include "engine/SynthEngine.h"
 #include "engine/Wavetable.h"
 #include "tests/engine/DefaultParams.h"
+#include "tests/engine/SignalMeasures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,23 +176,6 @@ struct EngineRig
 };
 
 //==============================================================================
-inline double rms (const std::vector<float>& x, size_t from, size_t to)
-{
-    to = std::min (to, x.size());
-    double sum = 0.0;
-    for (size_t i = from; i < to; ++i)
-        sum += (double) x[i] * x[i];
-    return to > from ? std::sqrt (sum / (double) (to - from)) : 0.0;
-}
-
-inline double peak (const std::vector<float>& x, size_t from, size_t to)
-{
-    to = std::min (to, x.size());
-    double m = 0.0;
-    for (size_t i = from; i < to; ++i)
-        m = std::max (m, (double) std::abs (x[i]));
-    return m;
-}
 
 // Mean frequency over a window, from the interpolated upward zero crossings.
 inline double frequency (const std::vector<float>& x, double rate, size_t from, size_t to)

@@ -14,6 +14,7 @@
 #include "engine/Voice.h"
 #include "engine/Wavetable.h"
 #include "tests/engine/DefaultParams.h"
+#include "tests/engine/SignalMeasures.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -163,23 +164,6 @@ inline double measureFrequency (const std::vector<float>& x, double rate, size_t
     return (double) (t.size() - 1) * rate / (t.back() - t.front());
 }
 
-inline double rms (const std::vector<float>& x, size_t from, size_t to)
-{
-    to = std::min (to, x.size());
-    double sum = 0.0;
-    for (size_t i = from; i < to; ++i)
-        sum += (double) x[i] * x[i];
-    return to > from ? std::sqrt (sum / (double) (to - from)) : 0.0;
-}
-
-inline double peak (const std::vector<float>& x, size_t from, size_t to)
-{
-    to = std::min (to, x.size());
-    double m = 0.0;
-    for (size_t i = from; i < to; ++i)
-        m = std::max (m, (double) std::abs (x[i]));
-    return m;
-}
 
 // Finite and never subnormal.
 inline bool isCleanSample (float v)
