@@ -1,8 +1,7 @@
 // Loads the built VST3 bundle and VST2 library through JUCE's hosting classes,
 // the way a host scans and plays a plug-in, and checks what a host relies on:
 // identity, buses, MIDI, parameters, rendering and state.
-#include <gtest/gtest.h>
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "HostedPlugin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,57 +9,8 @@
 
 namespace
 {
-constexpr int numPluginParameters = 104;
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
-
-struct FormatCase
-{
-    const char* label;
-    const char* path;
-    bool isVst3;
-};
-
-void PrintTo (const FormatCase& c, std::ostream* os) { *os << c.label; }
-
-std::unique_ptr<juce::AudioPluginFormat> makeFormat (bool isVst3)
-{
-    if (isVst3)
-        return std::make_unique<juce::VST3PluginFormat>();
-    return std::make_unique<juce::VSTPluginFormat>();
-}
-
-class HostLoading : public ::testing::TestWithParam<FormatCase>
-{
-protected:
-    void SetUp() override
-    {
-        format = makeFormat (GetParam().isVst3);
-        juce::OwnedArray<juce::PluginDescription> found;
-        format->findAllTypesForFile (found, GetParam().path);
-        ASSERT_EQ (found.size(), 1) << "no plug-in found in " << GetParam().path;
-        description = *found[0];
-    }
-
-    std::unique_ptr<juce::AudioPluginInstance> createInstance()
-    {
-        juce::String error;
-        auto instance = format->createInstanceFromDescription (description, sampleRate, blockSize, error);
-        EXPECT_NE (instance, nullptr) << error;
-        return instance;
-    }
-
-    static juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
-    {
-        for (auto* p : instance.getParameters())
-            if (p->getName (100) == name)
-                return p;
-        return nullptr;
-    }
-
-    std::unique_ptr<juce::AudioPluginFormat> format;
-    juce::PluginDescription description;
-};
+using namespace hosttest;
+using HostLoading = HostedPlugin;
 
 TEST_P (HostLoading, describesItselfAsTheCantavelSynth)
 {
@@ -260,9 +210,5 @@ TEST_P (HostLoading, stateSavedFromOneInstanceRestoresIntoAnother)
     EXPECT_NEAR (findParameter (*second, "Cutoff")->getValue(), 0.75f, 1.0e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P (Deliverables,
-                          HostLoading,
-                          ::testing::Values (FormatCase { "VST3", CANTAVEL_VST3_PATH, true },
-                                             FormatCase { "VST2", CANTAVEL_VST2_PATH, false }),
-                          [] (const auto& info) { return std::string (info.param.label); });
+INSTANTIATE_TEST_SUITE_P (Deliverables, HostLoading, bothFormats(), formatLabel);
 } // namespace

@@ -3,27 +3,17 @@
 // plug-in's blob inside each format's state, and a restore into a fresh
 // instance of the same format that keeps every parameter, the program and a
 // user bank of 290 entries whose last entry is current.
-#include <gtest/gtest.h>
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "HostedPlugin.h"
 
 #include <array>
 #include <memory>
 
 namespace
 {
-constexpr int numPluginParameters = 104;
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
+using namespace hosttest;
+
 constexpr juce::uint32 stateMagic = 0x21324356;
 
-struct FormatCase
-{
-    const char* label;
-    const char* path;
-    bool isVst3;
-};
-
-void PrintTo (const FormatCase& c, std::ostream* os) { *os << c.label; }
 
 //==============================================================================
 // The plug-in's own blob inside the state that JUCE's host keeps for a format.
@@ -130,48 +120,7 @@ juce::MemoryBlock bigBankState()
 }
 
 //==============================================================================
-class HostState : public ::testing::TestWithParam<FormatCase>
-{
-protected:
-    void SetUp() override
-    {
-        if (GetParam().isVst3)
-            format = std::make_unique<juce::VST3PluginFormat>();
-        else
-            format = std::make_unique<juce::VSTPluginFormat>();
-
-        juce::OwnedArray<juce::PluginDescription> found;
-        format->findAllTypesForFile (found, GetParam().path);
-        ASSERT_EQ (found.size(), 1) << "no plug-in found in " << GetParam().path;
-        description = *found[0];
-    }
-
-    std::unique_ptr<juce::AudioPluginInstance> createInstance()
-    {
-        juce::String error;
-        auto instance = format->createInstanceFromDescription (description, sampleRate, blockSize, error);
-        EXPECT_NE (instance, nullptr) << error;
-        return instance;
-    }
-
-    static juce::MemoryBlock stateOf (juce::AudioPluginInstance& instance)
-    {
-        juce::MemoryBlock state;
-        instance.getStateInformation (state);
-        return state;
-    }
-
-    static juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
-    {
-        for (auto* p : instance.getParameters())
-            if (p->getName (100) == name)
-                return p;
-        return nullptr;
-    }
-
-    std::unique_ptr<juce::AudioPluginFormat> format;
-    juce::PluginDescription description;
-};
+using HostState = HostedPlugin;
 
 TEST_P (HostState, keepsTheClassIdentitySavedProjectsReferTo)
 {
@@ -267,9 +216,5 @@ TEST_P (HostState, restoresIntoAFreshInstanceWithABankOf290AndTheLastEntryCurren
         << "the second instance saves what the first one did";
 }
 
-INSTANTIATE_TEST_SUITE_P (Deliverables,
-                          HostState,
-                          ::testing::Values (FormatCase { "VST3", CANTAVEL_VST3_PATH, true },
-                                             FormatCase { "VST2", CANTAVEL_VST2_PATH, false }),
-                          [] (const auto& info) { return std::string (info.param.label); });
+INSTANTIATE_TEST_SUITE_P (Deliverables, HostState, bothFormats(), formatLabel);
 } // namespace
