@@ -34,7 +34,7 @@ void T617Processor::getStateInformation (juce::MemoryBlock& destData)
         xml->setAttribute ("editorH", editorH);
     }
 
-    copyXmlToBinary (*xml, destData);
+    t617::xmlToBinary (*xml, destData);
 }
 
 void T617Processor::setStateInformation (const void* data, int sizeInBytes)

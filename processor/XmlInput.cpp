@@ -1,6 +1,7 @@
 #include "processor/XmlInput.h"
 
 #include <cstring>
+#include <limits>
 
 namespace t617
 {
@@ -288,6 +289,22 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, juce::int
         return {};
 
     return parseXmlText (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()));
+}
+
+void xmlToBinary (const juce::XmlElement& xml, juce::MemoryBlock& destData)
+{
+    constexpr juce::uint32 magic = 0x21324356;
+    {
+        juce::MemoryOutputStream out (destData, false);
+        out.writeInt ((int) magic);
+        out.writeInt (0);
+        auto format = juce::XmlElement::TextFormat().singleLine();
+        format.lineWrapLength = std::numeric_limits<int>::max();
+        xml.writeTo (out, format);
+        out.writeByte (0);
+    }
+
+    static_cast<juce::uint32*> (destData.getData())[1] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) destData.getSize() - 9);
 }
 
 std::unique_ptr<juce::XmlElement> xmlFromBinary (const void* data, int sizeInBytes)

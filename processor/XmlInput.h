@@ -41,6 +41,13 @@ std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String& text);
 // unacceptable file; a larger file is refused before it is read.
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, juce::int64 maxBytes);
 
+// juce::AudioProcessor::copyXmlToBinary's format, byte for byte, without its
+// crash: its single-line format still wraps a nested element whose attributes
+// run past 60 characters, and then writes a null newline through strlen (a user
+// bank entry with a long name would take the host down on save). Here nothing
+// wraps, which is what single-line output always meant.
+void xmlToBinary (const juce::XmlElement& xml, juce::MemoryBlock& destData);
+
 // The reverse of juce::AudioProcessor::copyXmlToBinary, with the same checks as
 // AudioProcessor::getXmlFromBinary (magic number, more than 8 bytes, a positive
 // length) plus isAcceptableXmlText.

@@ -100,6 +100,27 @@ TEST (XmlInput, readsTheBinaryFormOfTheProcessorBase)
     EXPECT_EQ (t617::xmlFromBinary (nullptr, 100), nullptr);
 }
 
+TEST (XmlInput, writesTheProcessorBaseFormatEvenForLongNestedAttributes)
+{
+    juce::XmlElement root ("T617");
+    auto* child = root.createNewChildElement ("Preset");
+    child->setAttribute ("name", juce::String::repeatedString ("long name ", 20));
+    child->setAttribute ("category", "Pad");
+
+    juce::MemoryBlock ours;
+    t617::xmlToBinary (root, ours);
+    auto back = t617::xmlFromBinary (ours.getData(), (int) ours.getSize());
+    ASSERT_NE (back, nullptr);
+    EXPECT_TRUE (back->isEquivalentTo (&root, false));
+
+    juce::XmlElement shortRoot ("T617");
+    shortRoot.createNewChildElement ("PARAM")->setAttribute ("id", "master");
+    juce::MemoryBlock theirs, mine;
+    juce::AudioProcessor::copyXmlToBinary (shortRoot, theirs);
+    t617::xmlToBinary (shortRoot, mine);
+    EXPECT_EQ (theirs, mine);
+}
+
 TEST (XmlInput, acceptsWellFormedTextBeyondAscii)
 {
     const auto text = juce::String (juce::CharPointer_UTF8 ("<a name=\"Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb9\"/>"));
