@@ -212,16 +212,29 @@ void SynthEngine::renderVoices (float* left, float* right, int count, const Engi
         return;
     }
 
-    int sounding = 0;
-    int newest = -1;
-    uint64_t newestAge = 0;
+    // Each sounding voice renders up to its filter into a lane of the bank, the
+    // bank runs the filters side by side, and the voices finish in their order.
+    int laneVoice[numVoices];
+    int lanes = 0;
     for (int v = 0; v < numVoices; ++v)
     {
         Voice& voice = allocator.voice (v);
-        if (! voice.active)
-            continue;
+        if (voice.active
+            && voice.renderToFilterLane (filterBank, lanes, count, params, lfoBuffer.data(), bendSemitones, modAmount,
+                                         pressure))
+            laneVoice[lanes++] = v;
+    }
 
-        voice.render (left, right, count, params, lfoBuffer.data(), bendSemitones, modAmount, pressure);
+    filterBank.run (params.fltType, params.fltAnalog, lanes, count);
+
+    int sounding = 0;
+    int newest = -1;
+    uint64_t newestAge = 0;
+    for (int lane = 0; lane < lanes; ++lane)
+    {
+        const int v = laneVoice[lane];
+        Voice& voice = allocator.voice (v);
+        voice.finishFromFilterLane (filterBank, lane, left, right);
         if (voice.active)
         {
             ++sounding;

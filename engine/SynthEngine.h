@@ -5,9 +5,9 @@
 // eight-voice "T617" engine (RomEngine), the global modulation LFO and the
 // master effects chain. A block is split at the sample positions of its MIDI
 // events into sub-blocks of at most 32 samples; each sub-block computes the
-// modulation LFO per sample, then renders the sixteen voices, or the RomEngine
-// when "engine" is "T617". Events act between sub-blocks; the chain then runs
-// once over the whole block. Pitch bend and the modulation amount are fixed at
+// modulation LFO per sample, then renders the sixteen voices (their filters side
+// by side in a VoiceFilterBank), or the RomEngine when "engine" is "T617".
+// Events act between sub-blocks; the chain then runs once over the whole block. Pitch bend and the modulation amount are fixed at
 // the start of a block, so wheel messages inside a block are heard from the
 // next block on.
 //
@@ -32,6 +32,7 @@
 #include "engine/ModLfo.h"
 #include "engine/RomEngine.h"
 #include "engine/VoiceAllocator.h"
+#include "engine/VoiceFilterBank.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -45,6 +46,7 @@ class SynthEngine
 public:
     static constexpr int numVoices = VoiceAllocator::numVoices;
     static constexpr int maxSubBlock = 32;
+    static_assert (maxSubBlock <= VoiceFilterBank::maxChunk && numVoices <= VoiceFilterBank::maxLanes);
     static constexpr int romEngineChoice = 2;
 
     SynthEngine();
@@ -106,6 +108,7 @@ private:
     float pressure = 0.0f;          // last channel pressure, 0..1
     ModLfo lfo;
     std::array<float, maxSubBlock> lfoBuffer {};
+    VoiceFilterBank filterBank;
     std::vector<float> scratchRight;
     RomEngineParams romBlock;       // the block's "T617" section with bend and wheel vibrato filled in
     MasterChain chain;

@@ -41,11 +41,6 @@ inline float clampUnit (float v) noexcept
     return v < 1.0f ? v : 1.0f;
 }
 
-inline float semitonesToHz (float pitch) noexcept
-{
-    return 440.0f * fmath::exp2F ((pitch - 69.0f) / 12.0f);
-}
-
 inline uint32_t bitsOf (float x) noexcept
 {
     uint32_t b;
@@ -65,66 +60,6 @@ inline float selectBits (uint32_t mask, float a, float b) noexcept
 // Samples rendered per pass of the inner loop (the engine's sub-block size).
 constexpr int chunkSize = 32;
 
-// The filter coefficients of a chunk, one array per coefficient that the filter
-// kind uses, so that the loop making them vectorises.
-template <int kind>
-struct CoefficientLanes
-{
-    float G[chunkSize], G2[chunkSize], G3[chunkSize], G4[chunkSize], invOnePlusG[chunkSize],
-        invFeedbackDen[chunkSize]; // ladder
-    float a1[chunkSize], a2[chunkSize], a3[chunkSize]; // state-variable filter
-    float c[chunkSize], feedback[chunkSize];           // "T617"
-
-    void set (int i, const VoiceFilter::Coefficients& k) noexcept
-    {
-        if constexpr (kind == VoiceFilter::ladderKind)
-        {
-            G[i] = k.G;
-            G2[i] = k.G2;
-            G3[i] = k.G3;
-            G4[i] = k.G4;
-            invOnePlusG[i] = k.invOnePlusG;
-            invFeedbackDen[i] = k.invFeedbackDen;
-        }
-        else if constexpr (kind == VoiceFilter::stateVariableKind)
-        {
-            a1[i] = k.a1;
-            a2[i] = k.a2;
-            a3[i] = k.a3;
-        }
-        else if constexpr (kind == VoiceFilter::t617Kind)
-        {
-            c[i] = k.c;
-            feedback[i] = k.feedback;
-        }
-    }
-
-    VoiceFilter::Coefficients get (int i) const noexcept
-    {
-        VoiceFilter::Coefficients k;
-        if constexpr (kind == VoiceFilter::ladderKind)
-        {
-            k.G = G[i];
-            k.G2 = G2[i];
-            k.G3 = G3[i];
-            k.G4 = G4[i];
-            k.invOnePlusG = invOnePlusG[i];
-            k.invFeedbackDen = invFeedbackDen[i];
-        }
-        else if constexpr (kind == VoiceFilter::stateVariableKind)
-        {
-            k.a1 = a1[i];
-            k.a2 = a2[i];
-            k.a3 = a3[i];
-        }
-        else if constexpr (kind == VoiceFilter::t617Kind)
-        {
-            k.c = c[i];
-            k.feedback = feedback[i];
-        }
-        return k;
-    }
-};
 } // namespace
 
 //==============================================================================
@@ -641,15 +576,15 @@ struct Voice::WaveLoop
 // A chunk of at most chunkSize samples is rendered in passes, each a short loop
 // over the chunk: the serial control state first (glide, drift, vibrato clock,
 // envelopes, random draws, all in the order of the per-sample steps), then pure
-// per-sample maps (pitch, cutoff, frequency, filter coefficients), the wavetable
-// oscillators, and last the filter with the analog oscillator beside it. Every
+// per-sample maps (pitch, cutoff, frequency, the filter's warped cutoff), the
+// wavetable oscillators, and last the other sources and the filter's input. The
+// filter's feedback chain runs afterwards, over the whole chunk. Every
 // value is computed by the same operations as in a single per-sample loop, so
 // the result is the same. Short loops let the processor overlap the long chains
 // of the transcendental functions from sample to sample (one long loop body does
 // not), and let the compiler vectorise the maps.
 template <bool hybrid, int filterKind, bool analogFilter>
-int Voice::renderSamples (const Block& b, float* out, int count, const float* modLfo, float& coefficientCutoff,
-                          VoiceFilter::Coefficients& coefficients) noexcept
+int Voice::renderSources (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept
 {
     const EngineParams& params = *b.params;
 
@@ -857,7 +792,7 @@ int Voice::renderSamples (const Block& b, float* out, int count, const float* mo
     {
         float cutPitch = cutoffPitch, smoothC = smoothCutoff;
         const float ceiling = b.cutCeil, cutSmooth = b.cutSmooth;
-        const float previous = coefficientCutoff;
+        const float previous = chunk.lastCutoff;
         for (int i = 0; i < n; ++i)
         {
             if (cutoffUpdateAt[i])
@@ -881,13 +816,12 @@ int Voice::renderSamples (const Block& b, float* out, int count, const float* mo
     }
 
     //--------------------------------------------------------------------------
-    // Pass 4: filter coefficients and the oscillator frequency. The coefficients
-    // are a pure function of the cutoff: a chunk whose cutoff stands at the last
-    // one keeps them, any other computes them for every sample.
-    CoefficientLanes<filterKind> coefAt;
-    float work[chunkSize];
+    // Pass 4: the filter's warped cutoff and the oscillator frequency. The
+    // warped cutoff is a pure function of the cutoff: a chunk whose cutoff stands
+    // at the last one keeps it, any other computes it for every sample.
     if (cutoffMoves)
     {
+        float work[chunkSize];
         for (int i = 0; i < n; ++i)
             work[i] = (cutoffAt[i] - 69.0f) / 12.0f;
         fmath::exp2FBatch (work, work, n);
@@ -902,14 +836,14 @@ int Voice::renderSamples (const Block& b, float* out, int count, const float* mo
                 work[i] = 1.0f - fmath::expF (work[i]);
         }
         for (int i = 0; i < n; ++i)
-            coefAt.set (i, VoiceFilter::finishCoefficients<filterKind> (work[i], b.filterSetup));
-        coefficientCutoff = cutoffAt[n - 1];
-        coefficients = VoiceFilter::finishCoefficients<filterKind> (work[n - 1], b.filterSetup);
+            lane.w[i * lane.stride] = work[i];
+        chunk.lastCutoff = cutoffAt[n - 1];
+        chunk.lastWarpedCutoff = work[n - 1];
     }
     else
     {
         for (int i = 0; i < n; ++i)
-            coefAt.set (i, coefficients);
+            lane.w[i * lane.stride] = chunk.lastWarpedCutoff;
     }
 
     float freqAt[chunkSize];
@@ -928,15 +862,14 @@ int Voice::renderSamples (const Block& b, float* out, int count, const float* mo
     }
 
     //--------------------------------------------------------------------------
-    // Pass 5: the sources, the pre-filter stage, the filter and the amplifier.
-    // The filter is one long chain from sample to sample; the analog oscillator
-    // beside it is independent of it and fills the time it waits.
+    // Pass 5: the sources, the pre-filter stage and the filter's input stage. The
+    // filter itself runs after this, side by side with other voices' filters.
     {
         WaveLoop waveA (b.waveA, b, phaseA, accA, vexStepA, sampleRateF, romCacheA);
         WaveLoop waveB (b.waveB, b, phaseB, accB, vexStepB, sampleRateF, romCacheB);
         voiceosc::AnalogOscillator osc = analog;
         float hpf = hpfState;
-        VoiceFilter flt = filter;
+        uint32_t noiseRandom = filter.noiseRandom;
         const bool oscAOn = b.waveA.on, oscBOn = b.waveB.on, analogOn = b.an.analogOn || b.an.subOn;
         const bool analogDirect = b.analogDirect, noiseOn = b.noiseOn;
         const int hpfMode = b.hpfMode;
@@ -980,12 +913,16 @@ int Voice::renderSamples (const Block& b, float* out, int count, const float* mo
                     filterSum -= hpf;
             }
 
-            const float filtered = flt.processAs<filterKind, analogFilter> (filterSum, coefAt.get (i), b.filterSetup);
+            lane.x[i * lane.stride] = VoiceFilter::inputStage<analogFilter> (filterSum, b.filterSetup, noiseRandom);
+            chunk.direct[i] = directSum;
+            chunk.scale[i] = outGain * amplitudeAt[i] * outputScale;
+        }
 
-            float v = outGain * amplitudeAt[i] * outputScale * (filtered + directSum);
-            if (! (std::abs (v) >= 1.0e-20f && std::abs (v) <= 1.0e20f))
-                v = 0.0f; // inaudible, or broken: never pass a subnormal, infinity or NaN on
-            out[i] = v;
+        // A voice that ended inside the chunk leaves its lane quiet for the rest.
+        for (int i = n; i < count; ++i)
+        {
+            lane.x[i * lane.stride] = 0.0f;
+            lane.w[i * lane.stride] = lane.w[(n - 1) * lane.stride];
         }
 
         if (oscAOn)
@@ -1008,19 +945,22 @@ int Voice::renderSamples (const Block& b, float* out, int count, const float* mo
         }
         analog = osc;
         hpfState = hpf;
-        filter = flt;
+        filter.noiseRandom = noiseRandom;
     }
 
-    return ended ? -n : n;
+    chunk.count = n;
+    chunk.ended = ended;
+    chunk.outputGain = b.filterSetup.outputGain;
+    return n;
 }
 
 //==============================================================================
-void Voice::render (float* left, float* right, int count, const EngineParams& params, const float* modLfo,
-                    float bendSemitones, float modAmount, float pressure) noexcept
+bool Voice::beginCall (Block& b, int count, const EngineParams& params, float bendSemitones, float modAmount,
+                       float pressure) noexcept
 {
     bassBoost = params.bassBoost;
     if (! active)
-        return;
+        return false;
 
     // Per call: everything that depends only on the block's parameters.
     ampEnv.setParameters (params.ampAdsr[0], params.ampAdsr[1], params.ampAdsr[2], params.ampAdsr[3]);
@@ -1028,7 +968,6 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
     modEnv.setParameters (params.modAdsr[0], params.modAdsr[1], params.modAdsr[2], params.modAdsr[3]);
 
     const bool hybrid = params.hybrid;
-    Block b;
     b.params = &params;
     const float fs = sampleRateF;
     if (params.glide > 0.0005f)
@@ -1092,7 +1031,7 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
                                       piOverFs, fs, maxCutoff);
 
     if (count <= 0)
-        return;
+        return false;
 
     filter.flushStates();
     flushTiny (hpfState);
@@ -1114,42 +1053,103 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
     b.bendSemitones = bendSemitones;
     b.mwCutTerm = modAmount * params.mwCut * 48.0f;
 
+    chunk.lastCutoff = std::nanf ("");
+    chunk.filterConstants = VoiceFilter::constants (b.filterSetup);
+    chunk.filterType = params.fltType;
+    chunk.analogFilter = b.filterSetup.analog;
+    return true;
+}
+
+Voice::SourcesLoop Voice::sourcesLoopFor (const EngineParams& params) noexcept
+{
     // One loop per engine, filter group and filter mode, without per-sample
     // switches between them.
-    using Loop = int (Voice::*) (const Block&, float*, int, const float*, float&, VoiceFilter::Coefficients&);
-    static constexpr Loop loops[2][4][2] = {
-        { { &Voice::renderSamples<false, 0, false>, &Voice::renderSamples<false, 0, true> },
-          { &Voice::renderSamples<false, 1, false>, &Voice::renderSamples<false, 1, true> },
-          { &Voice::renderSamples<false, 2, false>, &Voice::renderSamples<false, 2, true> },
-          { &Voice::renderSamples<false, 3, false>, &Voice::renderSamples<false, 3, true> } },
-        { { &Voice::renderSamples<true, 0, false>, &Voice::renderSamples<true, 0, true> },
-          { &Voice::renderSamples<true, 1, false>, &Voice::renderSamples<true, 1, true> },
-          { &Voice::renderSamples<true, 2, false>, &Voice::renderSamples<true, 2, true> },
-          { &Voice::renderSamples<true, 3, false>, &Voice::renderSamples<true, 3, true> } }
+    static constexpr SourcesLoop loops[2][4][2] = {
+        { { &Voice::renderSources<false, 0, false>, &Voice::renderSources<false, 0, true> },
+          { &Voice::renderSources<false, 1, false>, &Voice::renderSources<false, 1, true> },
+          { &Voice::renderSources<false, 2, false>, &Voice::renderSources<false, 2, true> },
+          { &Voice::renderSources<false, 3, false>, &Voice::renderSources<false, 3, true> } },
+        { { &Voice::renderSources<true, 0, false>, &Voice::renderSources<true, 0, true> },
+          { &Voice::renderSources<true, 1, false>, &Voice::renderSources<true, 1, true> },
+          { &Voice::renderSources<true, 2, false>, &Voice::renderSources<true, 2, true> },
+          { &Voice::renderSources<true, 3, false>, &Voice::renderSources<true, 3, true> } }
     };
-    const Loop loop = loops[hybrid ? 1 : 0][VoiceFilter::kindOf (params.fltType)][b.filterSetup.analog ? 1 : 0];
+    return loops[params.hybrid ? 1 : 0][VoiceFilter::kindOf (params.fltType)][params.fltAnalog ? 1 : 0];
+}
 
-    float coefficientCutoff = std::nanf ("");
-    VoiceFilter::Coefficients coefficients;
-    float out[chunkSize];
+void Voice::finishChunk (const float* filterOutput, int stride, float* left, float* right) noexcept
+{
+    const float outputGain = chunk.outputGain;
+    for (int i = 0; i < chunk.count; ++i)
+    {
+        const float filtered = outputGain * filterOutput[i * stride];
+        float v = chunk.scale[i] * (filtered + chunk.direct[i]);
+        if (! (std::abs (v) >= 1.0e-20f && std::abs (v) <= 1.0e20f))
+            v = 0.0f; // inaudible, or broken: never pass a subnormal, infinity or NaN on
+        left[i] += gainLeft * v;
+        right[i] += gainRight * v;
+    }
+
+    if (chunk.ended)
+    {
+        active = false;
+        gate = false;
+        filter.clearStates(); // a finished voice keeps nothing of its sound
+    }
+}
+
+//==============================================================================
+void Voice::render (float* left, float* right, int count, const EngineParams& params, const float* modLfo,
+                    float bendSemitones, float modAmount, float pressure) noexcept
+{
+    Block b;
+    if (! beginCall (b, count, params, bendSemitones, modAmount, pressure))
+        return;
+
+    using Run = void (*) (VoiceFilter::State<float>*, const VoiceFilter::Constants<float>*, const float*,
+                          const float*, float*, int, int, int);
+    static constexpr Run runs[4][2] = {
+        { &runFilterLanes<0, false, float, 1>, &runFilterLanes<0, true, float, 1> },
+        { &runFilterLanes<1, false, float, 1>, &runFilterLanes<1, true, float, 1> },
+        { &runFilterLanes<2, false, float, 1>, &runFilterLanes<2, true, float, 1> },
+        { &runFilterLanes<3, false, float, 1>, &runFilterLanes<3, true, float, 1> }
+    };
+    const Run runFilter = runs[VoiceFilter::kindOf (params.fltType)][b.filterSetup.analog ? 1 : 0];
+    const SourcesLoop loop = sourcesLoopFor (params);
+
+    float x[chunkSize], w[chunkSize], y[chunkSize];
     for (int done = 0; done < count;)
     {
         const int n = count - done < chunkSize ? count - done : chunkSize;
-        const int result = (this->*loop) (b, out, n, modLfo != nullptr ? modLfo + done : nullptr, coefficientCutoff,
-                                          coefficients);
-        const int rendered = result < 0 ? -result : result;
-        for (int i = 0; i < rendered; ++i)
-        {
-            left[done + i] += gainLeft * out[i];
-            right[done + i] += gainRight * out[i];
-        }
-        if (result < 0)
-        {
-            active = false;
-            gate = false;
+        const int rendered = (this->*loop) (b, n, modLfo != nullptr ? modLfo + done : nullptr, { x, w, y, 1 });
+
+        auto state = filter.state();
+        runFilter (&state, &chunk.filterConstants, x, w, y, rendered, 1, params.fltType);
+        filter.setState (state);
+
+        finishChunk (y, 1, left + done, right + done);
+        if (! active)
             return;
-        }
         done += n;
     }
+}
+
+bool Voice::renderToFilterLane (VoiceFilterBank& bank, int lane, int count, const EngineParams& params,
+                                const float* modLfo, float bendSemitones, float modAmount, float pressure) noexcept
+{
+    count = count < chunkSize ? count : chunkSize;
+    Block b;
+    if (! beginCall (b, count, params, bendSemitones, modAmount, pressure))
+        return false;
+
+    (this->*sourcesLoopFor (params)) (b, count, modLfo, bank.lane (lane));
+    bank.setLane (lane, filter.state(), chunk.filterConstants);
+    return true;
+}
+
+void Voice::finishFromFilterLane (const VoiceFilterBank& bank, int lane, float* left, float* right) noexcept
+{
+    filter.setState (bank.laneState (lane));
+    finishChunk (bank.output (lane), VoiceFilterBank::maxLanes, left, right);
 }
 } // namespace t617

@@ -2,7 +2,9 @@
 // an analog-style oscillator with a sub oscillator, noise, the pre-filter stage,
 // the filter, three envelopes, the vibrato LFO, the amplifier and an equal-power
 // panner. SynthEngine keeps sixteen of them and renders each sounding one per
-// sub-block of at most 32 samples; the voice adds its output to the channels.
+// sub-block of at most 32 samples, in two halves around a VoiceFilterBank that
+// runs all voices' filters side by side; the voice adds its output to the
+// channels.
 //
 // "Hybrid" plays the raw 512-point (or 128-point) frame copies through 32-bit
 // accumulators with pitch from the frequency ROM, and its envelopes move in steps
@@ -25,6 +27,7 @@
 #include "engine/EngineParams.h"
 #include "engine/Envelope.h"
 #include "engine/VoiceFilter.h"
+#include "engine/VoiceFilterBank.h"
 #include "engine/VoiceOscillators.h"
 
 #include <cstdint>
@@ -69,6 +72,15 @@ public:
     // value for each sample; bend in semitones; modAmount and pressure 0..1.
     void render (float* left, float* right, int count, const EngineParams& params, const float* modLfo,
                  float bendSemitones, float modAmount, float pressure) noexcept;
+
+    // The same for one sub-block of at most 32 samples in two halves, so that
+    // SynthEngine can run the filters of all voices together: the first renders
+    // everything up to the filter into a lane of the bank (false: nothing to
+    // render), the bank runs, and the second finishes from the lane's output. The
+    // result equals render's.
+    bool renderToFilterLane (VoiceFilterBank& bank, int lane, int count, const EngineParams& params,
+                             const float* modLfo, float bendSemitones, float modAmount, float pressure) noexcept;
+    void finishFromFilterLane (const VoiceFilterBank& bank, int lane, float* left, float* right) noexcept;
 
     // The voice allocator's loudness measure: the amplifier envelope's value.
     float level() const noexcept { return ampEnv.value; }
@@ -151,12 +163,39 @@ private:
         uint32_t increment = 0;
     };
 
-    // Renders up to 32 samples into out[] with the loops made for one engine,
-    // filter group and filter mode; returns the number rendered, negative when
-    // the voice ended on the last of them.
+    // The per-call part of rendering; false when there is nothing to render.
+    bool beginCall (Block& b, int count, const EngineParams& params, float bendSemitones, float modAmount,
+                    float pressure) noexcept;
+
+    // Renders up to 32 samples up to the filter with the loops made for one
+    // engine, filter group and filter mode: the filter's input into the lane,
+    // the rest into `chunk`. Returns the number rendered, which is less than
+    // count when the voice ended on the last of them.
     template <bool hybrid, int filterKind, bool analogFilter>
-    int renderSamples (const Block& b, float* out, int count, const float* modLfo, float& coefficientCutoff,
-                       VoiceFilter::Coefficients& coefficients) noexcept;
+    int renderSources (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept;
+
+    using SourcesLoop = int (Voice::*) (const Block&, int, const float*, FilterLane);
+    static SourcesLoop sourcesLoopFor (const EngineParams& params) noexcept;
+
+    // The amplifier and panner after the filter: adds the chunk to the channels.
+    void finishChunk (const float* filterOutput, int stride, float* left, float* right) noexcept;
+
+    // What renderSources leaves for finishChunk, and what it keeps from chunk
+    // to chunk within a render call.
+    struct Chunk
+    {
+        float direct[32];           // the analog oscillator routed past the filter
+        float scale[32];            // gain x amplitude x output scale
+        int count = 0;
+        bool ended = false;
+        float outputGain = 1.0f;    // the filter's
+        float lastCutoff = 0.0f;    // the cutoff of the last warped value, NaN at each call's start
+        float lastWarpedCutoff = 0.0f;
+        VoiceFilter::Constants<float> filterConstants {};
+        int filterType = 0;
+        bool analogFilter = false;
+    };
+    Chunk chunk;
 
     float velocity = 1.0f;
     // The glided note, moving towards targetPitch. Kept in double: a float glide

@@ -9,10 +9,14 @@
 // response equals the analog prototype at the warped frequency.
 //
 // Audio thread only, owned by its Voice. `Setup` holds what depends only on the
-// block's parameters and is made once per render call; `process` runs once per
-// sample. Every state is bounded: the clips and saturators sit inside the loops.
+// block's parameters and is made once per render call; `inputStage` and `step`
+// run once per sample. `step` is written once for one filter (float) and for a
+// filter in each of four lanes (FloatLanes), which SynthEngine uses to run the
+// voices' feedback chains side by side (VoiceFilterBank). Every state is bounded:
+// the clips and saturators sit inside the loops.
 #pragma once
 
+#include "engine/FloatLanes.h"
 #include "engine/FloatMath.h"
 #include "engine/VoiceRandom.h"
 
@@ -60,17 +64,21 @@ public:
 
     // Rational approximation of tanh, exactly +-1 beyond +-3. Every soft clip of
     // the voice uses it instead of a library tanh.
-    static float saturate (float y) noexcept
+    template <typename V>
+    static V saturate (V y) noexcept
     {
-        if (y > 3.0f)
-            return 1.0f;
-        if (y < -3.0f)
-            return -1.0f;
-        const float y2 = y * y;
-        return y * (27.0f + y2) / (27.0f + 9.0f * y2);
+        const V y2 = y * y;
+        V r = y * (27.0f + y2) / (27.0f + 9.0f * y2);
+        r = lanes::select (y > 3.0f, lanes::broadcast<V> (1.0f), r);
+        return lanes::select (y < -3.0f, lanes::broadcast<V> (-1.0f), r);
     }
 
-    static float clip (float y, float limit) noexcept { return y > limit ? limit : (y < -limit ? -limit : y); }
+    template <typename V>
+    static V clip (V y, float limit) noexcept
+    {
+        const V r = lanes::select (y < -limit, lanes::broadcast<V> (-limit), y);
+        return lanes::select (y > limit, lanes::broadcast<V> (limit), r);
+    }
 
     struct Setup
     {
@@ -82,6 +90,7 @@ public:
         float ladderK = 0.0f;
         float ladderInputGain = 1.0f;
         float svfK = 2.0f;
+        float t617Resonance = 0.0f; // resonance less 0.01, at least 0
         float piOverFs = 3.1415927f / 44100.0f;
         float sampleRateF = 44100.0f;
         float maxCutoff = 19845.0f;
@@ -102,44 +111,14 @@ public:
         // it, and all of it at full bass boost.
         s.ladderInputGain = 1.0f + s.ladderK * (0.6f + 0.4f * bassBoost);
         s.svfK = 2.0f - 1.97f * s.reso;
+        s.t617Resonance = s.reso - 0.01f > 0.0f ? s.reso - 0.01f : 0.0f;
         s.piOverFs = piOverFs;
         s.sampleRateF = sampleRateF;
         s.maxCutoff = maxCutoff;
         return s;
     }
 
-    // What a cutoff means to the filter type, worked out once per cutoff: the
-    // voice recomputes it only when the cutoff moves.
-    struct Coefficients
-    {
-        float g = 0.0f;                               // tan (pi fc / fs)
-        float G = 0.0f, G2 = 0.0f, G3 = 0.0f, G4 = 0.0f; // ladder stage gain g / (1 + g) and its powers
-        float invOnePlusG = 1.0f;
-        float invFeedbackDen = 1.0f;                  // 1 / (1 + k G^4)
-        float a1 = 1.0f, a2 = 0.0f, a3 = 0.0f;        // state-variable filter
-        float c = 0.0f, feedback = 0.0f;              // "T617"
-    };
-
-    // fc in Hz before the analog tolerance; kept between 16 Hz and the ceiling.
-    Coefficients makeCoefficients (float fc, const Setup& s) const noexcept
-    {
-        switch (kindOf (s.type))
-        {
-            case ladderKind:        return coefficientsFor<ladderKind> (fc, s);
-            case stateVariableKind: return coefficientsFor<stateVariableKind> (fc, s);
-            case t617Kind:          return coefficientsFor<t617Kind> (fc, s);
-            default:                return coefficientsFor<silentKind> (fc, s);
-        }
-    }
-
-    template <int kind>
-    Coefficients coefficientsFor (float fc, const Setup& s) const noexcept
-    {
-        return finishCoefficients<kind> (warpedCutoff<kind> (limitedCutoff (fc, s), s), s);
-    }
-
-    // The three steps of coefficientsFor, for a voice that runs each over a
-    // block of cutoffs: the cutoff with the analog tolerance and its limits...
+    // fc in Hz before the analog tolerance, kept between 16 Hz and the ceiling...
     float limitedCutoff (float fc, const Setup& s) const noexcept
     {
         if (s.analog)
@@ -148,20 +127,9 @@ public:
         return fc < s.maxCutoff ? fc : s.maxCutoff;
     }
 
-    // ...the transcendental step: tan (pi fc / fs), or the "T617" type's
-    // 1 - exp (-2 pi fc / fs)...
-    template <int kind>
-    static float warpedCutoff (float fc, const Setup& s) noexcept
-    {
-        if constexpr (kind == ladderKind || kind == stateVariableKind)
-            return fmath::tanF (warpArgument<kind> (fc, s));
-        else if constexpr (kind == t617Kind)
-            return 1.0f - fmath::expF (warpArgument<kind> (fc, s));
-        else
-            return 0.0f;
-    }
-
-    // (its argument: pi fc / fs for the tangent, -2 pi fc / fs for the exponential)
+    // ...its warped value w: tan (pi fc / fs), or the "T617" type's
+    // 1 - exp (-2 pi fc / fs); the voice evaluates the transcendental function
+    // over a whole chunk at once...
     template <int kind>
     static float warpArgument (float fc, const Setup& s) noexcept
     {
@@ -171,79 +139,76 @@ public:
             return fc * s.piOverFs;
     }
 
-    // ...and the rest, from the warped value.
-    template <int kind>
-    static Coefficients finishCoefficients (float w, const Setup& s) noexcept
-    {
-        Coefficients k;
-        if constexpr (kind == ladderKind)
-        {
-            k.g = w;
-            k.G = k.g / (1.0f + k.g);
-            k.G2 = k.G * k.G;
-            k.G3 = k.G2 * k.G;
-            k.G4 = k.G2 * k.G2;
-            k.invOnePlusG = 1.0f / (1.0f + k.g);
-            k.invFeedbackDen = 1.0f / (1.0f + s.ladderK * k.G4);
-        }
-        else if constexpr (kind == stateVariableKind)
-        {
-            k.g = w;
-            k.a1 = 1.0f / (1.0f + k.g * (k.g + s.svfK));
-            k.a2 = k.g * k.a1;
-            k.a3 = k.g * k.a2;
-        }
-        else if constexpr (kind == t617Kind)
-        {
-            k.c = w;
-            float oneMinusC = 1.0f - k.c;
-            if (k.c > 0.99f)
-            {
-                k.c = 0.99f;
-                oneMinusC = 0.00999999f;
-            }
-            const float r = s.reso - 0.01f > 0.0f ? s.reso - 0.01f : 0.0f;
-            k.feedback = r + r / oneMinusC;
-        }
-        return k;
-    }
+    // ...and the filter works out its coefficients from w in every sample (the
+    // division is off the feedback chain, so this costs less than storing them).
 
-    // One sample of the filter sum through the filter. The result is what the
-    // voice adds to its direct sum.
-    float process (float sum, const Coefficients& k, const Setup& s) noexcept
-    {
-        switch (kindOf (s.type))
-        {
-            case ladderKind:        return s.analog ? processAs<ladderKind, true> (sum, k, s) : processAs<ladderKind, false> (sum, k, s);
-            case stateVariableKind: return s.analog ? processAs<stateVariableKind, true> (sum, k, s) : processAs<stateVariableKind, false> (sum, k, s);
-            case t617Kind:          return s.analog ? processAs<t617Kind, true> (sum, k, s) : processAs<t617Kind, false> (sum, k, s);
-            default:                return s.analog ? processAs<silentKind, true> (sum, k, s) : processAs<silentKind, false> (sum, k, s);
-        }
-    }
-
-    // The same for a kind and mode fixed at compile time (s.type and s.analog
-    // must agree with them).
-    template <int kind, bool analog>
-    float processAs (float sum, const Coefficients& k, const Setup& s) noexcept
+    // The input stage, before the filter proper: level, circuit noise (drawn from
+    // the voice's noiseRandom) and drive.
+    template <bool analog>
+    static float inputStage (float sum, const Setup& s, uint32_t& noise) noexcept
     {
         float in = 0.5f * sum;
         if constexpr (analog)
-            in += voiceRandomDraw (noiseRandom) * 0.0002f;
+            in += voiceRandomDraw (noise) * 0.0002f;
 
-        float x = s.driveGain * in;
+        const float x = s.driveGain * in;
         if constexpr (analog)
-            x = 1.25f * (saturate (0.8f * x + 0.06f) - 0.05993607f); // T(0.06): silence stays silence
+            return 1.25f * (saturate (0.8f * x + 0.06f) - 0.05993607f); // T(0.06): silence stays silence
         else
-            x = clip (x, 1.5f);
+            return clip (x, 1.5f);
+    }
 
-        float y = 0.0f;
+    //==============================================================================
+    // The filter proper, for one voice (V = float) or for a voice in each lane
+    // (V = FloatLanes): the running state, what the voice's tolerances and the
+    // block's parameters fix, and one sample.
+    template <typename V>
+    struct State
+    {
+        V ladder[4];
+        V svf1, svf2;
+        V t617State1, t617State2;
+    };
+
+    template <typename V>
+    struct Constants
+    {
+        V ladderK, ladderInputGain, svfK, t617Resonance;
+    };
+
+    // x from inputStage, w the warped cutoff; all lanes run the same type. The
+    // result is scaled by Setup::outputGain afterwards.
+    template <int kind, bool analog, typename V>
+    static V step (State<V>& st, V x, V w, const Constants<V>& c, int type) noexcept
+    {
         if constexpr (kind == ladderKind)
-            y = processLadder<analog> (x, k, s);
+            return stepLadder<analog> (st, x, w, c);
         else if constexpr (kind == stateVariableKind)
-            y = processStateVariable<analog> (x, k, s);
+            return stepStateVariable<analog> (st, x, w, c, type);
         else if constexpr (kind == t617Kind)
-            y = processT617<analog> (x, k);
-        return s.outputGain * y;
+            return stepT617<analog> (st, x, w, c);
+        else
+            return lanes::broadcast<V> (0.0f);
+    }
+
+    State<float> state() const noexcept
+    {
+        return { { ladder[0], ladder[1], ladder[2], ladder[3] }, svf1, svf2, t617State1, t617State2 };
+    }
+
+    void setState (const State<float>& s) noexcept
+    {
+        for (int i = 0; i < 4; ++i)
+            ladder[i] = s.ladder[i];
+        svf1 = s.svf1;
+        svf2 = s.svf2;
+        t617State1 = s.t617State1;
+        t617State2 = s.t617State2;
+    }
+
+    static Constants<float> constants (const Setup& s) noexcept
+    {
+        return { s.ladderK, s.ladderInputGain, s.svfK, s.t617Resonance };
     }
 
     void clearStates() noexcept
@@ -276,48 +241,63 @@ public:
 
 private:
     // Four one-pole stages with the feedback solved for the current sample.
-    template <bool analog>
-    float processLadder (float x, const Coefficients& c, const Setup& s) noexcept
+    template <bool analog, typename V>
+    static V stepLadder (State<V>& st, V x, V w, const Constants<V>& c) noexcept
     {
-        const float k = s.ladderK;
-        const float u0 = x * s.ladderInputGain;
-        const float q = (c.G3 * ladder[0] + c.G2 * ladder[1] + c.G * ladder[2] + ladder[3]) * c.invOnePlusG;
-        float u = u0 - k * (q + c.G4 * u0) * c.invFeedbackDen;
-        u = analog ? saturate (u) : clip (u, 2.0f);
+        const V G = w / (1.0f + w);
+        const V G2 = G * G;
+        const V G3 = G2 * G;
+        const V G4 = G2 * G2;
+        const V invOnePlusG = 1.0f / (1.0f + w);
+        const V invFeedbackDen = 1.0f / (1.0f + c.ladderK * G4);
 
-        float v = c.G * (u - ladder[0]);
-        float y = ladder[0] + v;
-        ladder[0] = y + v;
-        if (analog)
+        const V k = c.ladderK;
+        const V u0 = x * c.ladderInputGain;
+        const V q = (G3 * st.ladder[0] + G2 * st.ladder[1] + G * st.ladder[2] + st.ladder[3]) * invOnePlusG;
+        V u = u0 - k * (q + G4 * u0) * invFeedbackDen;
+        if constexpr (analog)
+            u = saturate (u);
+        else
+            u = clip (u, 2.0f);
+
+        V v = G * (u - st.ladder[0]);
+        V y = st.ladder[0] + v;
+        st.ladder[0] = y + v;
+        if constexpr (analog)
             y = 1.111f * saturate (0.9f * y);
 
         for (int i = 1; i < 4; ++i)
         {
-            v = c.G * (y - ladder[i]);
-            y = ladder[i] + v;
-            ladder[i] = y + v;
+            v = G * (y - st.ladder[i]);
+            y = st.ladder[i] + v;
+            st.ladder[i] = y + v;
         }
         return y;
     }
 
     // Trapezoidal state-variable filter.
-    template <bool analog>
-    float processStateVariable (float x, const Coefficients& c, const Setup& s) noexcept
+    template <bool analog, typename V>
+    static V stepStateVariable (State<V>& st, V x, V w, const Constants<V>& c, int type) noexcept
     {
-        const float k = s.svfK;
-        const float a1 = c.a1, a2 = c.a2, a3 = c.a3;
+        const V k = c.svfK;
+        const V a1 = 1.0f / (1.0f + w * (w + k));
+        const V a2 = w * a1;
+        const V a3 = w * a2;
 
-        if (analog)
+        if constexpr (analog)
             x = 1.4285f * saturate (0.7f * x);
 
-        const float d = x - svf2;
-        const float bp = a1 * svf1 + a2 * d;
-        const float lp = svf2 + a2 * svf1 + a3 * d;
-        svf1 = 2.0f * bp - svf1;
-        svf1 = analog ? 2.0f * saturate (svf1 * 0.5f) : clip (svf1, 4.0f);
-        svf2 = 2.0f * lp - svf2;
+        const V d = x - st.svf2;
+        const V bp = a1 * st.svf1 + a2 * d;
+        const V lp = st.svf2 + a2 * st.svf1 + a3 * d;
+        st.svf1 = 2.0f * bp - st.svf1;
+        if constexpr (analog)
+            st.svf1 = 2.0f * saturate (st.svf1 * 0.5f);
+        else
+            st.svf1 = clip (st.svf1, 4.0f);
+        st.svf2 = 2.0f * lp - st.svf2;
 
-        switch (s.type)
+        switch (type)
         {
             case lowPass12:  return lp;
             case bandPass12: return (0.5f * k + 0.5f) * bp;
@@ -327,14 +307,23 @@ private:
     }
 
     // Two one-pole stages of one coefficient with their difference fed back.
-    template <bool analog>
-    float processT617 (float x, const Coefficients& k) noexcept
+    template <bool analog, typename V>
+    static V stepT617 (State<V>& st, V x, V w, const Constants<V>& k) noexcept
     {
-        const float c = k.c, fb = k.feedback;
-        t617State1 = t617State1 + c * ((x - t617State1) + fb * (t617State1 - t617State2));
-        t617State1 = analog ? 2.0f * saturate (t617State1 * 0.5f) : clip (t617State1, 2.0f);
-        t617State2 = t617State2 + c * (t617State1 - t617State2);
-        return t617State2;
+        // The coefficient stops at 0.99, where 1 - c is taken as 0.00999999.
+        const auto tooHigh = w > 0.99f;
+        const V c = lanes::select (tooHigh, lanes::broadcast<V> (0.99f), w);
+        const V oneMinusC = lanes::select (tooHigh, lanes::broadcast<V> (0.00999999f), 1.0f - w);
+        const V r = k.t617Resonance;
+        const V fb = r + r / oneMinusC;
+
+        st.t617State1 = st.t617State1 + c * ((x - st.t617State1) + fb * (st.t617State1 - st.t617State2));
+        if constexpr (analog)
+            st.t617State1 = 2.0f * saturate (st.t617State1 * 0.5f);
+        else
+            st.t617State1 = clip (st.t617State1, 2.0f);
+        st.t617State2 = st.t617State2 + c * (st.t617State1 - st.t617State2);
+        return st.t617State2;
     }
 };
 } // namespace t617
