@@ -59,6 +59,7 @@ inline float selectBits (uint32_t mask, float a, float b) noexcept
 
 // Samples rendered per pass of the inner loop (the engine's sub-block size).
 constexpr int chunkSize = 32;
+static_assert (chunkSize % laneCount == 0, "the input stage runs over whole groups of lanes");
 
 } // namespace
 
@@ -876,7 +877,7 @@ int Voice::renderSources (const Block& b, int count, const float* modLfo, Filter
         const float hpfCoef = b.hpfCoef;
         const float outGain = gain;
 
-        float waveOutA[chunkSize], waveOutB[chunkSize];
+        float waveOutA[chunkSize], waveOutB[chunkSize], drivenAt[chunkSize];
         if (oscAOn)
             waveA.block<hybrid> (coreAt, freqAt, modEnvAt, mAt, vexMarkAt, waveOutA, n);
         if (oscBOn)
@@ -913,10 +914,23 @@ int Voice::renderSources (const Block& b, int count, const float* modLfo, Filter
                     filterSum -= hpf;
             }
 
-            lane.x[i * lane.stride] = VoiceFilter::inputStage<analogFilter> (filterSum, b.filterSetup, noiseRandom);
+            drivenAt[i] = VoiceFilter::drivenInput<analogFilter> (filterSum, b.filterSetup, noiseRandom);
             chunk.direct[i] = directSum;
-            chunk.scale[i] = outGain * amplitudeAt[i] * outputScale;
         }
+
+        // The input stage's clip, four samples at a time (off the serial chain).
+        for (int i = n; i % laneCount != 0; ++i)
+            drivenAt[i] = 0.0f;
+        for (int i = 0; i < n; i += laneCount)
+        {
+            float shaped[laneCount];
+            lanes::store (shaped, VoiceFilter::shapedInput<analogFilter> (lanes::load<FloatLanes> (drivenAt + i)));
+            for (int j = 0; j < laneCount && i + j < n; ++j)
+                lane.x[(i + j) * lane.stride] = shaped[j];
+        }
+
+        for (int i = 0; i < n; ++i)
+            chunk.scale[i] = outGain * amplitudeAt[i] * outputScale;
 
         // A voice that ended inside the chunk leaves its lane quiet for the rest.
         for (int i = n; i < count; ++i)

@@ -9,8 +9,8 @@
 // response equals the analog prototype at the warped frequency.
 //
 // Audio thread only, owned by its Voice. `Setup` holds what depends only on the
-// block's parameters and is made once per render call; `inputStage` and `step`
-// run once per sample. `step` is written once for one filter (float) and for a
+// block's parameters and is made once per render call; the input stage and
+// `step` run once per sample. `step` is written once for one filter (float) and for a
 // filter in each of four lanes (FloatLanes), which SynthEngine uses to run the
 // voices' feedback chains side by side (VoiceFilterBank). Every state is bounded:
 // the clips and saturators sit inside the loops.
@@ -142,16 +142,22 @@ public:
     // ...and the filter works out its coefficients from w in every sample (the
     // division is off the feedback chain, so this costs less than storing them).
 
-    // The input stage, before the filter proper: level, circuit noise (drawn from
-    // the voice's noiseRandom) and drive.
+    // The input stage, before the filter proper, in two steps: level, circuit
+    // noise (drawn from the voice's noiseRandom) and drive, from sample to
+    // sample...
     template <bool analog>
-    static float inputStage (float sum, const Setup& s, uint32_t& noise) noexcept
+    static float drivenInput (float sum, const Setup& s, uint32_t& noise) noexcept
     {
         float in = 0.5f * sum;
         if constexpr (analog)
             in += voiceRandomDraw (noise) * 0.0002f;
+        return s.driveGain * in;
+    }
 
-        const float x = s.driveGain * in;
+    // ...and the clip, which the voice runs over four samples at a time.
+    template <bool analog, typename V>
+    static V shapedInput (V x) noexcept
+    {
         if constexpr (analog)
             return 1.25f * (saturate (0.8f * x + 0.06f) - 0.05993607f); // T(0.06): silence stays silence
         else
@@ -176,7 +182,7 @@ public:
         V ladderK, ladderInputGain, svfK, t617Resonance;
     };
 
-    // x from inputStage, w the warped cutoff; all lanes run the same type. The
+    // x from the input stage, w the warped cutoff; all lanes run the same type. The
     // result is scaled by Setup::outputGain afterwards.
     template <int kind, bool analog, typename V>
     static V step (State<V>& st, V x, V w, const Constants<V>& c, int type) noexcept
