@@ -1,5 +1,6 @@
 #include "engine/BassBoost.h"
 #include "engine/ExactMath.h"
+#include "engine/FloatLanes.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ void BassBoost::prepare (double sampleRate, int maxBlockSize)
 #if defined(__GNUC__)
 namespace
 {
-using Float4 = float __attribute__ ((vector_size (16)));
+using Float4 = FloatLanes;
 
 // Four Biquad sections side by side, one per lane: each lane computes exactly
 // what Biquad::process computes, in the same order.

@@ -877,7 +877,9 @@ int Voice::renderSources (const Block& b, int count, const float* modLfo, Filter
         const float hpfCoef = b.hpfCoef;
         const float outGain = gain;
 
-        float waveOutA[chunkSize], waveOutB[chunkSize], drivenAt[chunkSize];
+        float waveOutA[chunkSize], waveOutB[chunkSize], drivenAt[chunkSize], analogAt[chunkSize];
+        if (analogOn)
+            osc.processBlock (freqAt, mAt, filterEnvAt, b.an, analogAt, n);
         if (oscAOn)
             waveA.block<hybrid> (coreAt, freqAt, modEnvAt, mAt, vexMarkAt, waveOutA, n);
         if (oscBOn)
@@ -885,7 +887,6 @@ int Voice::renderSources (const Block& b, int count, const float* modLfo, Filter
 
         for (int i = 0; i < n; ++i)
         {
-            const float freq = freqAt[i], m = mAt[i];
             float filterSum = 0.0f, directSum = 0.0f;
             if (oscAOn)
                 filterSum += waveOutA[i];
@@ -894,7 +895,7 @@ int Voice::renderSources (const Block& b, int count, const float* modLfo, Filter
 
             if (analogOn)
             {
-                const float mix = osc.process (freq, m, filterEnvAt[i], b.an);
+                const float mix = analogAt[i];
                 if (analogDirect)
                     directSum += mix;
                 else

@@ -16,6 +16,7 @@
 // the table, whatever position or phase arrives.
 #pragma once
 
+#include "engine/FloatLanes.h"
 #include "engine/FloatMath.h"
 #include "engine/RomTables.h"
 #include "engine/Wavetable.h"
@@ -109,29 +110,27 @@ inline uint32_t romIncrement (float semitonesFromA4, float romRate) noexcept
     return romIncrementForStep (romStep (semitonesFromA4), romRate, frequencyRom());
 }
 
-// Band-limiting correction for a step at phase 0 of a wave of increment dt.
-[[gnu::always_inline]] inline float polyBlep (float t, float dt) noexcept
+// Band-limiting correction for a step at phase 0 of a wave of increment dt; for
+// one sample (float) or four (FloatLanes), with the same result per sample.
+template <typename V>
+[[gnu::always_inline]] inline V polyBlep (V t, V dt) noexcept
 {
-    if (t < dt)
-    {
-        const float x = t / dt;
-        return 2.0f * x - x * x - 1.0f;
-    }
-    if (t > 1.0f - dt)
-    {
-        const float x = (t - 1.0f) / dt;
-        return x * x + 2.0f * x + 1.0f;
-    }
-    return 0.0f;
+    const V x1 = t / dt;
+    const V atStart = 2.0f * x1 - x1 * x1 - 1.0f;
+    const V x2 = (t - 1.0f) / dt;
+    const V atEnd = x2 * x2 + 2.0f * x2 + 1.0f;
+    const V r = lanes::select (t > 1.0f - dt, atEnd, lanes::broadcast<V> (0.0f));
+    return lanes::select (t < dt, atStart, r);
 }
 
 // A band-limited pulse of width pw (0..1) at phase t.
-[[gnu::always_inline]] inline float pulseWave (float t, float pw, float dt) noexcept
+template <typename V>
+[[gnu::always_inline]] inline V pulseWave (V t, V pw, V dt) noexcept
 {
-    float t2 = t + 1.0f - pw;
-    if (t2 >= 1.0f)
-        t2 -= 1.0f;
-    return (t < pw ? 1.0f : -1.0f) + polyBlep (t, dt) - polyBlep (t2, dt);
+    V t2 = t + 1.0f - pw;
+    t2 = lanes::select (t2 >= 1.0f, t2 - 1.0f, t2);
+    return lanes::select (t < pw, lanes::broadcast<V> (1.0f), lanes::broadcast<V> (-1.0f)) + polyBlep (t, dt)
+           - polyBlep (t2, dt);
 }
 
 // The analog-style oscillator and its sub oscillator, which shares its pitch.
@@ -167,59 +166,123 @@ struct AnalogOscillator
         float invSampleRate = 1.0f / 44100.0f;
     };
 
-    // One sample at freq Hz; m is the modulation LFO, envValue the filter
-    // envelope (both for the pulse width). Returns the weighted mix.
-    [[gnu::always_inline]] float process (float freq, float m, float envValue, const Settings& s) noexcept
+    // A chunk of n samples (at most 32) at freq[i] Hz; m is the modulation LFO,
+    // envValue the filter envelope (both for the pulse width). Writes the
+    // weighted mix. The phases run from sample to sample; the wave shapes, with
+    // their branches turned into selects, four samples at a time.
+    void processBlock (const float* freq, const float* m, const float* envValue, const Settings& s, float* out,
+                       int n) noexcept
     {
         constexpr float twoPi = 6.2831855f;
-        const float rawDt = freq * s.ratio * s.invSampleRate;
-        const float dt = rawDt < 0.45f ? rawDt : 0.45f;
-        const float ph = analogPhase;
+        constexpr int maxChunk = 32;
+        constexpr int width = laneCount;
+        const int padded = (n + width - 1) / width * width;
 
-        float mix = 0.0f;
-        if (s.analogOn)
+        // Increments and phases (read before each sample's advance), with
+        // harmless values in the padding.
+        alignas (16) float dt[maxChunk], ph[maxChunk], dt2[maxChunk], sp[maxChunk], pw[maxChunk];
+        for (int i = 0; i < n; ++i)
         {
-            float a = 0.0f;
-            switch (s.wave)
-            {
-                case saw:
-                    a = 1.0f - 2.0f * ph + polyBlep (ph, dt);
-                    break;
-                case pulse:
-                    a = pulseWave (ph, pulseWidth (m, envValue, s), dt);
-                    break;
-                case triangle:
-                    triangleState = (4.0f * dt * pulseWave (ph, 0.5f, dt) + triangleState) * 0.9995f;
-                    a = triangleState;
-                    break;
-                case sine:
-                    a = fmath::sinF (twoPi * ph);
-                    break;
-                case sawPulse:
-                    a = 0.65f * (pulseWave (ph, pulseWidth (m, envValue, s), dt)
-                                 + (1.0f - 2.0f * ph + polyBlep (ph, dt)));
-                    break;
-                default:
-                    break;
-            }
-            mix += a * s.level;
+            const float rawDt = freq[i] * s.ratio * s.invSampleRate;
+            dt[i] = rawDt < 0.45f ? rawDt : 0.45f;
+            dt2[i] = dt[i] * s.subFactor;
         }
-
-        analogPhase += dt;
-        if (analogPhase >= 1.0f)
-            analogPhase -= 1.0f;
-
+        for (int i = 0; i < n; ++i)
+        {
+            ph[i] = analogPhase;
+            analogPhase += dt[i];
+            if (analogPhase >= 1.0f)
+                analogPhase -= 1.0f;
+        }
         if (s.subOn)
         {
-            const float dt2 = dt * s.subFactor;
-            const float sp = subPhase;
-            const float sub = s.subWave == sineDown1 ? fmath::sinF (twoPi * sp) : pulseWave (sp, 0.5f, dt2);
-            subPhase += dt2;
-            if (subPhase >= 1.0f)
-                subPhase -= 1.0f;
-            mix += sub * s.subLevel;
+            for (int i = 0; i < n; ++i)
+            {
+                sp[i] = subPhase;
+                subPhase += dt2[i];
+                if (subPhase >= 1.0f)
+                    subPhase -= 1.0f;
+            }
         }
-        return mix;
+        const bool pulseUsed = s.analogOn && (s.wave == pulse || s.wave == sawPulse);
+        if (pulseUsed)
+            for (int i = 0; i < n; ++i)
+                pw[i] = pulseWidth (m[i], envValue[i], s);
+        for (int i = n; i < padded; ++i)
+            dt[i] = ph[i] = dt2[i] = sp[i] = pw[i] = 0.5f;
+
+        using V = FloatLanes;
+        const V zero = lanes::broadcast<V> (0.0f), half = lanes::broadcast<V> (0.5f);
+        for (int i = 0; i < padded; i += width)
+        {
+            const V d = lanes::load<V> (dt + i), p = lanes::load<V> (ph + i);
+            V mix = zero;
+            if (s.analogOn)
+            {
+                V a = zero;
+                switch (s.wave)
+                {
+                    case saw:
+                        a = 1.0f - 2.0f * p + polyBlep (p, d);
+                        break;
+                    case pulse:
+                        a = pulseWave (p, lanes::load<V> (pw + i), d);
+                        break;
+                    case triangle:
+                        // The leaky integrator runs serially below.
+                        a = pulseWave (p, half, d);
+                        break;
+                    case sine:
+                    {
+                        alignas (16) float sines[width];
+                        for (int j = 0; j < width; ++j)
+                            sines[j] = fmath::sinF (twoPi * ph[i + j]);
+                        a = lanes::load<V> (sines);
+                        break;
+                    }
+                    case sawPulse:
+                        a = 0.65f * (pulseWave (p, lanes::load<V> (pw + i), d) + (1.0f - 2.0f * p + polyBlep (p, d)));
+                        break;
+                    default:
+                        break;
+                }
+                if (s.wave == triangle)
+                {
+                    alignas (16) float steps[width];
+                    lanes::store (steps, a);
+                    for (int j = 0; j < width && i + j < n; ++j)
+                    {
+                        triangleState = (4.0f * dt[i + j] * steps[j] + triangleState) * 0.9995f;
+                        steps[j] = triangleState;
+                    }
+                    a = lanes::load<V> (steps);
+                }
+                mix += a * s.level;
+            }
+
+            if (s.subOn)
+            {
+                const V q = lanes::load<V> (sp + i);
+                V sub;
+                if (s.subWave == sineDown1)
+                {
+                    alignas (16) float sines[width];
+                    for (int j = 0; j < width; ++j)
+                        sines[j] = fmath::sinF (twoPi * sp[i + j]);
+                    sub = lanes::load<V> (sines);
+                }
+                else
+                {
+                    sub = pulseWave (q, half, lanes::load<V> (dt2 + i));
+                }
+                mix += sub * s.subLevel;
+            }
+
+            alignas (16) float mixed[width];
+            lanes::store (mixed, mix);
+            for (int j = 0; j < width && i + j < n; ++j)
+                out[i + j] = mixed[j];
+        }
     }
 
     static float pulseWidth (float m, float envValue, const Settings& s) noexcept
