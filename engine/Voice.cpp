@@ -1070,8 +1070,6 @@ bool Voice::beginCall (Block& b, int count, const EngineParams& params, float be
 
     chunk.lastCutoff = std::nanf ("");
     chunk.filterConstants = VoiceFilter::constants (b.filterSetup);
-    chunk.filterType = params.fltType;
-    chunk.analogFilter = b.filterSetup.analog;
     return true;
 }
 

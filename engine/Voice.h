@@ -192,8 +192,6 @@ private:
         float lastCutoff = 0.0f;    // the cutoff of the last warped value, NaN at each call's start
         float lastWarpedCutoff = 0.0f;
         VoiceFilter::Constants<float> filterConstants {};
-        int filterType = 0;
-        bool analogFilter = false;
     };
     Chunk chunk;
 
