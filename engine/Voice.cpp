@@ -1119,15 +1119,7 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
     if (! beginCall (b, count, params, bendSemitones, modAmount, pressure))
         return;
 
-    using Run = void (*) (VoiceFilter::State<float>*, const VoiceFilter::Constants<float>*, const float*,
-                          const float*, float*, int, int, int);
-    static constexpr Run runs[4][2] = {
-        { &runFilterLanes<0, false, float, 1>, &runFilterLanes<0, true, float, 1> },
-        { &runFilterLanes<1, false, float, 1>, &runFilterLanes<1, true, float, 1> },
-        { &runFilterLanes<2, false, float, 1>, &runFilterLanes<2, true, float, 1> },
-        { &runFilterLanes<3, false, float, 1>, &runFilterLanes<3, true, float, 1> }
-    };
-    const Run runFilter = runs[VoiceFilter::kindOf (params.fltType)][b.filterSetup.analog ? 1 : 0];
+    const auto runFilter = filterLanesRunFor<float, 1> (params.fltType, b.filterSetup.analog);
     const SourcesLoop loop = sourcesLoopFor (params);
 
     float x[chunkSize], w[chunkSize], y[chunkSize];

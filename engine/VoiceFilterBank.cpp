@@ -41,30 +41,6 @@ void VoiceFilterBank::silenceLane (int index, int count) noexcept
     }
 }
 
-namespace
-{
-template <int kind, bool analog, std::size_t groups>
-void runGroups (VoiceFilter::State<FloatLanes>* states, const VoiceFilter::Constants<FloatLanes>* constants,
-                const float* x, const float* w, float* y, int count, int type) noexcept
-{
-    runFilterLanes<kind, analog, FloatLanes, groups> (states, constants, x, w, y, count, VoiceFilterBank::maxLanes,
-                                                       type);
-}
-
-template <int kind, bool analog>
-void runKind (int groups, VoiceFilter::State<FloatLanes>* states, const VoiceFilter::Constants<FloatLanes>* constants,
-              const float* x, const float* w, float* y, int count, int type) noexcept
-{
-    switch (groups)
-    {
-        case 1:  runGroups<kind, analog, 1> (states, constants, x, w, y, count, type); break;
-        case 2:  runGroups<kind, analog, 2> (states, constants, x, w, y, count, type); break;
-        case 3:  runGroups<kind, analog, 3> (states, constants, x, w, y, count, type); break;
-        default: runGroups<kind, analog, 4> (states, constants, x, w, y, count, type); break;
-    }
-}
-} // namespace
-
 void VoiceFilterBank::run (int filterType, bool analog, int numLanes, int count) noexcept
 {
     if (numLanes <= 0 || count <= 0)
@@ -76,14 +52,13 @@ void VoiceFilterBank::run (int filterType, bool analog, int numLanes, int count)
     for (int l = numLanes; l < groups * laneCount; ++l)
         silenceLane (l, count);
 
-    using Run = void (*) (int, VoiceFilter::State<FloatLanes>*, const VoiceFilter::Constants<FloatLanes>*,
-                          const float*, const float*, float*, int, int);
-    static constexpr Run runs[4][2] = {
-        { &runKind<VoiceFilter::ladderKind, false>, &runKind<VoiceFilter::ladderKind, true> },
-        { &runKind<VoiceFilter::stateVariableKind, false>, &runKind<VoiceFilter::stateVariableKind, true> },
-        { &runKind<VoiceFilter::t617Kind, false>, &runKind<VoiceFilter::t617Kind, true> },
-        { &runKind<VoiceFilter::silentKind, false>, &runKind<VoiceFilter::silentKind, true> }
-    };
-    runs[VoiceFilter::kindOf (filterType)][analog ? 1 : 0](groups, states, constants, x, w, y, count, filterType);
+    const auto runWith = [&] (auto runLanes) { runLanes (states, constants, x, w, y, count, maxLanes, filterType); };
+    switch (groups)
+    {
+        case 1:  runWith (filterLanesRunFor<FloatLanes, 1> (filterType, analog)); break;
+        case 2:  runWith (filterLanesRunFor<FloatLanes, 2> (filterType, analog)); break;
+        case 3:  runWith (filterLanesRunFor<FloatLanes, 3> (filterType, analog)); break;
+        default: runWith (filterLanesRunFor<FloatLanes, 4> (filterType, analog)); break;
+    }
 }
 } // namespace t617

@@ -62,6 +62,27 @@ void runFilterLanes (VoiceFilter::State<V>* states, const VoiceFilter::Constants
         states[g] = st[g];
 }
 
+template <typename V, std::size_t groups>
+using FilterLanesRun = void (*) (VoiceFilter::State<V>*, const VoiceFilter::Constants<V>*, const float*, const float*,
+                                 float*, int, int, int);
+
+// runFilterLanes for a filter type and mode known only at run time.
+template <typename V, std::size_t groups>
+FilterLanesRun<V, groups> filterLanesRunFor (int filterType, bool analog) noexcept
+{
+    static constexpr FilterLanesRun<V, groups> runs[4][2] = {
+        { &runFilterLanes<VoiceFilter::ladderKind, false, V, groups>,
+          &runFilterLanes<VoiceFilter::ladderKind, true, V, groups> },
+        { &runFilterLanes<VoiceFilter::stateVariableKind, false, V, groups>,
+          &runFilterLanes<VoiceFilter::stateVariableKind, true, V, groups> },
+        { &runFilterLanes<VoiceFilter::t617Kind, false, V, groups>,
+          &runFilterLanes<VoiceFilter::t617Kind, true, V, groups> },
+        { &runFilterLanes<VoiceFilter::silentKind, false, V, groups>,
+          &runFilterLanes<VoiceFilter::silentKind, true, V, groups> }
+    };
+    return runs[VoiceFilter::kindOf (filterType)][analog ? 1 : 0];
+}
+
 class VoiceFilterBank
 {
 public:

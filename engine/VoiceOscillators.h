@@ -173,7 +173,6 @@ struct AnalogOscillator
     void processBlock (const float* freq, const float* m, const float* envValue, const Settings& s, float* out,
                        int n) noexcept
     {
-        constexpr float twoPi = 6.2831855f;
         constexpr int maxChunk = 32;
         constexpr int width = laneCount;
         const int padded = (n + width - 1) / width * width;
@@ -233,13 +232,8 @@ struct AnalogOscillator
                         a = pulseWave (p, half, d);
                         break;
                     case sine:
-                    {
-                        alignas (16) float sines[width];
-                        for (int j = 0; j < width; ++j)
-                            sines[j] = fmath::sinF (twoPi * ph[i + j]);
-                        a = lanes::load<V> (sines);
+                        a = sineLanes (ph + i);
                         break;
-                    }
                     case sawPulse:
                         a = 0.65f * (pulseWave (p, lanes::load<V> (pw + i), d) + (1.0f - 2.0f * p + polyBlep (p, d)));
                         break;
@@ -265,16 +259,9 @@ struct AnalogOscillator
                 const V q = lanes::load<V> (sp + i);
                 V sub;
                 if (s.subWave == sineDown1)
-                {
-                    alignas (16) float sines[width];
-                    for (int j = 0; j < width; ++j)
-                        sines[j] = fmath::sinF (twoPi * sp[i + j]);
-                    sub = lanes::load<V> (sines);
-                }
+                    sub = sineLanes (sp + i);
                 else
-                {
                     sub = pulseWave (q, half, lanes::load<V> (dt2 + i));
-                }
                 mix += sub * s.subLevel;
             }
 
@@ -283,6 +270,15 @@ struct AnalogOscillator
             for (int j = 0; j < width && i + j < n; ++j)
                 out[i + j] = mixed[j];
         }
+    }
+
+    // sin (2 pi phase) of four phases, one at a time through the math layer.
+    static FloatLanes sineLanes (const float* phases) noexcept
+    {
+        alignas (16) float sines[laneCount];
+        for (int j = 0; j < laneCount; ++j)
+            sines[j] = fmath::sinF (6.2831855f * phases[j]);
+        return lanes::load<FloatLanes> (sines);
     }
 
     static float pulseWidth (float m, float envValue, const Settings& s) noexcept

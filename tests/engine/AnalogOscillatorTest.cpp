@@ -4,6 +4,8 @@
 // chunk must equal the same samples rendered one at a time.
 #include "engine/VoiceOscillators.h"
 
+#include "tests/engine/FloatBits.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,14 +18,9 @@ namespace t617
 {
 namespace
 {
-using voiceosc::AnalogOscillator;
+using test::bitsOf;
 
-uint32_t bitsOf (float x)
-{
-    uint32_t b;
-    std::memcpy (&b, &x, sizeof b);
-    return b;
-}
+using voiceosc::AnalogOscillator;
 
 TEST (AnalogOscillator, ShapesGiveTheSameFourSamplesAtATime)
 {

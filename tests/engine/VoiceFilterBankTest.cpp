@@ -3,6 +3,8 @@
 // hold (a NaN or a huge input in one lane included), for every type and mode.
 #include "engine/VoiceFilterBank.h"
 
+#include "tests/engine/FloatBits.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,27 +18,7 @@ namespace t617
 {
 namespace
 {
-using Reference = void (*) (VoiceFilter::State<float>*, const VoiceFilter::Constants<float>*, const float*,
-                            const float*, float*, int, int, int);
-
-template <bool analog>
-Reference referenceFor (int type)
-{
-    switch (VoiceFilter::kindOf (type))
-    {
-        case VoiceFilter::ladderKind:        return &runFilterLanes<VoiceFilter::ladderKind, analog, float, 1>;
-        case VoiceFilter::stateVariableKind: return &runFilterLanes<VoiceFilter::stateVariableKind, analog, float, 1>;
-        case VoiceFilter::t617Kind:          return &runFilterLanes<VoiceFilter::t617Kind, analog, float, 1>;
-        default:                             return &runFilterLanes<VoiceFilter::silentKind, analog, float, 1>;
-    }
-}
-
-uint32_t bitsOf (float x)
-{
-    uint32_t b;
-    std::memcpy (&b, &x, sizeof b);
-    return b;
-}
+using test::bitsOf;
 
 // One voice's filter as the voice runs it alone, with its own input.
 struct LaneFixture
@@ -99,7 +81,7 @@ TEST (VoiceFilterBank, EachLaneEqualsItsVoiceFilterAlone)
                 // Reference: every voice alone.
                 std::vector<std::vector<float>> expected ((size_t) numLanes);
                 std::vector<VoiceFilter::State<float>> expectedStates ((size_t) numLanes);
-                const Reference reference = analog ? referenceFor<true> (type) : referenceFor<false> (type);
+                const auto reference = filterLanesRunFor<float, 1> (type, analog);
                 for (int l = 0; l < numLanes; ++l)
                 {
                     auto& lane = lanes[(size_t) l];
