@@ -1,0 +1,134 @@
+// Headless helpers for editor tests: painting a component into an image, mouse
+// events in the order JUCE sends them, counting a parameter's change gestures and
+// counting a component's repaints. TestMain sets up JUCE's GUI initialiser.
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+namespace cantavel::test
+{
+// Paints the component (and its children) into an ARGB image at the given scale
+// with the software renderer.
+inline juce::Image paintToImage (juce::Component& component, float scale = 1.0f)
+{
+    return component.createComponentSnapshot (component.getLocalBounds(), true, scale);
+}
+
+inline juce::Colour pixelAt (const juce::Image& image, int x, int y) { return image.getPixelAt (x, y); }
+
+// Sends mouse events straight to a component, positions in its own coordinates,
+// the way JUCE would: a click is down then up; a double-click is down, up, down
+// (second click), mouseDoubleClick, up.
+class MouseDriver
+{
+public:
+    explicit MouseDriver (juce::Component& target) : component (target) {}
+
+    void down (juce::Point<float> p, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier, int clicks = 1)
+    {
+        downPos = p;
+        downTime = juce::Time::getCurrentTime();
+        dragged = false;
+        component.mouseDown (makeEvent (p, mods, clicks));
+    }
+
+    void drag (juce::Point<float> p, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+    {
+        dragged = true;
+        component.mouseDrag (makeEvent (p, mods, 1));
+    }
+
+    void up (juce::Point<float> p, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier, int clicks = 1)
+    {
+        component.mouseUp (makeEvent (p, mods, clicks));
+    }
+
+    void click (juce::Point<float> p, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+    {
+        down (p, mods);
+        up (p, mods);
+    }
+
+    void doubleClick (juce::Point<float> p)
+    {
+        const auto mods = juce::ModifierKeys::leftButtonModifier;
+        down (p, mods, 1);
+        up (p, mods, 1);
+        down (p, mods, 2);
+        component.mouseDoubleClick (makeEvent (p, mods, 2));
+        up (p, mods, 2);
+    }
+
+    void move (juce::Point<float> p) { component.mouseMove (makeEvent (p, {}, 0)); }
+    void enter (juce::Point<float> p) { component.mouseEnter (makeEvent (p, {}, 0)); }
+    void exit (juce::Point<float> p) { component.mouseExit (makeEvent (p, {}, 0)); }
+
+    void wheel (juce::Point<float> p, float deltaY)
+    {
+        juce::MouseWheelDetails details { 0.0f, deltaY, false, false, false };
+        component.mouseWheelMove (makeEvent (p, {}, 0), details);
+    }
+
+private:
+    juce::MouseEvent makeEvent (juce::Point<float> p, juce::ModifierKeys mods, int clicks)
+    {
+        return { juce::Desktop::getInstance().getMainMouseSource(), p, mods, juce::MouseInputSource::defaultPressure,
+                 juce::MouseInputSource::defaultOrientation, juce::MouseInputSource::defaultRotation,
+                 juce::MouseInputSource::defaultTiltX, juce::MouseInputSource::defaultTiltY, &component, &component,
+                 juce::Time::getCurrentTime(), downPos, downTime, clicks, dragged };
+    }
+
+    juce::Component& component;
+    juce::Point<float> downPos;
+    juce::Time downTime;
+    bool dragged = false;
+};
+
+// Counts begin and end of change gestures (and value changes) of one parameter.
+class GestureCounter : private juce::AudioProcessorParameter::Listener
+{
+public:
+    explicit GestureCounter (juce::AudioProcessorParameter& p) : parameter (p) { parameter.addListener (this); }
+    ~GestureCounter() override { parameter.removeListener (this); }
+
+    int begins = 0, ends = 0, changes = 0;
+
+private:
+    void parameterValueChanged (int, float) override { ++changes; }
+    void parameterGestureChanged (int, bool starting) override { ++(starting ? begins : ends); }
+
+    juce::AudioProcessorParameter& parameter;
+};
+
+// Counts repaint requests of a component without a window: JUCE reports them to
+// the component's cached image, which the component owns from then on.
+class RepaintCounter
+{
+public:
+    explicit RepaintCounter (juce::Component& c)
+    {
+        c.setVisible (true);
+        c.setCachedComponentImage (new CountingImage (counted));
+        *counted = 0;
+    }
+
+    int count() const { return *counted; }
+    void reset() { *counted = 0; }
+
+private:
+    struct CountingImage : juce::CachedComponentImage
+    {
+        explicit CountingImage (std::shared_ptr<int> n) : counter (std::move (n)) {}
+        void paint (juce::Graphics&) override {}
+        bool invalidateAll() override { ++*counter; return true; }
+        bool invalidate (const juce::Rectangle<int>&) override { ++*counter; return true; }
+        void releaseResources() override {}
+        std::shared_ptr<int> counter;
+    };
+
+    std::shared_ptr<int> counted = std::make_shared<int> (0);
+};
+} // namespace cantavel::test
