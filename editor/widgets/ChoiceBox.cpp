@@ -12,5 +12,3 @@ ChoiceBox::ChoiceBox (juce::AudioProcessorValueTreeState& state, const juce::Str
     if (parameter != nullptr)
         attachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, parameterID, *this);
 }
-
-ChoiceBox::~ChoiceBox() { attachment.reset(); }

@@ -9,7 +9,6 @@ class ChoiceBox : public juce::ComboBox
 {
 public:
     ChoiceBox (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID);
-    ~ChoiceBox() override;
 
 private:
     std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> attachment;

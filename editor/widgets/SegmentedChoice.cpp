@@ -1,32 +1,25 @@
 #include "editor/widgets/SegmentedChoice.h"
 
 #include "editor/theme/LookAndFeel.h"
-#include "editor/widgets/ParameterBinding.h"
 #include "editor/widgets/WidgetGeometry.h"
+
+namespace
+{
+juce::StringArray captionsOrChoices (const juce::StringArray& captions, juce::RangedAudioParameter* parameter)
+{
+    if (captions.isEmpty())
+        if (auto* choice = dynamic_cast<juce::AudioParameterChoice*> (parameter))
+            return choice->choices;
+    return captions;
+}
+} // namespace
 
 SegmentedChoice::SegmentedChoice (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
                                   const juce::StringArray& captions, juce::Colour accentColour)
-    : items (captions), accent (accentColour)
+    : ChoiceRow (state, parameterID, captionsOrChoices (captions, state.getParameter (parameterID)), accentColour)
 {
-    auto* parameter = state.getParameter (parameterID);
-    if (items.isEmpty())
-        if (auto* choice = dynamic_cast<juce::AudioParameterChoice*> (parameter))
-            items = choice->choices;
-
-    attachment = widgets::bindParameter (state, parameterID, [this] (float value) {
-        selected = juce::roundToInt (value);
-        repaint();
-    });
-    if (parameter != nullptr)
+    if (auto* parameter = state.getParameter (parameterID))
         setTooltip (parameter->getName (64));
-}
-
-SegmentedChoice::~SegmentedChoice() { attachment.reset(); }
-
-void SegmentedChoice::mouseDown (const juce::MouseEvent& e)
-{
-    if (attachment != nullptr)
-        attachment->setValueAsCompleteGesture ((float) widgets::cellIndexAt (e.position.x, getWidth(), items.size()));
 }
 
 void SegmentedChoice::paint (juce::Graphics& g)

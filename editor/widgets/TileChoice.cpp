@@ -1,8 +1,6 @@
 #include "editor/widgets/TileChoice.h"
 
 #include "editor/theme/Palette.h"
-#include "editor/widgets/ParameterBinding.h"
-#include "editor/widgets/WidgetGeometry.h"
 
 namespace
 {
@@ -14,20 +12,8 @@ const juce::Colour captionInk { 0xff2a2418 };
 
 TileChoice::TileChoice (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
                         const juce::StringArray& captions, juce::Colour accentColour)
-    : items (captions), accent (accentColour)
+    : ChoiceRow (state, parameterID, captions, accentColour)
 {
-    attachment = widgets::bindParameter (state, parameterID, [this] (float value) {
-        selected = juce::roundToInt (value);
-        repaint();
-    });
-}
-
-TileChoice::~TileChoice() { attachment.reset(); }
-
-void TileChoice::mouseDown (const juce::MouseEvent& e)
-{
-    if (attachment != nullptr)
-        attachment->setValueAsCompleteGesture ((float) widgets::cellIndexAt (e.position.x, getWidth(), items.size()));
 }
 
 void TileChoice::paint (juce::Graphics& g)

@@ -15,8 +15,6 @@ ToggleChip::ToggleChip (juce::AudioProcessorValueTreeState& state, const juce::S
         setTooltip (parameter->getName (64));
 }
 
-ToggleChip::~ToggleChip() { attachment.reset(); }
-
 void ToggleChip::mouseDown (const juce::MouseEvent&)
 {
     if (attachment != nullptr)

@@ -9,7 +9,6 @@ class ToggleChip : public juce::Component, public juce::SettableTooltipClient
 public:
     ToggleChip (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
                 const juce::String& caption, juce::Colour accent);
-    ~ToggleChip() override;
 
     void mouseDown (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;

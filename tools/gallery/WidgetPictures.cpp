@@ -110,7 +110,7 @@ juce::Image choices (float scale)
     setPlain ("dlSync", 0.0f);
     setPlain ("legato", 1.0f);
 
-    Board board (440, 200);
+    Board board (440, 196);
     board.add (new SegmentedChoice (state(), "voiceMode", {}, Palette::voice), { 8, 8, 300, 24 });
     board.add (new SegmentedChoice (state(), "wtMode", {}, Palette::waveA), { 8, 40, 200, 22 });
     auto& narrow = board.add (new SegmentedChoice (state(), "voiceMode", {}, Palette::voice), { 216, 40, 120, 22 });
@@ -120,6 +120,7 @@ juce::Image choices (float scale)
     board.add (new ToggleChip (state(), "dlSync", "SYNC", Palette::fx), { 116, 124, 70, 22 });
     board.add (new ToggleChip (state(), "legato", "LEGATO", Palette::voice), { 194, 124, 60, 18 });
     board.add (new ChoiceBox (state(), "fltType"), { 200, 76, 120, 24 });
+    board.add (new ChoiceBox (state(), "subWave"), { 264, 122, 120, 24 }).setEnabled (false);
     auto& tabs = board.add (new TabStrip ({ "AMP (VCA)", "FILTER", "MOD ENV", "EXTRA" },
                                           { Palette::envelopes, Palette::vcf, Palette::waveA }),
                             { 8, 160, 320, 22 });

@@ -1,0 +1,20 @@
+#include "editor/widgets/ChoiceRow.h"
+
+#include "editor/widgets/ParameterBinding.h"
+#include "editor/widgets/WidgetGeometry.h"
+
+ChoiceRow::ChoiceRow (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
+                      const juce::StringArray& captions, juce::Colour accentColour)
+    : items (captions), accent (accentColour)
+{
+    attachment = widgets::bindParameter (state, parameterID, [this] (float value) {
+        selected = juce::roundToInt (value);
+        repaint();
+    });
+}
+
+void ChoiceRow::mouseDown (const juce::MouseEvent& e)
+{
+    if (attachment != nullptr)
+        attachment->setValueAsCompleteGesture ((float) widgets::cellIndexAt (e.position.x, getWidth(), items.size()));
+}

@@ -1,0 +1,26 @@
+// What SegmentedChoice and TileChoice share: a row of equal cells for a choice
+// parameter. A click writes the cell's index as one complete gesture; the
+// attachment sets `selected` and repaints whenever the parameter changes. An ID
+// that names no parameter gives a row that shows cell 0 and writes nothing.
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+class ChoiceRow : public juce::Component, public juce::SettableTooltipClient
+{
+public:
+    void mouseDown (const juce::MouseEvent&) override;
+
+    juce::StringArray items; // the captions
+    juce::Colour accent;
+    int selected = 0; // the index shown
+
+protected:
+    ChoiceRow (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
+               const juce::StringArray& captions, juce::Colour accentColour);
+
+private:
+    std::unique_ptr<juce::ParameterAttachment> attachment;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChoiceRow)
+};
