@@ -3,6 +3,16 @@
 #include "editor/theme/Palette.h"
 #include "editor/widgets/WidgetGeometry.h"
 
+void KnobSlider::mouseDoubleClick (const juce::MouseEvent& e)
+{
+    const auto resetValue = getDoubleClickReturnValue();
+    if (openDrags > 0 && isDoubleClickReturnEnabled() && isEnabled() && getMinimum() <= resetValue
+        && resetValue <= getMaximum())
+        setValue (resetValue, juce::sendNotificationSync);
+    else
+        juce::Slider::mouseDoubleClick (e);
+}
+
 Knob::Knob (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID, const juce::String& caption,
             juce::Colour accent)
     : parameter (state.getParameter (parameterID)), label (caption)

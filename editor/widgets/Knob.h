@@ -6,6 +6,21 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+// The knob's slider. JUCE sends a double-click while the second press's drag, and
+// with it the host's change gesture, is open; its own reset would open a second,
+// nested gesture, which JUCE itself warns against. This one resets inside the
+// open gesture instead.
+class KnobSlider : public juce::Slider
+{
+public:
+    void mouseDoubleClick (const juce::MouseEvent&) override;
+    void startedDragging() override { ++openDrags; }
+    void stoppedDragging() override { --openDrags; }
+
+private:
+    int openDrags = 0;
+};
+
 class Knob : public juce::Component, public juce::SettableTooltipClient, public juce::Slider::Listener
 {
 public:
@@ -22,7 +37,7 @@ public:
     void sliderDragStarted (juce::Slider*) override;
     void sliderDragEnded (juce::Slider*) override;
 
-    juce::Slider slider;
+    KnobSlider slider;
 
     bool isShowingValue() const { return (hovering || dragging) && parameter != nullptr; }
     juce::String captionText() const;

@@ -70,8 +70,9 @@ TEST_F (WidgetTest, KnobDoubleClickAndAltClickReturnToTheDefault)
         else
             rig.mouse.doubleClick (rig.centre);
         EXPECT_NEAR (plain ("ampS"), 0.8f, 1e-6);
-        EXPECT_GE (gestures.begins, 1);
-        EXPECT_EQ (gestures.begins, gestures.ends);
+        // One gesture per press; the double-click's reset joins the second one.
+        EXPECT_EQ (gestures.begins, alt ? 1 : 2);
+        EXPECT_EQ (gestures.ends, gestures.begins);
     }
 }
 
