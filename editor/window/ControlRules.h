@@ -1,0 +1,97 @@
+// The rules that enable, dim and show the editor's controls as the sound's
+// settings change, as tables. The window's timer reads the parameters into
+// RuleInputs / VisibilityInputs and applies the tables to its components; a
+// control is touched only when its state has to change, so a steady state causes
+// no repaint. Message thread.
+#pragma once
+
+#include "editor/window/Control.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace window
+{
+// The alpha of a control the rules switch off (it is disabled too).
+inline constexpr float dimmedAlpha = 0.32f;
+
+// A parameter's raw value by ID (the tree's raw value).
+using RawValue = std::function<float (const char* parameterId)>;
+
+// Resolves a control to the window's component; null when it has none (yet).
+using ComponentOf = std::function<juce::Component* (Control)>;
+
+struct RuleInputs
+{
+    int engine = 0;          // 2 = "T617"
+    int hwProg = 0;          // 0 = "Panel"
+    int voiceMode = 0;
+    int anWave = 0;
+    int anPwmSrc = 0;
+    float subLevel = 0.0f;   // raw
+    int envelopeTab = 0;     // selected tab of the envelope strip
+    int chorusMode = 2;      // the index the chorus tiles show
+
+    bool t617() const { return engine == 2; }
+    bool panel() const { return ! t617() || hwProg == 0; }
+    bool stacked() const { return voiceMode > 1; }
+    bool pulse() const { return anWave == 1 || anWave == 4; }
+};
+
+// Choice values are rounded to the nearest integer, as every rule compares them.
+RuleInputs readRuleInputs (const RawValue& raw, int envelopeTab, int chorusTilesShown);
+
+struct EnableRule
+{
+    std::vector<Control> controls;
+    bool (*on) (const RuleInputs&);
+};
+
+// The enabling rules in the order they are applied.
+const std::vector<EnableRule>& enablingRules();
+
+// Every ruled control with its wanted enabled state, in rule order.
+std::vector<std::pair<Control, bool>> wantedEnabledStates (const RuleInputs& inputs);
+
+// Sets enabled state and alpha (1 or dimmedAlpha) together, on the controls whose
+// enabled state differs from the wanted one; returns how many it touched.
+int applyEnabledStates (const RuleInputs& inputs, const ComponentOf& componentOf);
+
+//==============================================================================
+// When each visibility rule runs.
+enum class VisibilityStep
+{
+    engineChanged, // the rounded "engine" changed: the T617 program controls
+    everyTick,     // the synced and free rate knobs of the two LFOs
+    fxPage,        // showFxPage: on a tab change and every tick
+    envelopePage   // showEnvelopePage: on a tab change
+};
+
+struct VisibilityInputs
+{
+    int engine = 0;
+    float l1Sync = 0.0f, l2Sync = 0.0f, dlSync = 0.0f; // raw
+    int fxPage = 0;
+    int envelopePage = 0;
+};
+
+VisibilityInputs readVisibilityInputs (const RawValue& raw, int fxPage, int envelopePage);
+
+struct VisibilityRule
+{
+    Control control;
+    VisibilityStep step;
+    bool (*visible) (const VisibilityInputs&);
+};
+
+const std::vector<VisibilityRule>& visibilityRules();
+
+// The wanted visibility of every control the step governs.
+std::vector<std::pair<Control, bool>> visibleStates (VisibilityStep step, const VisibilityInputs& inputs);
+
+// Applies one step; setVisible changes nothing when the state already matches.
+void applyVisibility (VisibilityStep step, const VisibilityInputs& inputs, const ComponentOf& componentOf);
+} // namespace window

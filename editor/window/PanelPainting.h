@@ -1,0 +1,46 @@
+// The editor window's own picture, in design units: background, screw heads,
+// header texts, voice counter, the cards, the analog selectors' captions and the
+// voice-mode hint, painted in that order. The window's paint() sets the design
+// transform and calls paintPanel; the geometry of each step is a function the
+// tests check without painting. Message thread.
+#pragma once
+
+#include "editor/window/PanelLayout.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+
+namespace window
+{
+// What the picture depends on besides the tables.
+struct PanelPaintState
+{
+    int voiceCount = 0;
+    int engine = 0;     // "engine", rounded
+    int voiceMode = 0;  // "voiceMode", rounded
+};
+
+void paintPanel (juce::Graphics& g, const std::vector<PanelCard>& cards, const PanelPaintState& state);
+
+inline constexpr std::array<juce::Point<float>, 4> screwCentres { { { 6.0f, 6.0f }, { 1234.0f, 6.0f },
+                                                                   { 6.0f, 874.0f }, { 1234.0f, 874.0f } } };
+
+// The counter's number colour: accent while voices sound, dim otherwise.
+juce::Colour voiceCountColour (int voiceCount);
+
+// The three caption bands "SUB", "PWM", "HPF", from the top of the area, each at
+// most 20 high with gaps of 4, never past the area's bottom.
+std::array<juce::Rectangle<float>, 3> analogCaptionBands (juce::Rectangle<float> area);
+inline constexpr std::array<const char*, 3> analogCaptions { "SUB", "PWM", "HPF" };
+
+// The hint text for a rounded "voiceMode" value, clamped to the five modes.
+juce::String voiceModeHint (int voiceMode);
+
+// Where the hint goes in a card: the bottom of the card's body, at most 34 high.
+juce::Rectangle<float> voiceModeHintArea (juce::Rectangle<int> card);
+
+// The hint is drawn only in the VOICE card and only outside the T617 engine,
+// whose program controls take its place.
+bool drawsVoiceModeHint (const PanelCard& card, int engine);
+} // namespace window

@@ -1,0 +1,37 @@
+// Where the preset bar's dialogs start and what file a save writes: the presets
+// folder, the suggested file for a preset name that may come from an untrusted
+// file or bank ("../", "/", empty), and the extension rule with the overwrite
+// question it makes necessary. Plain functions, message thread.
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace window
+{
+inline constexpr const char* presetsFolderName = "Cantavel Presets";
+inline constexpr const char* presetExtension = "cantavel";
+inline constexpr const char* fallbackPresetFileName = "Preset";
+
+// documents / "Cantavel Presets", created when missing (a failure is ignored).
+juce::File presetsFolderIn (const juce::File& documentsFolder);
+juce::File getPresetsFolder();
+
+// A file name (without extension) that stays inside a folder: no separators or
+// characters the file system refuses, no leading dots (no "..", no hidden
+// file), no trailing dots or spaces; the fallback when nothing is left.
+juce::String legalPresetFileName (const juce::String& presetName);
+
+// folder / (legal name + ".cantavel"), always a child of the folder.
+juce::File suggestedSaveFile (const juce::File& folder, const juce::String& presetName);
+
+struct SaveTarget
+{
+    juce::File file;
+    // The file to write is not the one the user picked (the extension was added
+    // or replaced) and exists: the dialog's own overwrite check never saw it.
+    bool askBeforeOverwriting = false;
+};
+
+// The chosen file with its extension replaced by, or extended with, "cantavel".
+SaveTarget saveTargetFor (const juce::File& chosen);
+} // namespace window

@@ -1,0 +1,27 @@
+#include "editor/window/ProcessorLinks.h"
+
+#include "processor/T617Processor.h"
+
+namespace window
+{
+int ProcessorPrograms::numPrograms() { return processor.getNumPrograms(); }
+
+// getCurrentProgram answers hosts and is limited under VST3; the bar steps from
+// the program that really is current.
+int ProcessorPrograms::currentProgram() { return processor.currentProgram; }
+
+juce::String ProcessorPrograms::programName (int index) { return processor.getProgramName (index); }
+juce::String ProcessorPrograms::programCategory (int index) { return processor.getProgramCategory (index); }
+juce::String ProcessorPrograms::presetName() { return processor.presetName; }
+
+void ProcessorPrograms::selectProgram (int index)
+{
+    // The skip after a restore is for the host's repeated selection only.
+    processor.stateRestored = false;
+    processor.setCurrentProgram (index);
+}
+
+void ProcessorPrograms::setPresetName (const juce::String& name) { processor.presetName = name; }
+bool ProcessorPrograms::savePresetFile (const juce::File& file) { return processor.savePresetFile (file); }
+bool ProcessorPrograms::loadPresetFile (const juce::File& file) { return processor.loadPresetFile (file); }
+} // namespace window

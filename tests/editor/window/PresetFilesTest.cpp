@@ -1,0 +1,252 @@
+#include "editor/window/PresetFileDialogs.h"
+#include "editor/window/PresetPaths.h"
+#include "editor/window/ProcessorLinks.h"
+#include "processor/T617Processor.h"
+
+#include <gtest/gtest.h>
+
+using namespace window;
+
+namespace juce
+{
+// JUCE's own message pump step (juce_events); the build allows no modal loops.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace
+{
+struct TempFolder
+{
+    juce::TemporaryFile holder;
+    juce::File folder = holder.getFile();
+    TempFolder() { folder.createDirectory(); }
+    ~TempFolder() { folder.deleteRecursively(); }
+};
+
+// Records the prompts and answers them when told to.
+struct FakePrompts : Prompts
+{
+    struct State
+    {
+        int questions = 0, notes = 0;
+        juce::String lastMessage;
+        std::function<void (bool)> pending;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+
+    void confirm (const juce::String&, const juce::String& message, const juce::String&, std::function<void (bool)> answer) override
+    {
+        ++state->questions;
+        state->lastMessage = message;
+        state->pending = std::move (answer);
+    }
+    void tell (const juce::String&, const juce::String& message) override
+    {
+        ++state->notes;
+        state->lastMessage = message;
+    }
+};
+
+struct Session
+{
+    TempFolder temp;
+    T617Processor processor;
+    ProcessorPrograms programs { processor };
+    std::shared_ptr<FakePrompts::State> prompts;
+    std::unique_ptr<PresetFileDialogs> dialogs;
+    int changes = 0;
+
+    Session()
+    {
+        auto fake = std::make_unique<FakePrompts>();
+        prompts = fake->state;
+        dialogs = std::make_unique<PresetFileDialogs> (programs, [this] { return temp.folder; }, std::move (fake));
+        dialogs->onPresetChanged = [this] { ++changes; };
+    }
+};
+} // namespace
+
+TEST (PresetPaths, SuggestedFileStaysInsideThePresetsFolder)
+{
+    TempFolder temp;
+    struct Case { const char* name; const char* file; };
+    const Case cases[] {
+        { "Warm Pad", "Warm Pad.cantavel" },
+        { "../../etc/passwd", "etcpasswd.cantavel" },
+        { "/", "Preset.cantavel" },
+        { "", "Preset.cantavel" },
+        { "..", "Preset.cantavel" },
+        { " .hidden. ", "hidden.cantavel" },
+        { "a\\b:c*?<>|\"d", "abcd.cantavel" },
+        { "Pad 2.0", "Pad 2.0.cantavel" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = suggestedSaveFile (temp.folder, c.name);
+        EXPECT_EQ (file.getParentDirectory(), temp.folder) << c.name;
+        EXPECT_EQ (file.getFileName(), c.file) << c.name;
+    }
+
+    const auto unicode = juce::String::fromUTF8 ("Gl\xc3\xa4nzend");
+    EXPECT_EQ (legalPresetFileName (unicode), unicode);
+    EXPECT_LE (legalPresetFileName (juce::String::repeatedString ("x", 500)).length(), 120);
+
+    const auto presets = presetsFolderIn (temp.folder);
+    EXPECT_TRUE (presets.isDirectory());
+    EXPECT_EQ (presets.getFileName(), "Cantavel Presets");
+}
+
+TEST (PresetPaths, ExtensionRuleAsksOnlyForFilesTheUserDidNotPick)
+{
+    TempFolder temp;
+    temp.folder.getChildFile ("Lead.cantavel").create();
+    temp.folder.getChildFile ("Pad 2.cantavel").create();
+
+    struct Case { const char* chosen; const char* written; bool ask; };
+    const Case cases[] {
+        { "Lead", "Lead.cantavel", true },          // the dialog checked "Lead", not "Lead.cantavel"
+        { "Pad 2.0", "Pad 2.cantavel", true },
+        { "Lead.cantavel", "Lead.cantavel", false }, // picked it: the dialog asked already
+        { "New.txt", "New.cantavel", false },
+        { "New", "New.cantavel", false },
+    };
+    for (const auto& c : cases)
+    {
+        const auto target = saveTargetFor (temp.folder.getChildFile (c.chosen));
+        EXPECT_EQ (target.file.getFileName(), c.written) << c.chosen;
+        EXPECT_EQ (target.askBeforeOverwriting, c.ask) << c.chosen;
+    }
+}
+
+TEST (PresetFileDialogs, SaveWritesRenamesAndLoadsBack)
+{
+    Session s;
+    s.dialogs->saveChosen (s.temp.folder.getChildFile ("My Lead.txt"));
+    const auto written = s.temp.folder.getChildFile ("My Lead.cantavel");
+    EXPECT_TRUE (written.existsAsFile());
+    EXPECT_EQ (s.processor.presetName, "My Lead");
+    EXPECT_EQ (s.changes, 1);
+    EXPECT_EQ (s.prompts->questions + s.prompts->notes, 0);
+
+    s.processor.setCurrentProgram (3);
+    s.dialogs->loadChosen (written);
+    EXPECT_EQ (s.processor.presetName, "My Lead");
+    EXPECT_EQ (s.changes, 2);
+
+    // Cancelled dialogs, a folder and a missing file change nothing.
+    s.dialogs->saveChosen ({});
+    s.dialogs->loadChosen ({});
+    s.dialogs->loadChosen (s.temp.folder);
+    s.dialogs->loadChosen (s.temp.folder.getChildFile ("missing.cantavel"));
+    EXPECT_EQ (s.changes, 2);
+    EXPECT_EQ (s.processor.presetName, "My Lead");
+}
+
+TEST (PresetFileDialogs, AsksBeforeReplacingAFileTheUserDidNotPick)
+{
+    Session s;
+    const auto existing = s.temp.folder.getChildFile ("Lead.cantavel");
+    existing.replaceWithText ("keep me");
+
+    for (const bool replace : { false, true })
+    {
+        s.dialogs->saveChosen (s.temp.folder.getChildFile ("Lead"));
+        ASSERT_TRUE (s.prompts->pending);
+        EXPECT_TRUE (s.prompts->lastMessage.contains ("Lead.cantavel"));
+        EXPECT_EQ (existing.loadFileAsString(), "keep me") << "nothing written before the answer";
+
+        std::exchange (s.prompts->pending, nullptr) (replace);
+        EXPECT_EQ (existing.loadFileAsString() == "keep me", ! replace);
+        EXPECT_EQ (s.changes, replace ? 1 : 0);
+    }
+    EXPECT_EQ (s.prompts->questions, 2);
+}
+
+TEST (PresetFileDialogs, AnswerAfterTheDialogsAreGoneIsDropped)
+{
+    Session s;
+    const auto existing = s.temp.folder.getChildFile ("Lead.cantavel");
+    existing.replaceWithText ("keep me");
+    s.dialogs->saveChosen (s.temp.folder.getChildFile ("Lead"));
+    auto answer = std::exchange (s.prompts->pending, nullptr);
+    s.dialogs.reset();
+    answer (true);
+    EXPECT_EQ (existing.loadFileAsString(), "keep me");
+}
+
+TEST (PresetFileDialogs, FailedSaveKeepsTheNameAndSaysSo)
+{
+    Session s;
+    s.processor.presetName = "Before";
+    const auto blocked = s.temp.folder.getChildFile ("Blocked.cantavel");
+    blocked.getChildFile ("inside").create(); // a folder where the file would go: the write fails
+
+    s.dialogs->saveChosen (blocked);
+    EXPECT_EQ (s.processor.presetName, "Before");
+    EXPECT_EQ (s.changes, 0);
+    EXPECT_EQ (s.prompts->notes, 1);
+    EXPECT_TRUE (s.prompts->lastMessage.contains ("Blocked.cantavel"));
+
+    s.dialogs->saveChosen (s.temp.folder.getChildFile ("no such folder").getChildFile ("x.cantavel"));
+    EXPECT_EQ (s.processor.presetName, "Before");
+    EXPECT_EQ (s.prompts->notes, 2);
+}
+
+// The Linux chooser moves the working directory; finishing or discarding a
+// dialog puts it back.
+TEST (PresetFileDialogs, WorkingDirectoryIsRestored)
+{
+    TempFolder elsewhere;
+    const auto start = juce::File::getCurrentWorkingDirectory();
+
+    {
+        WorkingDirectoryGuard guard;
+        guard.remember();
+        elsewhere.folder.setAsCurrentWorkingDirectory();
+        guard.remember(); // a second dialog keeps the first directory
+        guard.restore();
+        EXPECT_EQ (juce::File::getCurrentWorkingDirectory(), start);
+    }
+    {
+        WorkingDirectoryGuard guard;
+        guard.remember();
+        elsewhere.folder.setAsCurrentWorkingDirectory();
+    }
+    EXPECT_EQ (juce::File::getCurrentWorkingDirectory(), start);
+}
+
+// A modal dialog that goes away while shown never calls back: neither when the
+// next one replaces it nor when its owner is destroyed. A dismissed one answers
+// once. (Plain components: an alert window would need a window manager.)
+TEST (OwnedModal, AnswersOnlyWhileItsOwnerHoldsIt)
+{
+    const auto pump = [] { for (int i = 0; i < 100 && juce::dispatchNextMessageOnSystemQueue (true); ++i) {} };
+    juce::Component editor;
+    editor.setSize (1240, 880);
+    std::vector<int> answers;
+    const auto record = [&] (int tag) { return [&answers, tag] (int result) { answers.push_back (tag * 10 + result); }; };
+
+    {
+        OwnedModal modal;
+        auto first = std::make_unique<juce::Component>();
+        first->setSize (200, 100);
+        modal.show (std::move (first), &editor, record (1));
+        ASSERT_NE (modal.get(), nullptr);
+        EXPECT_TRUE (modal.get()->isCurrentlyModal());
+        EXPECT_EQ (modal.get()->getParentComponent(), &editor);
+        EXPECT_EQ (modal.get()->getBounds().getCentre(), editor.getLocalBounds().getCentre());
+
+        modal.show (std::make_unique<juce::Component>(), &editor, record (2)); // replaces the first
+        pump();
+        EXPECT_TRUE (answers.empty());
+
+        modal.get()->exitModalState (1);
+        pump();
+        EXPECT_EQ (answers, std::vector<int> { 21 });
+        EXPECT_EQ (modal.get(), nullptr);
+
+        modal.show (std::make_unique<juce::Component>(), &editor, record (3));
+    }
+    pump();
+    EXPECT_EQ (answers, std::vector<int> { 21 });
+}
