@@ -4,6 +4,15 @@
 
 namespace window
 {
+RawValue rawValuesOf (juce::AudioProcessorValueTreeState& parameters)
+{
+    return [&parameters] (const char* id)
+    {
+        auto* value = parameters.getRawParameterValue (id);
+        return value != nullptr ? value->load() : 0.0f;
+    };
+}
+
 RuleInputs readRuleInputs (const RawValue& raw, int envelopeTab, int chorusTilesShown)
 {
     RuleInputs in;

@@ -7,6 +7,7 @@
 
 #include "editor/window/Control.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -20,6 +21,9 @@ inline constexpr float dimmedAlpha = 0.32f;
 
 // A parameter's raw value by ID (the tree's raw value).
 using RawValue = std::function<float (const char* parameterId)>;
+
+// Raw values read from a parameter tree; an unknown ID reads 0.
+RawValue rawValuesOf (juce::AudioProcessorValueTreeState& parameters);
 
 // Resolves a control to the window's component; null when it has none (yet).
 using ComponentOf = std::function<juce::Component* (Control)>;

@@ -109,21 +109,57 @@ void paintVoiceModeHint (juce::Graphics& g, const PanelCard& card, int voiceMode
 }
 } // namespace
 
-void paintPanel (juce::Graphics& g, const std::vector<PanelCard>& cards, const PanelPaintState& state)
+void paintStaticLayer (juce::Graphics& g, const std::vector<PanelCard>& cards)
 {
     paintBackground (g);
     paintScrews (g);
     paintHeader (g);
-    paintVoiceCounter (g, state.voiceCount);
 
     for (const auto& card : cards)
         paintCard (g, card);
 
     paintAnalogCaptions (g);
+}
+
+void paintLiveLayer (juce::Graphics& g, const std::vector<PanelCard>& cards, const PanelPaintState& state)
+{
+    paintVoiceCounter (g, state.voiceCount);
 
     for (const auto& card : cards)
         if (drawsVoiceModeHint (card, state.engine))
             paintVoiceModeHint (g, card, state.voiceMode);
+}
+
+void paintPanel (juce::Graphics& g, const std::vector<PanelCard>& cards, const PanelPaintState& state)
+{
+    paintStaticLayer (g, cards);
+    paintLiveLayer (g, cards, state);
+}
+
+void PanelBackdrop::paint (juce::Graphics& g, int windowWidth, const std::vector<PanelCard>& cards,
+                           const PanelPaintState& state)
+{
+    const auto scale = designScale (windowWidth);
+    if (! scale)
+        return;
+
+    std::vector<juce::Rectangle<int>> cardBounds;
+    for (const auto& card : cards)
+        cardBounds.push_back (card.bounds);
+
+    const auto height = heightForWidth (windowWidth);
+    if (cache.getWidth() != windowWidth || cache.getHeight() != height || cardBounds != cachedCards)
+    {
+        cache = juce::Image (juce::Image::RGB, windowWidth, height, false); // opaque: copied, not blended
+        juce::Graphics cg (cache);
+        cg.addTransform (juce::AffineTransform::scale (*scale));
+        paintStaticLayer (cg, cards);
+        cachedCards = std::move (cardBounds);
+    }
+
+    g.drawImageAt (cache, 0, 0);
+    g.addTransform (juce::AffineTransform::scale (*scale));
+    paintLiveLayer (g, cards, state);
 }
 
 juce::Colour voiceCountColour (int voiceCount)

@@ -23,6 +23,26 @@ struct PanelPaintState
 
 void paintPanel (juce::Graphics& g, const std::vector<PanelCard>& cards, const PanelPaintState& state);
 
+// The same picture in two layers: what never changes (background, screws, header
+// texts, cards, captions) and what the timer changes (the voice counter, the
+// voice-mode hint). They do not overlap, so painting them apart keeps the order.
+void paintStaticLayer (juce::Graphics& g, const std::vector<PanelCard>& cards);
+void paintLiveLayer (juce::Graphics& g, const std::vector<PanelCard>& cards, const PanelPaintState& state);
+
+// Paints the panel into a window of the given width, the static layer from an
+// image kept at the window's pixel size: a full repaint at 2480 wide is then a
+// copy plus the live layer, and a repaint of the counter's box copies only that
+// box. The image is redrawn when the width or the cards change.
+class PanelBackdrop
+{
+public:
+    void paint (juce::Graphics& g, int windowWidth, const std::vector<PanelCard>& cards, const PanelPaintState& state);
+
+private:
+    juce::Image cache;
+    std::vector<juce::Rectangle<int>> cachedCards;
+};
+
 inline constexpr std::array<juce::Point<float>, 4> screwCentres { { { 6.0f, 6.0f }, { 1234.0f, 6.0f },
                                                                    { 6.0f, 874.0f }, { 1234.0f, 874.0f } } };
 

@@ -110,3 +110,36 @@ TEST (PanelPainting, AnalogCaptionBandsLevelWithTheSelectors)
     EXPECT_EQ (squeezed[2].getHeight(), 0.0f);
     EXPECT_LE (squeezed[2].getBottom(), 30.0f);
 }
+
+// The cached backdrop gives the same picture as painting everything, follows a
+// new width, and keeps the live layer live.
+TEST (PanelBackdrop, SamePictureAsAFullPaintAtEveryWidth)
+{
+    PanelBackdrop backdrop;
+    for (const auto width : { 1240, 2480, 930 })
+    {
+        const auto scale = *designScale (width);
+        for (const auto engine : { 0, 2, 0 })
+        {
+            const PanelPaintState state { 3, engine, 1 };
+            juce::Image cached (juce::Image::RGB, width, heightForWidth (width), true);
+            {
+                juce::Graphics g (cached);
+                backdrop.paint (g, width, panelCards(), state);
+            }
+            const auto direct = paintAt (scale, state);
+
+            for (const auto p : { juce::Point<float> (4, 100), { 20, 70 }, { 600, 200 }, { 1000, 470 }, { 6, 4 },
+                                  { 1100, 800 } })
+                EXPECT_TRUE (near (at (cached, p.x, p.y, scale), at (direct, p.x, p.y, scale), 2)) << width << " " << p.toString();
+
+            const auto hint = voiceModeHintArea (panelCards()[5].bounds);
+            EXPECT_EQ (hasInk (cached, hint, scale), engine != 2) << width;
+        }
+    }
+
+    juce::Image untouched (juce::Image::RGB, 10, 10, true);
+    juce::Graphics g (untouched);
+    backdrop.paint (g, 0, panelCards(), {}); // a window without a size paints nothing
+    EXPECT_EQ (untouched.getPixelAt (5, 5), juce::Colour (0xff000000));
+}
