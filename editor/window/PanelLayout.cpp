@@ -9,8 +9,6 @@ namespace
 using C = Control;
 using R = juce::Rectangle<int>;
 
-juce::String utf8 (const char* text) { return juce::String (juce::CharPointer_UTF8 (text)); }
-
 void addRow (std::vector<Placement>& out, R area, int slot, std::initializer_list<std::optional<Control>> row)
 {
     const auto slots = rowSlots (area, (int) row.size(), slot);
@@ -139,8 +137,8 @@ const std::vector<PanelCard>& panelCards()
 {
     using P = theme::Palette;
     static const std::vector<PanelCard> cards {
-        { { 8, 62, 300, 300 }, utf8 ("WAVE A \xc2\xb7 WAVES OSC"), P::waveA },
-        { { 932, 62, 300, 300 }, utf8 ("WAVE B \xc2\xb7 WAVES SUB"), P::waveB },
+        { { 8, 62, 300, 300 }, juce::String::fromUTF8 ("WAVE A \xc2\xb7 WAVES OSC"), P::waveA },
+        { { 932, 62, 300, 300 }, juce::String::fromUTF8 ("WAVE B \xc2\xb7 WAVES SUB"), P::waveB },
         { { 316, 62, 608, 300 }, {}, P::accent },
         { { 8, 370, 400, 196 }, "ANALOG OSC", P::analog },
         { { 416, 370, 440, 196 }, "VCF", P::vcf },

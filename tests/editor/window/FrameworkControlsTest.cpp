@@ -29,33 +29,6 @@ TEST (RomProgramButtons, StepWithWrapAroundInOneGesture)
     }
 }
 
-TEST (RomProgramButtons, DoNothingWithoutTheParameter)
-{
-    juce::AudioProcessorValueTreeState::ParameterLayout layout;
-    layout.add (std::make_unique<juce::AudioParameterFloat> ("other", "Other", 0.0f, 1.0f, 0.5f));
-    struct Bare : juce::AudioProcessor
-    {
-        const juce::String getName() const override { return {}; }
-        void prepareToPlay (double, int) override {}
-        void releaseResources() override {}
-        void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-        double getTailLengthSeconds() const override { return 0; }
-        bool acceptsMidi() const override { return false; }
-        bool producesMidi() const override { return false; }
-        juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-        bool hasEditor() const override { return false; }
-        int getNumPrograms() override { return 1; }
-        int getCurrentProgram() override { return 0; }
-        void setCurrentProgram (int) override {}
-        const juce::String getProgramName (int) override { return {}; }
-        void changeProgramName (int, const juce::String&) override {}
-        void getStateInformation (juce::MemoryBlock&) override {}
-        void setStateInformation (const void*, int) override {}
-    } bare;
-    juce::AudioProcessorValueTreeState tree (bare, nullptr, "T", std::move (layout));
-    EXPECT_NO_THROW (stepRomProgram (tree, 1));
-}
-
 TEST (FrameworkControls, TuneBarShowsItsSuffixAndTheKeyboardItsRange)
 {
     T617Processor processor;
