@@ -17,7 +17,7 @@ TimerActions decideTimerActions (TimerMemory& memory, const TimerReading& readin
     if (reading.engine != memory.lastEngine)
     {
         memory.lastEngine = reading.engine;
-        actions.showRomControls = reading.engine == 2;
+        actions.engineChanged = true;
         actions.repaintWindow = true;
     }
 

@@ -1,13 +1,13 @@
 // The decisions of the editor's 30 Hz timer that depend on what changed since the
 // last tick: repainting the voice counter's box, the whole window, the T617
-// program controls' visibility, the preset list and the shown preset name. The
+// program controls' visibility (ControlRules.h), the preset list and the shown
+// preset name. The
 // window reads a TimerReading every tick and acts on the TimerActions; nothing is
 // repainted or rebuilt when nothing changed. Message thread.
 #pragma once
 
 #include <juce_core/juce_core.h>
 
-#include <optional>
 
 namespace window
 {
@@ -35,14 +35,13 @@ struct TimerActions
 {
     bool repaintVoiceCounter = false;          // only the counter's box
     bool repaintWindow = false;                // the engine or the voice mode changed
-    std::optional<bool> showRomControls;       // set when the engine changed
+    bool engineChanged = false;                // apply VisibilityStep::engineChanged
     bool rebuildPresetList = false;            // the bank changed
     bool refreshPresetName = false;            // the preset name changed
 
     bool any() const
     {
-        return repaintVoiceCounter || repaintWindow || showRomControls.has_value() || rebuildPresetList
-               || refreshPresetName;
+        return repaintVoiceCounter || repaintWindow || engineChanged || rebuildPresetList || refreshPresetName;
     }
 };
 

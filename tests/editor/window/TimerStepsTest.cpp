@@ -12,8 +12,7 @@ TEST (TimerSteps, FirstTickActsOnEverythingAndASteadyStateOnNothing)
     const auto first = decideTimerActions (memory, reading);
     EXPECT_TRUE (first.repaintVoiceCounter);
     EXPECT_TRUE (first.repaintWindow);
-    ASSERT_TRUE (first.showRomControls.has_value());
-    EXPECT_FALSE (*first.showRomControls);
+    EXPECT_TRUE (first.engineChanged);
     EXPECT_TRUE (first.rebuildPresetList);
 
     // The rebuild records the bank version and name, as the preset bar does.
@@ -31,18 +30,18 @@ TEST (TimerSteps, EachChangeLeadsToItsOwnAction)
         const char* what;
         TimerReading next;
         bool counter, window;
-        std::optional<bool> rom;
+        bool engine;
         bool rebuild, refresh;
     };
     const TimerReading base { 2, 0, 0, 7, "Init" };
     const Case cases[] {
-        { "voices", { 3, 0, 0, 7, "Init" }, true, false, std::nullopt, false, false },
+        { "voices", { 3, 0, 0, 7, "Init" }, true, false, false, false, false },
         { "engine to T617", { 2, 2, 0, 7, "Init" }, false, true, true, false, false },
-        { "engine to Clean", { 2, 1, 0, 7, "Init" }, false, true, false, false, false },
-        { "voice mode", { 2, 0, 4, 7, "Init" }, false, true, std::nullopt, false, false },
-        { "bank", { 2, 0, 0, 8, "Init" }, false, false, std::nullopt, true, false },
-        { "preset name", { 2, 0, 0, 7, "Warm Pad" }, false, false, std::nullopt, false, true },
-        { "bank and name", { 2, 0, 0, 8, "Warm Pad" }, false, false, std::nullopt, true, false },
+        { "engine to Clean", { 2, 1, 0, 7, "Init" }, false, true, true, false, false },
+        { "voice mode", { 2, 0, 4, 7, "Init" }, false, true, false, false, false },
+        { "bank", { 2, 0, 0, 8, "Init" }, false, false, false, true, false },
+        { "preset name", { 2, 0, 0, 7, "Warm Pad" }, false, false, false, false, true },
+        { "bank and name", { 2, 0, 0, 8, "Warm Pad" }, false, false, false, true, false },
     };
 
     for (const auto& c : cases)
@@ -51,12 +50,12 @@ TEST (TimerSteps, EachChangeLeadsToItsOwnAction)
         const auto a = decideTimerActions (memory, c.next);
         EXPECT_EQ (a.repaintVoiceCounter, c.counter) << c.what;
         EXPECT_EQ (a.repaintWindow, c.window) << c.what;
-        EXPECT_EQ (a.showRomControls, c.rom) << c.what;
+        EXPECT_EQ (a.engineChanged, c.engine) << c.what;
         EXPECT_EQ (a.rebuildPresetList, c.rebuild) << c.what;
         EXPECT_EQ (a.refreshPresetName, c.refresh) << c.what;
 
         // The same reading again changes nothing the timer itself remembers.
         const auto again = decideTimerActions (memory, c.next);
-        EXPECT_FALSE (again.repaintVoiceCounter || again.repaintWindow || again.showRomControls) << c.what;
+        EXPECT_FALSE (again.repaintVoiceCounter || again.repaintWindow || again.engineChanged) << c.what;
     }
 }
