@@ -1,6 +1,7 @@
 #include "editor/window/PanelLayout.h"
 
 #include "editor/theme/Palette.h"
+#include "editor/window/ControlMap.h"
 
 namespace window
 {
@@ -176,12 +177,19 @@ void layoutRow (juce::Rectangle<int> area, const std::vector<juce::Component*>& 
 
 const std::array<EnvelopePage, 3>& envelopePages()
 {
-    static const std::array<EnvelopePage, 3> pages { {
-        { C::ampAKnob, C::ampDKnob, C::ampSKnob, C::ampRKnob, C::ampVelKnob, std::nullopt, std::nullopt },
-        { C::fltAKnob, C::fltDKnob, C::fltSKnob, C::fltRKnob, C::filterPageEnvKnob, C::filterPageVelKnob, std::nullopt },
-        { C::modAKnob, C::modDKnob, C::modSKnob, C::modRKnob, C::modPageWaEnvPosKnob, C::modPageWbEnvPosKnob,
-          C::modPitchKnob },
-    } };
+    // The pages' knobs in map order, the free slots left empty.
+    static const auto pages = []
+    {
+        std::array<EnvelopePage, 3> result {};
+        std::array<size_t, 3> used {};
+        for (const auto& spec : controlMap())
+        {
+            const auto page = spec.page == Page::amp ? 0 : spec.page == Page::filter ? 1 : spec.page == Page::modEnv ? 2 : -1;
+            if (page >= 0)
+                result[(size_t) page][used[(size_t) page]++] = spec.control;
+        }
+        return result;
+    }();
     return pages;
 }
 

@@ -42,6 +42,27 @@ int heightForWidth (int width);
 bool shouldStoreSize (juce::Point<int> newSize, int storedWidth, uint32_t nowMs, uint32_t openedAtMs,
                       bool sizeRestored);
 
+// The window's side of the rule above: when it opened, by its clock, and
+// whether the stored size has been applied (before that nothing is stored).
+class SizeMemory
+{
+public:
+    explicit SizeMemory (MillisecondClock clock = &juce::Time::getMillisecondCounter) : now (clock) {}
+
+    void opened() { openedAtMs = now(); }   // when the stored size is read
+    void restored() { sizeRestored = true; } // at the end of construction
+
+    bool shouldStore (juce::Point<int> newSize, int storedWidth) const
+    {
+        return shouldStoreSize (newSize, storedWidth, now(), openedAtMs, sizeRestored);
+    }
+
+private:
+    MillisecondClock now;
+    uint32_t openedAtMs = 0;
+    bool sizeRestored = false;
+};
+
 // Window width / 1240, or nothing when the width is 0 or negative (a host may
 // lay out a window that has no size yet; the layout is skipped then).
 std::optional<float> designScale (int windowWidth);

@@ -121,3 +121,17 @@ TEST (PanelLayout, ChildBoundsScaleWithTheWindow)
         }
     }
 }
+
+TEST (PanelLayout, EnvelopePagesLeaveTheirFreeSlotsEmpty)
+{
+    using Slots = std::vector<std::optional<Control>>;
+    const auto& pages = envelopePages();
+    EXPECT_EQ (Slots (pages[0].begin(), pages[0].end()),
+               (Slots { C::ampAKnob, C::ampDKnob, C::ampSKnob, C::ampRKnob, C::ampVelKnob, std::nullopt, std::nullopt }));
+    EXPECT_EQ (Slots (pages[1].begin(), pages[1].end()),
+               (Slots { C::fltAKnob, C::fltDKnob, C::fltSKnob, C::fltRKnob, C::filterPageEnvKnob, C::filterPageVelKnob,
+                        std::nullopt }));
+    EXPECT_EQ (Slots (pages[2].begin(), pages[2].end()),
+               (Slots { C::modAKnob, C::modDKnob, C::modSKnob, C::modRKnob, C::modPageWaEnvPosKnob, C::modPageWbEnvPosKnob,
+                        C::modPitchKnob }));
+}

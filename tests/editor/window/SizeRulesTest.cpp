@@ -50,6 +50,29 @@ TEST (SizeRules, StoringASizeWaitsOutTheHostsSettlingResize)
             << c.w << " x " << c.h << " stored " << c.storedW << " after " << (c.now - c.opened) << " ms";
 }
 
+namespace
+{
+uint32_t fakeNow = 0;
+uint32_t fakeClock() { return fakeNow; }
+} // namespace
+
+// With 1550 x 1100 stored, a host's 1240 x 880 within 1.5 s of opening leaves it;
+// the same call later stores it. Nothing is stored while the editor is built.
+TEST (SizeRules, SizeMemoryUsesTheInjectedClock)
+{
+    fakeNow = 5000;
+    SizeMemory memory (&fakeClock);
+    memory.opened();
+    EXPECT_FALSE (memory.shouldStore ({ 1550, 1100 }, 1550));
+    memory.restored();
+
+    fakeNow = 6000;
+    EXPECT_FALSE (memory.shouldStore ({ 1240, 880 }, 1550));
+    EXPECT_TRUE (memory.shouldStore ({ 1300, 923 }, 1550));
+    fakeNow = 6500;
+    EXPECT_TRUE (memory.shouldStore ({ 1240, 880 }, 1550));
+}
+
 TEST (SizeRules, DesignTransformScalesByWidthAndSkipsAnEmptyWindow)
 {
     EXPECT_FALSE (designTransform (0).has_value());
