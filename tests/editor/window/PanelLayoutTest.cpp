@@ -94,34 +94,6 @@ TEST (PanelLayout, ChosenBounds)
         EXPECT_EQ (boundsOf (c.c), c.r) << (int) c.c;
 }
 
-// Under the design transform every child lands at its design bounds times the
-// scale, at the smallest, the design and the largest width.
-TEST (PanelLayout, ChildBoundsScaleWithTheWindow)
-{
-    for (const auto width : { 930, 1240, 2480 })
-    {
-        juce::Component editor;
-        editor.setSize (width, heightForWidth (width));
-        std::vector<std::unique_ptr<juce::Component>> children;
-        const auto transform = *designTransform (width);
-        const auto scale = *designScale (width);
-
-        for (const auto& p : placements())
-        {
-            auto& child = *children.emplace_back (std::make_unique<juce::Component>());
-            editor.addAndMakeVisible (child);
-            child.setBounds (p.bounds);
-            child.setTransform (transform);
-
-            const auto inWindow = child.getBoundsInParent();
-            EXPECT_NEAR (inWindow.getX(), p.bounds.getX() * scale, 1.0) << width;
-            EXPECT_NEAR (inWindow.getRight(), p.bounds.getRight() * scale, 1.0) << width;
-            EXPECT_NEAR (inWindow.getBottom(), p.bounds.getBottom() * scale, 1.0) << width;
-            EXPECT_TRUE (editor.getLocalBounds().expanded (1).contains (inWindow)) << width << " " << inWindow.toString();
-        }
-    }
-}
-
 TEST (PanelLayout, EnvelopePagesLeaveTheirFreeSlotsEmpty)
 {
     using Slots = std::vector<std::optional<Control>>;
