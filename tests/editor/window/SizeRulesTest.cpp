@@ -1,3 +1,4 @@
+#include "editor/theme/LookAndFeel.h"
 #include "editor/window/DesignSpaceTooltips.h"
 #include "editor/window/PanelLayout.h"
 #include "editor/window/SizeRules.h"
@@ -118,7 +119,7 @@ TEST (DesignSpaceTooltips, TipStaysAtThePointerAtEveryScale)
     for (const auto width : { 930, 1240, 2480 })
     {
         const auto scale = *designScale (width);
-        DesignSpaceTooltips<juce::LookAndFeel_V4> lookAndFeel;
+        DesignSpaceTooltips<theme::LookAndFeel> lookAndFeel; // the editor's own, with the layer on top
         lookAndFeel.setDesignScale (scale);
 
         juce::Component editor;
