@@ -1,6 +1,7 @@
 #include "editor/window/PresetFileDialogs.h"
 
 #include "editor/window/PresetPaths.h"
+#include "editor/window/SizeRules.h"
 
 namespace window
 {
@@ -18,8 +19,12 @@ void OwnedModal::show (std::unique_ptr<juce::Component> component, juce::Compone
 
     if (parent != nullptr)
     {
+        // In the design space like every child of the editor, so a later layout
+        // (which gives all children the design transform) leaves it centred.
         parent->addAndMakeVisible (current);
-        current->setCentrePosition (parent->getLocalBounds().getCentre());
+        current->setCentrePosition (designWidth / 2, designHeight / 2);
+        if (const auto transform = designTransform (parent->getWidth()))
+            current->setTransform (*transform);
     }
 
     current->enterModalState (true,

@@ -47,8 +47,9 @@ class OwnedModal
 public:
     ~OwnedModal();
 
-    // Shows the component modally (as a centred child of parent when given);
-    // onResult gets the modal result once the component is dismissed.
+    // Shows the component modally; with a parent (the editor) as its child,
+    // centred in the design space under the design transform. onResult gets the
+    // modal result once the component is dismissed.
     void show (std::unique_ptr<juce::Component> component, juce::Component* parent, std::function<void (int)> onResult);
     juce::Component* get() const noexcept { return shown.get(); }
 

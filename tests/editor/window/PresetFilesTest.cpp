@@ -222,7 +222,7 @@ TEST (OwnedModal, AnswersOnlyWhileItsOwnerHoldsIt)
 {
     const auto pump = [] { for (int i = 0; i < 100 && juce::dispatchNextMessageOnSystemQueue (true); ++i) {} };
     juce::Component editor;
-    editor.setSize (1240, 880);
+    editor.setSize (2480, 1760);
     std::vector<int> answers;
     const auto record = [&] (int tag) { return [&answers, tag] (int result) { answers.push_back (tag * 10 + result); }; };
 
@@ -234,7 +234,8 @@ TEST (OwnedModal, AnswersOnlyWhileItsOwnerHoldsIt)
         ASSERT_NE (modal.get(), nullptr);
         EXPECT_TRUE (modal.get()->isCurrentlyModal());
         EXPECT_EQ (modal.get()->getParentComponent(), &editor);
-        EXPECT_EQ (modal.get()->getBounds().getCentre(), editor.getLocalBounds().getCentre());
+        EXPECT_EQ (modal.get()->getBoundsInParent().getCentre(), editor.getLocalBounds().getCentre());
+        EXPECT_EQ (modal.get()->getBoundsInParent().getWidth(), 400) << "scaled with the panel";
 
         modal.show (std::make_unique<juce::Component>(), &editor, record (2)); // replaces the first
         pump();
