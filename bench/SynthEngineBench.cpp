@@ -1,6 +1,8 @@
 // The whole engine at 48 kHz in 512-sample blocks: sixteen held full voices in
 // "Hybrid" and in "Clean" with every source, the "Ladder 24" filter, vibrato and
-// the full master chain; eight "T617" voices with the chain; and an idle engine.
+// the full master chain; eight "T617" voices with the chain; and idle engines:
+// effects off with no note ever played, and the full patch with every effect on
+// after sixteen notes have been played, released and their tails have run out.
 // "realtime" is seconds of audio per second of rendering (mean block time);
 // "worstRealtime" is the same for the slowest single block. The block times are
 // beside them in microseconds.
@@ -121,7 +123,7 @@ t617::MasterChainSettings fullChain()
 }
 
 void run (benchmark::State& state, const t617::EngineParams& params, const t617::MasterChainSettings& chain,
-          int notes)
+          int notes, bool releaseAndRest = false)
 {
     t617::SynthEngine engine;
     engine.prepare (sampleRate, blockSize);
@@ -137,6 +139,19 @@ void run (benchmark::State& state, const t617::EngineParams& params, const t617:
     const juce::MidiBuffer none;
     for (int b = 0; b < 50; ++b)
         engine.render (buffer, none, params, transport, chain);
+
+    if (releaseAndRest)
+    {
+        juce::MidiBuffer offs;
+        for (int k = 0; k < notes; ++k)
+            offs.addEvent (juce::MidiMessage::noteOff (1, 36 + 3 * k), k);
+        engine.render (buffer, offs, params, transport, chain);
+        const int maxBlocks = (int) (60.0 * sampleRate / blockSize);
+        for (int b = 0; b < maxBlocks && ! engine.masterChain().isIdle(); ++b)
+            engine.render (buffer, none, params, transport, chain);
+        if (! engine.masterChain().isIdle())
+            state.SkipWithError ("the chain never came to rest");
+    }
 
     double total = 0.0, worst = 0.0;
     for (auto _ : state)
@@ -171,10 +186,13 @@ void idleEngine (benchmark::State& state)
     off.masterGain = 0.5f;
     run (state, p, off, 0);
 }
+
+void idleFullPatch (benchmark::State& state) { run (state, busyParams (0), fullChain(), 16, true); }
 } // namespace
 
 BENCHMARK (sixteenHybridVoices)->Unit (benchmark::kMicrosecond)->MinTime (2.0);
 BENCHMARK (sixteenCleanVoices)->Unit (benchmark::kMicrosecond)->MinTime (2.0);
 BENCHMARK (eightRomVoices)->Unit (benchmark::kMicrosecond)->MinTime (2.0);
 BENCHMARK (idleEngine)->Unit (benchmark::kMicrosecond)->MinTime (2.0);
+BENCHMARK (idleFullPatch)->Unit (benchmark::kMicrosecond)->MinTime (2.0);
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "engine/FloatLanes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace t617
 {
@@ -21,6 +22,22 @@ void BassBoost::prepare (double sampleRate, int maxBlockSize)
             high[ch][stage].setHighPass (150.0, sampleRate);
         }
     }
+    settleSamples = (int64_t) std::ceil (settleSeconds * sampleRate);
+    input.restart();
+}
+
+void BassBoost::clearState() noexcept
+{
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        lift[ch].z1 = lift[ch].z2 = 0.0f;
+        for (int stage = 0; stage < 2; ++stage)
+        {
+            low[ch][stage].z1 = low[ch][stage].z2 = 0.0f;
+            high[ch][stage].z1 = high[ch][stage].z2 = 0.0f;
+        }
+    }
+    input.restart();
 }
 
 #if defined(__GNUC__)
@@ -65,6 +82,8 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
         sideL.assign ((size_t) numSamples, 0.0f);
         sideR.assign ((size_t) numSamples, 0.0f);
     }
+
+    input.add (left, right, numSamples);
 
     const float a = amount;
     const float liftGain = 0.5f * a;

@@ -9,9 +9,13 @@
 // filter states and side buffers stay as they are. split() grows the side
 // buffers when a block is longer than announced to prepare(): the chain's only
 // allocation on the audio thread.
+//
+// Its filters forget an input within a few tens of milliseconds; once the input
+// has held still for settleSeconds they are at rest (QuietTime).
 #pragma once
 
 #include "engine/Biquad.h"
+#include "engine/QuietTime.h"
 
 #include <vector>
 
@@ -31,10 +35,20 @@ public:
     // Adds back what the last split() of the same length held back.
     void restore (float* left, float* right, int numSamples) const noexcept;
 
+    // Filter states to zero, as just after prepare().
+    void clearState() noexcept;
+
+    // The filters hold no tail of what came in.
+    bool isQuiet() const noexcept { return input.atLeast (settleSamples); }
+
+    static constexpr double settleSeconds = 0.1;
+
 private:
     std::vector<float> sideL, sideR;
     Biquad lift[2];        // 100 Hz low-pass, [channel]
     Biquad low[2][2];      // 150 Hz low-pass sections, [channel][stage]
     Biquad high[2][2];     // 150 Hz high-pass sections, [channel][stage]
+    QuietTime input;
+    int64_t settleSamples = 0;
 };
 } // namespace t617

@@ -28,6 +28,30 @@ void Chorus::reset() noexcept
     lineR.clear();
     for (auto& s : smooth)
         s = 0.0f;
+    input.restart();
+}
+
+void Chorus::rest (int numSamples, float mix, float rate, int mode) noexcept
+{
+    const bool ensemble = mode == 0 || mode == 1;
+    if (! (mix > offThreshold) || lineL.isEmpty() || ensemble)
+    {
+        process (nullptr, nullptr, numSamples, 0.0f, rate, 0.0f, mode);
+        return;
+    }
+
+    // The LFO steps as in processStereo(), sample by sample, and the lines move on.
+    const float increment = rate / sampleRate;
+    float ph = phase;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        ph += increment;
+        if (ph >= 1.0f)
+            ph -= 1.0f;
+    }
+    phase = ph;
+    lineL.writeIndex = (lineL.writeIndex + numSamples) & lineL.mask;
+    lineR.writeIndex = (lineR.writeIndex + numSamples) & lineR.mask;
 }
 
 void Chorus::process (float* left, float* right, int numSamples, float mix, float rate, float depth, int mode) noexcept
@@ -41,8 +65,12 @@ void Chorus::process (float* left, float* right, int numSamples, float mix, floa
         return;
     }
 
+    input.add (left, right, numSamples);
     if (ensemble)
+    {
+        input.moved(); // its noise is in the lines now
         processEnsemble (left, right, numSamples, mix, lfoRate);
+    }
     else
         processStereo (left, right, numSamples, mix, lfoRate, depth);
 }

@@ -9,11 +9,17 @@
 // phase over the block; lines and filter states keep their content and are
 // heard again when the chorus comes back.
 //
-// Audio thread for process() and reset(); prepare() allocates the lines. The
-// phase and noise state survive prepare() and reset().
+// The lines hold only what came in (no feedback), so once the input has held
+// still for a whole line length no tail is left in them (QuietTime). "I" and "II"
+// are never quiet while on: their noise floor (about -90 dBFS) is part of their
+// sound, and the noise they leave in the lines is heard when they come back.
+//
+// Audio thread for process(), reset() and rest(); prepare() allocates the
+// lines. The phase and noise state survive prepare() and reset().
 #pragma once
 
 #include "engine/DelayBuffer.h"
+#include "engine/QuietTime.h"
 
 #include <cstdint>
 
@@ -26,6 +32,19 @@ public:
 
     void prepare (double sampleRate);
     void reset() noexcept;
+
+    // What process() would do over numSamples of silence with empty lines and
+    // filters: the LFO and the write positions move on, to the last bit as when
+    // running; the lines stay empty. Only for a chorus that isQuiet().
+    void rest (int numSamples, float mix, float rate, int mode) noexcept;
+
+    // No tail is left in the lines, and running with these settings would add
+    // no noise.
+    bool isQuiet (float mix, int mode) const noexcept
+    {
+        const bool hiss = (mode == 0 || mode == 1) && mix > offThreshold;
+        return ! hiss && input.atLeast ((int64_t) lineL.data.size());
+    }
 
     // mode 0 "I", 1 "II", anything else "III". rate (Hz, only "III") must lie
     // in 0..sampleRate/2 and depth (only "III") in 0..1; MasterChain sees to it.
@@ -41,5 +60,6 @@ private:
     float smoothCoef = 0.5f;     // one-pole at 8 kHz
     float smooth[4] = {};        // [0], [1] left tap's two stages; [2], [3] right tap's
     uint32_t noise = 0x1234567;
+    QuietTime input;
 };
 } // namespace t617

@@ -49,6 +49,10 @@ void MasterChain::prepare (double rate, int maxBlockSize)
     delay.prepare (rate);
     reverb.setSampleRate (rate);
     masterGain.reset (rate, gainRampSeconds);
+    reverbSettleSamples = (int64_t) std::ceil (reverbSettleSeconds * rate);
+    reverbFade.prepare (rate);
+    reverbRampSamples = (int64_t) std::ceil (reverbRampSeconds * rate) + 1;
+    reverbRampLeft = 0;
     prepared = true;
     reset();
 }
@@ -58,6 +62,23 @@ void MasterChain::reset() noexcept
     chorus.reset();
     delay.reset();
     reverb.reset();
+    reverbIn.restart();
+    reverbOut.restart();
+    reverbFade.restart();
+}
+
+float MasterChain::chorusRateFor (const MasterChainSettings& settings) const noexcept
+{
+    // Up to half the rate, one wrap per sample keeps the LFO phase in 0..1.
+    const float rate = settings.chorusRate;
+    if (! (rate > 0.0f))
+        return 0.0f;
+    return std::min (rate, 0.5f * sampleRate);
+}
+
+float MasterChain::gainTargetFor (const MasterChainSettings& settings) noexcept
+{
+    return std::isfinite (settings.masterGain) ? settings.masterGain : 0.0f;
 }
 
 void MasterChain::process (float* left, float* right, int numSamples, int numOutputChannels,
@@ -76,6 +97,18 @@ void MasterChain::process (float* left, float* right, int numSamples, int numOut
         return;
     }
 
+    // Silence in, and nothing left to ring out: the chain rests until the next
+    // sound, which meets it as if it had run through the silence empty.
+    if (isSilent (left, right, n) && tailsHaveRunOut (settings))
+    {
+        if (! idle)
+            enterIdle();
+        restBlock (left, right, n, settings);
+        return;
+    }
+
+    idle = false;
+
     const float a = clampUnit (bassBoost);
     const bool boost = a > offThreshold;
 
@@ -91,13 +124,7 @@ void MasterChain::process (float* left, float* right, int numSamples, int numOut
     if (boost)
         bassBoostStage.split (left, right, n, a);
 
-    // Up to half the rate, one wrap per sample keeps the LFO phase in 0..1.
-    float chorusRate = settings.chorusRate;
-    if (! (chorusRate > 0.0f))
-        chorusRate = 0.0f;
-    else if (chorusRate > 0.5f * sampleRate)
-        chorusRate = 0.5f * sampleRate;
-    chorus.process (left, right, n, settings.chorusMix, chorusRate, clampUnit (settings.chorusDepth),
+    chorus.process (left, right, n, settings.chorusMix, chorusRateFor (settings), clampUnit (settings.chorusDepth),
                     settings.chorusMode);
 
     // The saturating write bounds the lines for any finite feedback.
@@ -110,7 +137,7 @@ void MasterChain::process (float* left, float* right, int numSamples, int numOut
     if (boost)
         bassBoostStage.restore (left, right, n);
 
-    masterGain.setTargetValue (std::isfinite (settings.masterGain) ? settings.masterGain : 0.0f);
+    masterGain.setTargetValue (gainTargetFor (settings));
     applyGainAndLimit (left, right, n, a);
 
     if (numOutputChannels == 1)
@@ -118,12 +145,93 @@ void MasterChain::process (float* left, float* right, int numSamples, int numOut
             left[i] = (left[i] + right[i]) * 0.5f;
 }
 
+bool MasterChain::isSilent (const float* left, const float* right, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+        if (left[i] != 0.0f || right[i] != 0.0f)
+            return false;
+    return true;
+}
+
+bool MasterChain::tailsHaveRunOut (const MasterChainSettings& settings) const noexcept
+{
+    return bassBoostStage.isQuiet() && chorus.isQuiet (settings.chorusMix, settings.chorusMode) && delay.isQuiet()
+           && reverbIsQuiet();
+}
+
+bool MasterChain::reverbIsQuiet() const noexcept
+{
+    if (! reverbIn.atLeast (reverbSettleSamples))
+        return false;
+    if (reverbOut.atLeast (reverbSettleSamples))
+        return true;
+    // What is left is its limit cycle (FadeWatch), not a tail.
+    return reverbFade.stoppedFadingBelow (limitCycleCeiling * 3.0 * reverbParams.wetLevel);
+}
+
+void MasterChain::enterIdle() noexcept
+{
+    bassBoostStage.clearState();
+    chorus.reset();
+    delay.reset();
+    reverb.reset();
+    reverbIn.restart();
+    reverbOut.restart();
+    reverbFade.restart();
+    idle = true;
+}
+
+void MasterChain::restBlock (float* left, float* right, int numSamples, const MasterChainSettings& settings) noexcept
+{
+    // Everything that moves while the chain runs on silence moves on as it
+    // would, to the last bit; only the contents, known to be empty, are skipped.
+    std::fill (left, left + numSamples, 0.0f);
+    std::fill (right, right + numSamples, 0.0f);
+
+    chorus.rest (numSamples, settings.chorusMix, chorusRateFor (settings), settings.chorusMode);
+    delay.rest (numSamples, settings.delayMix, settings.delaySeconds);
+
+    // Silence through empty combs stays exact zeros, so the reverb runs only
+    // while its own parameter ramps move.
+    if (settings.reverbMix > offThreshold)
+    {
+        sendReverbParameters (settings);
+        if (reverbRampLeft > 0 && numSamples > 0)
+        {
+            reverb.processStereo (left, right, numSamples);
+            reverbRampLeft -= std::min<int64_t> (reverbRampLeft, numSamples);
+        }
+    }
+
+    masterGain.setTargetValue (gainTargetFor (settings));
+    if (masterGain.isSmoothing())
+        for (int i = 0; i < numSamples; ++i)
+            masterGain.getNextValue();
+}
+
 void MasterChain::applyReverb (float* left, float* right, int numSamples, const MasterChainSettings& settings) noexcept
 {
-    const float mix = settings.reverbMix;
-    if (! (mix > offThreshold))
+    if (! (settings.reverbMix > offThreshold))
         return;
 
+    sendReverbParameters (settings);
+
+    if (numSamples > 0)
+    {
+        reverbRampLeft -= std::min<int64_t> (reverbRampLeft, numSamples);
+        reverbIn.add (left, right, numSamples);
+        reverb.processStereo (left, right, numSamples);
+        // Its buffers are out of reach; its output tells how much they still
+        // hold, measured against the wet gain so that a low mix hides no tail.
+        const float wetGain = 3.0f * reverbParams.wetLevel; // the library's wet scaling at full width
+        reverbOut.add (left, right, numSamples, tailLevel * std::min (1.0f, wetGain));
+        reverbFade.add (left, right, numSamples);
+    }
+}
+
+void MasterChain::sendReverbParameters (const MasterChainSettings& settings) noexcept
+{
+    const float mix = settings.reverbMix;
     const float size = clampUnit (settings.reverbSize);
     const float damping = clampUnit (settings.reverbDamping);
     const float wet = 0.5f * mix;
@@ -141,10 +249,8 @@ void MasterChain::applyReverb (float* left, float* right, int numSamples, const 
         reverbParams.width = 1.0f;
         reverb.setParameters (reverbParams);
         reverbParamsSent = true;
+        reverbRampLeft = reverbRampSamples;
     }
-
-    if (numSamples > 0)
-        reverb.processStereo (left, right, numSamples);
 }
 
 void MasterChain::applyGainAndLimit (float* left, float* right, int numSamples, float bassBoost) noexcept

@@ -15,6 +15,17 @@
 // An effect stage whose amount is at or below 1e-4 does no per-sample work and
 // keeps its lines and filter states for when it comes back.
 //
+// Rest: when a block comes in as exact silence and every stage has held still
+// for longer than it remembers (QuietTime: no tail above -120 dBFS is left, or
+// only the reverb's limit cycle, FadeWatch), the chain empties its lines, reverb
+// and filter states and then writes exact zeros and skips its work, block after
+// block, until sound comes in again. What moves while it runs on silence moves
+// on at rest to the last bit: the chorus LFO and the write positions, the delay
+// time's glide, the gain ramp, the reverb's parameter ramps. So a rest changes a
+// render by no more than the tails it dropped, and a sound after a rest is
+// rendered exactly as by a newly prepared chain fed silence for the same time.
+// The chorus modes "I" and "II" never rest (their noise floor is part of them).
+//
 // Threads: SynthEngine owns one and calls it on the audio thread only, one call
 // at a time; prepare() and reset() never overlap process(). process() takes no
 // lock and allocates nothing, except that the bass boost's side buffers grow
@@ -83,13 +94,34 @@ public:
 
     bool isPrepared() const noexcept { return prepared; }
 
+    // At rest: the last block was silence with no tail left, and was skipped.
+    bool isIdle() const noexcept { return idle; }
+
+    // The reverb's output must hold still this long before its combs count as empty: longer
+    // than its longest comb and all-pass together (about 50 ms).
+    static constexpr double reverbSettleSeconds = 0.1;
+
+    // The highest level (RMS inside the reverb, before its wet gain) at which a
+    // reverb output that holds its level counts as the library's limit cycle
+    // rather than a tail: -100 dBFS, some ten times the cycle of the largest room.
+    static constexpr double limitCycleCeiling = 1.0e-5;
+
     // Read-only views for status and tests.
     const juce::Reverb::Parameters& reverbParameters() const noexcept { return reverbParams; }
     float currentGain() const noexcept { return masterGain.getCurrentValue(); }
     float delaySamples() const noexcept { return delay.delaySamples(); }
 
 private:
+    static bool isSilent (const float* left, const float* right, int numSamples) noexcept;
+    bool tailsHaveRunOut (const MasterChainSettings& settings) const noexcept;
+    bool reverbIsQuiet() const noexcept;
+    void enterIdle() noexcept;
+    void restBlock (float* left, float* right, int numSamples, const MasterChainSettings& settings) noexcept;
+
+    float chorusRateFor (const MasterChainSettings& settings) const noexcept;
+    static float gainTargetFor (const MasterChainSettings& settings) noexcept;
     void applyReverb (float* left, float* right, int numSamples, const MasterChainSettings& settings) noexcept;
+    void sendReverbParameters (const MasterChainSettings& settings) noexcept;
     void applyGainAndLimit (float* left, float* right, int numSamples, float bassBoost) noexcept;
 
     bool prepared = false;
@@ -101,6 +133,12 @@ private:
     juce::Reverb reverb;
     juce::Reverb::Parameters reverbParams;   // what the reverb was last given
     bool reverbParamsSent = false;           // the first block always sends them
+    QuietTime reverbIn, reverbOut;
+    FadeWatch reverbFade;
+    static constexpr double reverbRampSeconds = 0.01; // the library's parameter smoothing
+    int64_t reverbRampSamples = 0, reverbRampLeft = 0;
+    int64_t reverbSettleSamples = 0;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> masterGain;
+    bool idle = false;
 };
 } // namespace t617

@@ -10,10 +10,14 @@
 // the lines and damping states keep their content and the delay time jumps to
 // its target, so a change made while bypassed takes effect at once.
 //
-// Audio thread for process() and reset(); prepare() allocates the lines.
+// It also tracks how long what it writes into the lines has held still: once that
+// covers the whole ring, no tail is left in it.
+//
+// Audio thread for process(), reset() and rest(); prepare() allocates the lines.
 #pragma once
 
 #include "engine/DelayBuffer.h"
+#include "engine/QuietTime.h"
 
 namespace t617
 {
@@ -27,6 +31,14 @@ public:
     void prepare (double sampleRate);
     void reset() noexcept;
 
+    // What process() would do over numSamples of silence with empty lines: the
+    // delay time glides and the write position moves on, to the last bit as when
+    // running; the lines stay empty. Only for a delay that isQuiet().
+    void rest (int numSamples, float mix, float seconds) noexcept;
+
+    // No tail is left in the lines (QuietTime).
+    bool isQuiet() const noexcept;
+
     // seconds is clamped to minSeconds..maxSeconds (NaN counts as the minimum);
     // damping must lie in 0..1, where the damping filter is stable.
     void process (float* left, float* right, int numSamples,
@@ -37,9 +49,12 @@ public:
     float delaySamples() const noexcept { return smoothed; }
 
 private:
+    float targetSamples (float seconds) const noexcept;
+
     DelayBuffer lineL, lineR;
     float sampleRate = 44100.0f;
     float smoothed = -1.0f;
     float dampL = 0.0f, dampR = 0.0f;
+    QuietTime written;
 };
 } // namespace t617

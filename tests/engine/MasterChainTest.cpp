@@ -1,6 +1,7 @@
 // The master effects chain, measured from its output: limiter bound, gain ramp,
 // echo times and sides, chorus noise floor, the bass boost's mono low band, the
-// mono fold, determinism, bypass, hostile settings and use before prepare.
+// mono fold, determinism, bypass, hostile settings, use before prepare, and the
+// rest after tails have run out.
 #include "engine/ExactMath.h"
 #include "engine/MasterChain.h"
 
@@ -386,6 +387,8 @@ TEST (MasterChainDelay, TimeGlidesWhileRunningAndJumpsWhileBypassed)
 //==============================================================================
 TEST (MasterChainChorus, SilentInputStaysSilentInModeIIIAndNearlySoInIAndII)
 {
+    // "III" rests on silence; the noise floor of "I" and "II" is part of their
+    // sound, so with them on the chain keeps running.
     struct Case { int mode; float rate; float depth; bool exactlySilent; };
     const Case cases[] = {
         { 2, 0.05f, 0.0f, true }, { 2, 5.0f, 1.0f, true }, { 7, 0.5f, 0.5f, true }, { -1, 0.5f, 0.5f, true },
@@ -404,6 +407,7 @@ TEST (MasterChainChorus, SilentInputStaysSilentInModeIIIAndNearlySoInIAndII)
         settings.chorusDepth = c.depth;
         const auto out = render (chain, silence (48000), settings);
         const float level = std::max (peak (out.left, 0, 48000), peak (out.right, 0, 48000));
+        EXPECT_EQ (chain.isIdle(), c.exactlySilent);
         if (c.exactlySilent)
         {
             EXPECT_EQ (level, 0.0f);
@@ -878,6 +882,161 @@ TEST (MasterChainExactMath, TanhAndSineMatchTheLibraryRoundedToFloat)
             check (below, above);
             check (-above, -below);
         }
+    }
+}
+
+
+//==============================================================================
+// Rest: after a sound, the chain ends in exact zeros once its tails have run
+// out, stays within -120 dBFS of a chain that keeps running, and then meets the
+// next sound exactly as a newly prepared chain fed the same silence would.
+struct RestCase
+{
+    const char* name;
+    MasterChainSettings settings;
+    float bassBoost;
+    bool hybrid;
+    int channels;
+};
+
+std::vector<RestCase> restCases()
+{
+    std::vector<RestCase> cases;
+    auto reverb = dryUnity();
+    reverb.reverbMix = 0.5f;
+    reverb.reverbSize = 0.9f;
+    reverb.reverbDamping = 0.1f;
+    cases.push_back ({ "long reverb", reverb, 0.0f, false, 2 });
+
+    auto lowReverb = reverb;
+    lowReverb.reverbMix = 0.01f;
+    cases.push_back ({ "reverb at a low mix", lowReverb, 0.0f, false, 2 });
+
+    auto delay = dryUnity();
+    delay.delayMix = 0.6f;
+    delay.delaySeconds = 0.4f;
+    delay.delayFeedback = 0.7f;
+    delay.delayDamping = 0.0f;
+    delay.pingPong = false;
+    cases.push_back ({ "delay", delay, 0.0f, false, 2 });
+
+    auto chorus = dryUnity();
+    chorus.chorusMix = 1.0f;
+    chorus.chorusMode = 2;
+    cases.push_back ({ "chorus III", chorus, 0.0f, false, 2 });
+
+    cases.push_back ({ "bass boost", dryUnity(), 0.5f, false, 2 });
+    cases.push_back ({ "everything, mono", everythingOn (2), 0.3f, false, 1 });
+    cases.push_back ({ "everything, chorus III, hybrid", everythingOn (2), 0.6f, true, 2 });
+    return cases;
+}
+
+struct RestRun
+{
+    Stereo out;
+    long restStart = -1; // first sample of the first block at rest
+};
+
+// A burst of noise, then silence until the chain rests (or `maxSeconds`) and
+// `extraBlocks` more. With `nudge`, every block starts with an inaudible 1e-20,
+// so the input is never exact silence and the chain never rests.
+RestRun burstThenSilence (MasterChain& chain, const RestCase& c, double fs, bool nudge, size_t length = 0)
+{
+    constexpr int blockSize = 512;
+    const auto burst = noise ((size_t) (0.3 * fs), 0.5f, 21);
+    const size_t maxLength = length > 0 ? length : (size_t) (40.0 * fs);
+    RestRun run;
+    run.out = silence (maxLength);
+    std::copy (burst.left.begin(), burst.left.end(), run.out.left.begin());
+    std::copy (burst.right.begin(), burst.right.end(), run.out.right.begin());
+
+    size_t end = maxLength;
+    for (size_t start = 0; start < end; start += blockSize)
+    {
+        const int n = (int) std::min<size_t> (blockSize, end - start);
+        if (nudge)
+            run.out.left[start] += 1.0e-20f;
+        chain.process (run.out.left.data() + start, run.out.right.data() + start, n, c.channels, c.settings,
+                       c.bassBoost, c.hybrid);
+        if (chain.isIdle() && run.restStart < 0)
+        {
+            run.restStart = (long) start;
+            if (length == 0)
+                end = std::min (maxLength, start + 8 * blockSize);
+        }
+    }
+    run.out.left.resize (end);
+    run.out.right.resize (end);
+    return run;
+}
+
+TEST (MasterChainRest, TailsEndInExactZerosWithinMinus120DbOfARunningChain)
+{
+    // With the reverb on, what a running chain keeps is the reverb's limit
+    // cycle: it holds its level instead of fading, some way under -100 dBFS.
+    constexpr double fs = 48000.0;
+    for (const auto& c : restCases())
+    {
+        SCOPED_TRACE (c.name);
+        const bool reverb = c.settings.reverbMix > MasterChain::offThreshold;
+        MasterChain resting, running;
+        resting.prepare (fs, 512);
+        running.prepare (fs, 512);
+        const auto rest = burstThenSilence (resting, c, fs, false);
+        ASSERT_GE (rest.restStart, 0) << "never came to rest";
+        EXPECT_GT (rest.restStart, (long) (0.3 * fs)) << "rested while the burst still rang";
+
+        const size_t length = rest.out.left.size();
+        const auto kept = burstThenSilence (running, c, fs, true, length + (size_t) (1.5 * fs));
+        EXPECT_FALSE (running.isIdle());
+
+        size_t nonZero = 0;
+        float worst = 0.0f;
+        for (size_t i = 0; i < length; ++i)
+        {
+            if (i >= (size_t) rest.restStart && (rest.out.left[i] != 0.0f || rest.out.right[i] != 0.0f))
+                ++nonZero;
+            worst = std::max ({ worst, std::abs (rest.out.left[i] - kept.out.left[i]),
+                                std::abs (rest.out.right[i] - kept.out.right[i]) });
+        }
+        EXPECT_EQ (nonZero, 0u);
+        if (! reverb)
+        {
+            EXPECT_LT (worst, 1.0e-6f);
+            continue;
+        }
+
+        EXPECT_LT (worst, 1.0e-5f);
+        const auto start = (size_t) rest.restStart;
+        const float now = rms (kept.out.left, start, start + (size_t) (0.5 * fs));
+        const float later = rms (kept.out.left, start + (size_t) fs, start + (size_t) (1.5 * fs));
+        EXPECT_GT (later, 0.8f * now) << "the running chain's reverb still faded";
+    }
+}
+
+TEST (MasterChainRest, SoundAfterRestIsRenderedAsByANewChain)
+{
+    constexpr double fs = 48000.0;
+    for (const auto& c : restCases())
+    {
+        SCOPED_TRACE (c.name);
+        MasterChain rested, fresh;
+        rested.prepare (fs, 512);
+        fresh.prepare (fs, 512);
+        const auto history = burstThenSilence (rested, c, fs, false);
+        ASSERT_TRUE (rested.isIdle());
+
+        // The same time in silence: a new chain rests from its first block.
+        render (fresh, silence (history.out.left.size()), c.settings, c.bassBoost, c.hybrid, 512, c.channels);
+        EXPECT_TRUE (fresh.isIdle());
+
+        Stereo next = noise ((size_t) (0.5 * fs), 0.4f, 5);
+        next.left.resize ((size_t) fs, 0.0f);
+        next.right.resize ((size_t) fs, 0.0f);
+        const auto a = render (rested, next, c.settings, c.bassBoost, c.hybrid, 512, c.channels);
+        const auto b = render (fresh, next, c.settings, c.bassBoost, c.hybrid, 512, c.channels);
+        EXPECT_EQ (a.left, b.left);
+        EXPECT_EQ (a.right, b.right);
     }
 }
 } // namespace

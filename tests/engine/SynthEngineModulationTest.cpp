@@ -386,5 +386,37 @@ TEST (SynthEngineChain, MasterGainRampsOverThirtyMilliseconds)
     EXPECT_GT (peak (dropped, from + 4800, from + 4800 + 100), 0.01);
     EXPECT_EQ (peak (dropped, from + 4800 + (size_t) rampLength, dropped.size()), 0.0);
 }
+TEST (SynthEngineChain, TailsEndInExactZerosAndTheNextNoteSoundsAsFromAFreshEngine)
+{
+    // The full chain rings out a note; once every tail has run out the output
+    // is exact zeros. A second note then sounds to the bit as the first note of a
+    // new engine that was fed silence for the same time. The patch has no
+    // drift, so a voice carries nothing of its earlier notes.
+    EngineParams p = measurableParams();
+    p.bassBoost = 0.4f;
+    EngineRig played (48000.0, 512, p), fresh (48000.0, 512, p);
+    played.chain = fresh.chain = fullChain();
+
+    played.play (played.samples (0.5), 512, { noteOn (100, 60), noteOff (played.samples (0.3), 60) });
+    const auto atRest = [] (const EngineRig& r) { return r.engine->masterChain().isIdle(); };
+    while (! atRest (played) && played.out.left.size() < (size_t) played.samples (40.0))
+        played.block (512);
+    ASSERT_TRUE (atRest (played)) << "the tails never ran out";
+    EXPECT_FALSE (played.engine->statusAnyActive);
+    const size_t restStart = played.out.left.size() - 512;
+    EXPECT_GT (restStart, (size_t) played.samples (1.0)) << "the reverb and echoes rang for a while";
+    played.play (4096, 512);
+    EXPECT_EQ (peak (played.out.left, restStart, played.out.left.size()), 0.0);
+    EXPECT_EQ (peak (played.out.right, restStart, played.out.right.size()), 0.0);
+
+    const int at = (int) played.out.left.size();
+    fresh.play (at, 512);
+    const std::vector<TimedEvent> second { noteOn (at + 37, 64), noteOff (at + played.samples (0.4), 64) };
+    played.play (played.samples (1.5), 512, second);
+    fresh.play (fresh.samples (1.5), 512, second);
+    ASSERT_GT (peak (played.out.left, (size_t) at, played.out.left.size()), 0.01);
+    EXPECT_TRUE (std::equal (played.out.left.begin() + at, played.out.left.end(), fresh.out.left.begin() + at));
+    EXPECT_TRUE (std::equal (played.out.right.begin() + at, played.out.right.end(), fresh.out.right.begin() + at));
+}
 } // namespace
 } // namespace t617
