@@ -2,11 +2,16 @@
 // the plug-in. Measures the wall time of the first construction in the process
 // (cold statics, FFT plans, fresh pages), of later ones, and the memory the tables
 // keep: their array bytes and the growth of the resident set while they live.
-// Run pinned to two cores (taskset -c 0,1) to see a small CI machine.
+// Later constructions run on one builder thread ("/1"), on eight whatever the
+// process may use ("/8", what a count of the machine's cores gives), and on as
+// many as it may use ("/0"; "workers" shows the count). Run under taskset to see
+// a smaller machine: taskset -c 0 for one core.
 #include "engine/FactoryTables.h"
+#include "engine/UsableCores.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <unistd.h>
@@ -54,9 +59,11 @@ BENCHMARK (BM_FactoryTablesFirstConstruction)->Iterations (1)->UseRealTime()->Un
 
 void BM_FactoryTablesConstruction (benchmark::State& state)
 {
+    const int workers = (int) state.range (0);
+    state.counters["workers"] = workers > 0 ? workers : std::min (8, t617::usableCoreCount());
     for (auto _ : state)
     {
-        auto factory = std::make_unique<t617::FactoryTables>();
+        auto factory = std::make_unique<t617::FactoryTables> (workers);
         benchmark::DoNotOptimize (factory->tables.data());
 
         state.PauseTiming();
@@ -64,7 +71,7 @@ void BM_FactoryTablesConstruction (benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK (BM_FactoryTablesConstruction)->UseRealTime()->MeasureProcessCPUTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_FactoryTablesConstruction)->Arg (1)->Arg (8)->Arg (0)->UseRealTime()->MeasureProcessCPUTime()->Unit (benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -5,6 +5,8 @@
 //                                   factory tables (run first, once)
 //   BM_SecondProcessorConstruction  a processor made while another exists: shares them
 //                                   ("/once": a single one, on fresh memory)
+//   BM_ScanThenOpen                 a processor made and destroyed, then another, with
+//                                   none alive in between (the tables' grace period)
 //   BM_ProcessorBlock               processBlock of a full processor: 16 held voices,
 //                                   default patch with chorus, delay and reverb on
 //   BM_EngineRenderOnly             the engine's own render of the same block with the
@@ -75,6 +77,21 @@ void BM_SecondProcessorConstruction (benchmark::State& state)
         state.SetIterationTime (secondsSince (start));
         benchmark::DoNotOptimize (second.get());
         second.reset();
+    }
+}
+
+// A host's scan, then the real instance: the scanning processor goes and a new
+// one comes while no other exists. Within the tables' grace period the new one
+// takes the kept set instead of building it again.
+void BM_ScanThenOpen (benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        std::make_unique<T617Processor>().reset();
+        auto real = std::make_unique<T617Processor>();
+        state.SetIterationTime (secondsSince (start));
+        benchmark::DoNotOptimize (real.get());
     }
 }
 
@@ -151,6 +168,7 @@ BENCHMARK (BM_FirstProcessorConstruction)->Iterations (1)->UseManualTime()->Unit
 BENCHMARK (BM_SecondProcessorConstruction)->Name ("BM_SecondProcessorConstruction/once")->Iterations (1)
     ->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_SecondProcessorConstruction)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_ScanThenOpen)->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_ProcessorBlock)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_EngineRenderOnly)->Unit (benchmark::kMicrosecond);
 

@@ -1,4 +1,5 @@
 #include "engine/FactoryTables.h"
+#include "engine/UsableCores.h"
 
 #include "engine/RomTables.h"
 #include "engine/TableMakers.h"
@@ -221,15 +222,15 @@ size_t tableBytes()
     return bytes;
 }
 
-int numWorkers()
+int numWorkers (int asked)
 {
-    constexpr unsigned maxWorkers = 8;
-    return (int) std::clamp (std::thread::hardware_concurrency(), 1u, maxWorkers);
+    constexpr int maxWorkers = 8;
+    return std::clamp (asked > 0 ? asked : usableCoreCount(), 1, maxWorkers);
 }
 } // namespace
 
 //==============================================================================
-FactoryTables::FactoryTables()
+FactoryTables::FactoryTables (int workers)
     : sampleArena (std::make_unique<SampleArena> (tableBytes()))
 {
     tables.resize ((size_t) numTables);
@@ -258,7 +259,8 @@ FactoryTables::FactoryTables()
     };
 
     std::vector<std::thread> helpers;
-    for (int i = 1; i < numWorkers(); ++i)
+    const int threads = numWorkers (workers);
+    for (int i = 1; i < threads; ++i)
     {
         try
         {

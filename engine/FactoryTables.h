@@ -10,7 +10,8 @@
 // shared read-only by every processor; nothing changes a table afterwards, so any
 // thread, the audio thread included, may read them without a lock. Construction is
 // what a host waits for when it first loads the plug-in, so independent tables are
-// built on worker threads; the result does not depend on how many.
+// built on worker threads, as many as the process may run on; the result does not
+// depend on how many.
 #pragma once
 
 #include "engine/SampleArena.h"
@@ -26,7 +27,9 @@ class FactoryTables
 public:
     static constexpr int numTables = 48;
 
-    FactoryTables();
+    // workers: threads to build on, the calling one included (at most 8); 0 takes
+    // as many as the process may run on at once.
+    explicit FactoryTables (int workers = 0);
     ~FactoryTables();
 
     FactoryTables (const FactoryTables&) = delete;

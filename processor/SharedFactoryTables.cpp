@@ -1,21 +1,14 @@
 #include "processor/SharedFactoryTables.h"
-
-#include <juce_core/juce_core.h>
+#include "processor/ShareWithGracePeriod.h"
 
 namespace t617
 {
 std::shared_ptr<const FactoryTables> acquireFactoryTables()
 {
-    static juce::SpinLock lock;
-    static std::weak_ptr<const FactoryTables> shared;
-
-    const juce::SpinLock::ScopedLockType hold (lock);
-
-    if (auto existing = shared.lock())
-        return existing;
-
-    auto built = std::make_shared<const FactoryTables>();
-    shared = built;
-    return built;
+    // Destroyed at exit or when the library is unloaded: that joins the reaper
+    // and frees tables still kept, so nothing of ours runs afterwards.
+    static ShareWithGracePeriod<FactoryTables> tables (factoryTablesGraceSeconds,
+                                                       [] { return std::make_unique<const FactoryTables>(); });
+    return tables.acquire();
 }
 } // namespace t617

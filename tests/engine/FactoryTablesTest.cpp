@@ -4,13 +4,16 @@
 #include "tests/engine/WavetableTestHelpers.h"
 
 #include "engine/RomTables.h"
+#include "engine/UsableCores.h"
 #include "engine/TableMakers.h"
 #include "engine/WaveGenerators.h"
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace t617::test
 {
@@ -187,9 +190,9 @@ TEST (FactoryTables, ResultDoesNotDependOnTheBuilderThreads)
     }
 }
 
-TEST (FactoryTables, AFurtherSetIsIdentical)
+TEST (FactoryTables, AFurtherSetBuiltOnOneThreadIsIdentical)
 {
-    const FactoryTables second;
+    const FactoryTables second (1);
     const auto& first = sharedFactoryTables();
     ASSERT_EQ (second.tables.size(), first.tables.size());
 
@@ -199,6 +202,27 @@ TEST (FactoryTables, AFurtherSetIsIdentical)
         EXPECT_TRUE (std::equal (second.tables[i]->mips.begin(), second.tables[i]->mips.end(),
                                  first.tables[i]->mips.begin(), first.tables[i]->mips.end())) << i;
     }
+}
+// The builders follow the cores the process may use, not the machine's count.
+TEST (FactoryTables, BuilderCountFollowsTheAffinityMask)
+{
+    const int all = usableCoreCount();
+    EXPECT_GE (all, 1);
+
+    int pinned = 0;
+    std::thread probe ([&pinned] {
+        cpu_set_t one;
+        CPU_ZERO (&one);
+        CPU_SET (0, &one);
+        if (sched_setaffinity (0, sizeof one, &one) == 0)
+            pinned = usableCoreCount();
+        else
+            pinned = -1;
+    });
+    probe.join();
+    if (pinned < 0)
+        GTEST_SKIP() << "cannot pin a thread here";
+    EXPECT_EQ (pinned, 1);
 }
 } // namespace
 } // namespace t617::test

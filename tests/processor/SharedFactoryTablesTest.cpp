@@ -1,6 +1,7 @@
 // The factory wavetables are built once per process and shared: processors that
 // exist together hold the same set, processors built at the same moment on two
-// threads build it once, and the last one to go frees it.
+// threads build it once, and a processor made soon after the last one went (a
+// host's scan, then the real instance) takes the kept set instead of a new build.
 #include "ProcessorTestRig.h"
 
 #include "processor/SharedFactoryTables.h"
@@ -10,9 +11,10 @@
 
 namespace
 {
-TEST (ProcessorFactoryTables, processorsAliveTogetherShareOneSet)
+TEST (ProcessorFactoryTables, processorsAliveTogetherShareOneSetAndALaterOneTakesItToo)
 {
     std::weak_ptr<const t617::FactoryTables> watch;
+    const t617::FactoryTables* set = nullptr;
     {
         T617Processor first;
         T617Processor second;
@@ -20,11 +22,13 @@ TEST (ProcessorFactoryTables, processorsAliveTogetherShareOneSet)
         EXPECT_EQ (first.factoryTables.get(), second.factoryTables.get());
         EXPECT_EQ ((int) first.factoryTables->tables.size(), t617::FactoryTables::numTables);
         watch = first.factoryTables;
+        set = first.factoryTables.get();
     }
-    EXPECT_TRUE (watch.expired()) << "the last processor frees the tables";
+    EXPECT_TRUE (watch.expired()) << "no share is left";
 
     T617Processor later;
     ASSERT_NE (later.factoryTables, nullptr);
+    EXPECT_EQ (later.factoryTables.get(), set) << "kept through the grace period, not built again";
     EXPECT_EQ ((int) later.factoryTables->tables.size(), t617::FactoryTables::numTables);
 }
 
