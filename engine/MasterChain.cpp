@@ -171,13 +171,10 @@ bool MasterChain::reverbIsQuiet() const noexcept
 
 void MasterChain::enterIdle() noexcept
 {
+    // The tails left are below the level, or the reverb's limit cycle: drop them
+    // to exact zeros, so that the skipped blocks are what running would give.
     bassBoostStage.clearState();
-    chorus.reset();
-    delay.reset();
-    reverb.reset();
-    reverbIn.restart();
-    reverbOut.restart();
-    reverbFade.restart();
+    reset();
     idle = true;
 }
 
