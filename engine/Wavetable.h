@@ -23,6 +23,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace t617
@@ -109,7 +110,18 @@ public:
     Samples frames128; // numFrames x 128
     std::atomic<int> version { 0 };
 
+    // This table object's identity: unique in the process and never reused, a
+    // copy gets its own. Displays compare it to notice a replaced table without
+    // touching a pointer whose table may have been freed since.
+    const uint64_t serial = nextSerial();
+
 private:
+    static uint64_t nextSerial() noexcept
+    {
+        static std::atomic<uint64_t> counter { 0 };
+        return ++counter;
+    }
+
     static size_t frameOffset (int frame) noexcept { return (size_t) frame * frameSize; }
     bool isValidFrame (int frame) const noexcept { return frame >= 0 && frame < numFrames; }
 };

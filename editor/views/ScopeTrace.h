@@ -1,0 +1,27 @@
+// The oscilloscope's trace as plain functions: a snapshot of the output ring,
+// oldest sample first, the trigger on the latest rising zero crossing in a
+// window, and the gain that scales the trace to its peak.
+#pragma once
+
+#include "processor/ScopeRing.h"
+
+#include <vector>
+
+namespace views
+{
+constexpr int scopeTraceLength = 1024;
+constexpr int scopeTriggerLatest = 7167;   // t + 1023 stays inside the ring
+constexpr int scopeTriggerEarliest = 5121;
+
+// Copies the ring oldest first (writePos holds the oldest sample) into
+// `snapshot`, sized to the ring. A non-finite sample becomes 0 so that one bad
+// sample cannot turn the trace or its scale into NaN.
+void copyScopeRing (const t617::ScopeSamples& ring, int writePos, std::vector<float>& snapshot);
+
+// The latest i in 5121..7167 with s[i - 1] < 0 <= s[i]; 7167 when there is none.
+int findScopeTrigger (const std::vector<float>& snapshot);
+
+// Pixels per unit: the trace's peak over 1024 samples from `trigger` reaches 42 %
+// of the height; peaks under 0.25 keep the scale of 0.25.
+float scopeScale (const std::vector<float>& snapshot, int trigger, float height);
+} // namespace views

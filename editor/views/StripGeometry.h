@@ -1,0 +1,48 @@
+// The wave strip's geometry and change test as plain functions: up to 16 cells
+// side by side, which frame each cell shows, where a position lies (the centre
+// of the first cell is position 0, of the last cell position 1), which cells are
+// highlighted, and when refresh has to repaint.
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <cstdint>
+
+namespace views
+{
+constexpr int maxStripCells = 16;
+
+struct StripGeometry
+{
+    // numFrames 0 stands for "no table": the mouse then maps onto 16 cells.
+    StripGeometry (juce::Rectangle<float> bounds, int numFrames);
+
+    float positionToX (float position) const;
+    // The position under x, clamped to 0..1; a strip too narrow to spread the
+    // positions (sw - cw <= 1) takes the offset in units.
+    float xToPosition (float x) const;
+    // The position cell i stands for.
+    float cellPosition (int cell) const;
+    // The frame cell i shows of a table with numFrames frames.
+    int cellFrame (int cell, bool reverse) const;
+    // Cells within half a cell pitch of the position are highlighted.
+    bool isHighlighted (int cell, float position) const;
+
+    int frames, cells;
+    float x0, sw, cw;
+};
+
+// What refresh compares. A table is known by its serial, never by its address:
+// a replaced table may be freed and its address reused.
+struct StripState
+{
+    uint64_t tableSerial = 0; // 0: no table
+    int tableVersion = 0;
+    float position = -1.0f;
+    float live = -1.0f;
+    bool sounding = false;
+    int flags = -1; // reverse + 2 x flip + 4 x invert
+};
+
+bool stripNeedsRepaint (const StripState& last, const StripState& now);
+} // namespace views
