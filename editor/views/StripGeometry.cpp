@@ -36,7 +36,9 @@ int StripGeometry::cellFrame (int cell, bool reverse) const
 
 bool StripGeometry::isHighlighted (int cell, float position) const
 {
-    const float tolerance = cells < 2 ? 0.5f : 0.5f / (float) (cells - 1);
+    // A position exactly half way lights both neighbours; the slack keeps float
+    // rounding from deciding which.
+    const float tolerance = (cells < 2 ? 0.5f : 0.5f / (float) (cells - 1)) + 1.0e-6f;
     return std::abs (cellPosition (cell) - position) <= tolerance;
 }
 

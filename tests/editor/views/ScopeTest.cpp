@@ -1,0 +1,74 @@
+// The oscilloscope component painting the processor's ring.
+#include "editor/views/Scope.h"
+
+#include "editor/theme/Palette.h"
+#include "processor/T617Processor.h"
+#include "ViewTestSupport.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+void fillRing (T617Processor& p, const std::function<float (int)>& sample)
+{
+    for (int i = 0; i < t617::scopeRingSize; ++i)
+        p.scopeBuffer[(size_t) i].store (sample (i));
+}
+
+// The rows in one column of the image that show the trace's accent colour.
+std::pair<int, int> accentRows (const juce::Image& image, int x)
+{
+    int top = image.getHeight(), bottom = -1;
+    for (int y = 0; y < image.getHeight(); ++y)
+    {
+        const auto c = image.getPixelAt (x, y);
+        if (std::abs (c.getHue() - theme::Palette::accent.getHue()) < 0.03f && c.getBrightness() > 0.5f
+            && c.getSaturation() > 0.5f)
+        {
+            top = std::min (top, y);
+            bottom = std::max (bottom, y);
+        }
+    }
+    return { top, bottom };
+}
+} // namespace
+
+TEST (Scope, PaintsTheRingScaledToItsPeak)
+{
+    T617Processor processor;
+    Scope scope (processor);
+    scope.setSize (146, 100);
+
+    struct Case
+    {
+        const char* what;
+        std::function<float (int)> sample;
+        float reach; // of the height, from the centre
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        { "silence: a flat line at the centre", [] (int) { return 0.0f; }, 0.0f },
+        { "a full sine", [] (int i) { return std::sin ((float) i * 0.1f); }, 0.42f },
+        { "a quiet sine", [] (int i) { return 0.1f * std::sin ((float) i * 0.1f); }, 0.168f },
+        { "NaN and infinity are silence", [nan] (int i) { return i % 2 == 0 ? nan : std::numeric_limits<float>::infinity(); }, 0.0f },
+    };
+    for (const auto& c : cases)
+    {
+        fillRing (processor, c.sample);
+        processor.scopeWritePos.store (1234);
+        const auto image = cantavel::test::paintToImage (scope);
+
+        // Over the whole width, the trace's extreme rows.
+        int top = 100, bottom = -1;
+        for (int x = 4; x < 142; ++x)
+        {
+            const auto rows = accentRows (image, x);
+            top = std::min (top, rows.first);
+            bottom = std::max (bottom, rows.second);
+        }
+        ASSERT_GE (bottom, 0) << c.what << ": no trace drawn";
+        EXPECT_NEAR (50.0f - (float) top, c.reach * 100.0f, 2.0f) << c.what;
+        EXPECT_NEAR ((float) bottom - 50.0f, c.reach * 100.0f, 2.0f) << c.what;
+    }
+}

@@ -1,0 +1,162 @@
+// The wave strip on a processor: clicks and drags on the position, refresh
+// against the processor's tables and published status, the markers it paints.
+#include "editor/views/WaveStrip.h"
+
+#include "processor/T617Processor.h"
+#include "ViewTestSupport.h"
+
+#include <memory>
+
+using cantavel::test::GestureCounter;
+using cantavel::test::MouseDriver;
+using cantavel::test::RepaintCounter;
+
+namespace
+{
+struct WaveStripFixture : testing::Test
+{
+    // One processor lives through the suite so the factory tables are built once.
+    static void SetUpTestSuite() { keeper = std::make_unique<T617Processor>(); }
+    static void TearDownTestSuite() { keeper.reset(); }
+
+    WaveStripFixture() { strip.setSize (280, 46); }
+
+    void setPlain (const char* id, float v)
+    {
+        auto* p = processor.parameters.getParameter (id);
+        p->setValueNotifyingHost (p->convertTo0to1 (v));
+    }
+    float position() { return processor.parameters.getRawParameterValue ("waPos")->load(); }
+
+    static inline std::unique_ptr<T617Processor> keeper;
+    T617Processor processor;
+    WaveStrip strip { processor, 0, juce::Colour (0xffffb347) };
+    MouseDriver mouse { strip };
+};
+
+constexpr juce::uint32 liveMarker = 0xffffe2b0;
+} // namespace
+
+TEST_F (WaveStripFixture, ClickAndDragSetThePositionInOneGesture)
+{
+    setPlain ("waTable", 1.0f); // a 32-frame table: 16 cells of 17 units
+    GestureCounter gesture (*processor.getPositionParameter (0));
+
+    mouse.down ({ 4.0f + 8.5f, 20.0f });
+    EXPECT_FLOAT_EQ (position(), 0.0f) << "the centre of the first cell";
+    mouse.drag ({ 276.0f - 8.5f, 20.0f });
+    EXPECT_FLOAT_EQ (position(), 1.0f) << "the centre of the last cell";
+    mouse.drag ({ 140.0f, 20.0f });
+    EXPECT_NEAR (position(), 0.5f, 1e-6f);
+    mouse.drag ({ -40.0f, 20.0f });
+    EXPECT_FLOAT_EQ (position(), 0.0f) << "left of the first centre";
+    mouse.up ({ -40.0f, 20.0f });
+
+    cantavel::test::expectGesturesClosed (gesture, 1, "waPos");
+}
+
+TEST_F (WaveStripFixture, RefreshRepaintsOnlyWhenSomethingShownChanged)
+{
+    RepaintCounter repaints (strip);
+    strip.refresh();
+    EXPECT_EQ (repaints.count(), 1);
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        { "nothing", [] {} },
+        { "position", [this] { setPlain ("waPos", 0.3f); } },
+        { "invert", [this] { setPlain ("waInv", 1.0f); } },
+        { "the other oscillator's position", [this] { setPlain ("wbPos", 0.7f); } },
+        { "live position while silent", [this] { processor.liveWavePosA.store (0.8f); } },
+        { "a voice starts", [this] { processor.voiceSounding.store (true); } },
+        { "live position while sounding", [this] { processor.liveWavePosA.store (0.6f); } },
+        { "nothing, sounding", [] {} },
+        { "the voices stop", [this] { processor.voiceSounding.store (false); } },
+        { "another table", [this] { setPlain ("waTable", 5.0f); } },
+        { "a copy into the user table", [this] { processor.copyTableToUser (0); } },
+        { "the user table rebuilt", [this] { processor.rebuildUserTableFrame (0); } },
+        { "nothing, at the end", [] {} },
+    };
+    const int expected[] = { 0, 1, 1, 0, 0, 1, 1, 0, 1, 1, 1, 1, 0 };
+    for (size_t i = 0; i < std::size (steps); ++i)
+    {
+        repaints.reset();
+        steps[i].second();
+        strip.refresh();
+        EXPECT_EQ (repaints.count(), expected[i]) << steps[i].first;
+    }
+}
+
+// The strip used to keep the last table's pointer to notice a change. Once that
+// table is retired and freed, the next table may take its address (and hold the
+// same version), and the change went unseen. It now compares the table's serial,
+// which no other table shares.
+TEST_F (WaveStripFixture, TableAtAFreedTablesAddressIsNoticed)
+{
+    static uint32_t now = 1000;
+    processor.setMillisecondClock ([] { return now; });
+
+    processor.copyTableToUser (0);
+    const auto* shown = processor.getTable (T617Processor::userTableIndex);
+    const int shownVersion = shown->version.load();
+    strip.refresh();
+
+    // Retire the shown table and let the timer free it.
+    auto interim = std::make_unique<t617::Wavetable> ("User", 1);
+    processor.installUserTable (interim);
+    now += 2 * T617Processor::retirementDelayMs;
+    processor.timerCallback();
+    ASSERT_EQ (processor.numRetiredTables(), 0u);
+
+    // A copy of the same factory table: the same version, likely the freed address.
+    auto replacement = std::make_unique<t617::Wavetable> (*processor.getTable (0));
+    replacement->name = "User";
+    ASSERT_EQ (replacement->version.load(), shownVersion);
+    const bool sameAddress = replacement.get() == shown;
+    processor.installUserTable (replacement);
+
+    RepaintCounter repaints (strip);
+    strip.refresh();
+    EXPECT_EQ (repaints.count(), 1) << (sameAddress ? "at the freed table's address" : "at a new address");
+}
+
+TEST_F (WaveStripFixture, LiveMarkerShowsWhileSoundingAndMirrorsWithReverse)
+{
+    setPlain ("waTable", 1.0f);
+    setPlain ("waPos", 0.0f);
+    const auto markerAt = [this] (float live) {
+        const views::StripGeometry g (strip.getLocalBounds().toFloat(), 32);
+        return juce::roundToInt (g.positionToX (live) * 2.0f);
+    };
+    auto liveMarkerShown = [&] (float live) {
+        const auto image = cantavel::test::paintToImage (strip, 2.0f);
+        return image.getPixelAt (markerAt (live), 6) == juce::Colour (liveMarker);
+    };
+
+    processor.liveWavePosA.store (0.75f);
+    strip.refresh();
+    EXPECT_FALSE (liveMarkerShown (0.75f)) << "no voice sounds";
+
+    processor.voiceSounding.store (true);
+    strip.refresh();
+    EXPECT_TRUE (liveMarkerShown (0.75f));
+
+    setPlain ("waRev", 1.0f);
+    strip.refresh();
+    EXPECT_TRUE (liveMarkerShown (0.25f)) << "reverse mirrors the live marker";
+    EXPECT_FALSE (liveMarkerShown (0.75f));
+}
+
+// A strip destroyed mid-drag used to leave the host's gesture open.
+TEST_F (WaveStripFixture, DestroyedMidDragEndsItsGesture)
+{
+    GestureCounter gesture (*processor.getPositionParameter (1));
+    {
+        WaveStrip other (processor, 1, juce::Colour (0xfff0876a));
+        other.setSize (280, 46);
+        MouseDriver m (other);
+        m.down ({ 100.0f, 20.0f });
+        m.drag ({ 150.0f, 20.0f });
+    }
+    cantavel::test::expectGesturesClosed (gesture, 1, "wbPos");
+    EXPECT_GT (processor.parameters.getRawParameterValue ("wbPos")->load(), 0.0f);
+}
