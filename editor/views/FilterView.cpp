@@ -73,10 +73,7 @@ void FilterView::paint (juce::Graphics& g)
     {
         const float x = axis.px + (float) i;
         const float y = axis.levelToY (views::filterResponseDb (axis.xToFrequency (x), fc, r, type));
-        if (i == 0)
-            curve.startNewSubPath (x, y);
-        else
-            curve.lineTo (x, y);
+        views::addPolylinePoint (curve, i, x, y);
     }
 
     const auto accent = theme::Palette::vcf;

@@ -118,16 +118,8 @@ void LfoView::paint (juce::Graphics& g)
     {
         const float x = a.tx + (float) i;
         const auto point = trace.next (a.xToTime (x));
-        if (i == 0)
-        {
-            wave.startNewSubPath (x, cy - point.wave * amplitude);
-            envelope.startNewSubPath (x, cy - point.envelope * amplitude);
-        }
-        else
-        {
-            wave.lineTo (x, cy - point.wave * amplitude);
-            envelope.lineTo (x, cy - point.envelope * amplitude);
-        }
+        views::addPolylinePoint (wave, i, x, cy - point.wave * amplitude);
+        views::addPolylinePoint (envelope, i, x, cy - point.envelope * amplitude);
     }
     g.setColour (theme::Palette::vibrato.withAlpha (0.35f));
     g.strokePath (envelope, juce::PathStrokeType (1.0f));

@@ -27,10 +27,7 @@ void Scope::paint (juce::Graphics& g)
     {
         const float x = b.getX() + 3.0f + (float) j * step;
         const float y = cy - snapshot[(size_t) (t + j)] * scale;
-        if (j == 0)
-            trace.startNewSubPath (x, y);
-        else
-            trace.lineTo (x, y);
+        views::addPolylinePoint (trace, j, x, y);
     }
     g.setColour (theme::Palette::accent.withAlpha (0.25f));
     g.strokePath (trace, juce::PathStrokeType (3.5f));

@@ -12,4 +12,14 @@ juce::Font font (float height, bool bold = false);
 // Fills the bounds in the inset colour with corner 5 and outlines them half a
 // unit inside in black at alpha 0.6.
 void drawFrame (juce::Graphics& g, juce::Rectangle<float> bounds);
+
+// Adds point number `index` of a polyline: the first starts the path, the rest
+// are joined by lines.
+inline void addPolylinePoint (juce::Path& path, int index, float x, float y)
+{
+    if (index == 0)
+        path.startNewSubPath (x, y);
+    else
+        path.lineTo (x, y);
+}
 } // namespace views

@@ -106,10 +106,7 @@ void WaveStrip::paint (juce::Graphics& g)
             const int s = juce::jmin (64 * j, 2047);
             const float y = cy - frame[flip ? 2047 - s : s] * gain;
             const float x = left + (float) j * cw2 / 32.0f;
-            if (j == 0)
-                path.startNewSubPath (x, y);
-            else
-                path.lineTo (x, y);
+            views::addPolylinePoint (path, j, x, y);
         }
     }
     // The cells away from the position keep the general accent on both strips.

@@ -3,8 +3,8 @@
 // defaults the processor actually uses.
 #pragma once
 
+#include "ParameterTreeHost.h"
 #include "presets/FactoryPresets.h"
-#include "processor/Parameters.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -14,40 +14,11 @@
 
 namespace presettest
 {
-class ParameterLayoutProbe : public juce::AudioProcessor
+class ParameterLayoutProbe : public cantavel::test::ParameterTreeHost
 {
 public:
-    ParameterLayoutProbe() : tree (*this, nullptr, "T617", t617::createParameterLayout()) {}
-
-    const juce::String getName() const override { return "ParameterLayoutProbe"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    using juce::AudioProcessor::processBlock;
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
-
     // Null when no parameter has this ID.
     juce::RangedAudioParameter* find (const juce::String& id) { return tree.getParameter (id); }
-
-    // For tests that name real IDs: a missing one is an error, not a null.
-    juce::RangedAudioParameter& param (const char* id)
-    {
-        auto* p = tree.getParameter (id);
-        if (p == nullptr)
-            throw std::runtime_error (std::string ("no parameter ") + id);
-        return *p;
-    }
 
     juce::StringArray ids()
     {
@@ -96,8 +67,6 @@ public:
         auto* p = find (id);
         return p->convertFrom0to1 (p->getValue());
     }
-
-    juce::AudioProcessorValueTreeState tree;
 };
 
 // The value of the last pair with this ID, or NaN when the preset does not list it.

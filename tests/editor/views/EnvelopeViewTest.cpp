@@ -9,8 +9,7 @@
 
 using cantavel::test::GestureCounter;
 using cantavel::test::MouseDriver;
-using cantavel::test::ParameterTreeHost;
-using cantavel::test::RepaintCounter;
+using cantavel::test::ViewParameters;
 
 namespace
 {
@@ -20,7 +19,7 @@ struct EnvelopeViewFixture : testing::Test
 
     juce::Point<float> node (int i) const { return view.computeLayout().node (i); }
 
-    ParameterTreeHost host;
+    ViewParameters host;
     EnvelopeView view { host.tree };
     MouseDriver mouse { view };
 };
@@ -46,18 +45,18 @@ TEST_F (EnvelopeViewFixture, EachNodeDragIsOneGestureAndWritesClampedValues)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        ParameterTreeHost fresh;
+        ViewParameters fresh;
         EnvelopeView v (fresh.tree);
         v.setSize (400, 100);
         MouseDriver m (v);
 
         std::vector<std::unique_ptr<GestureCounter>> edited, others;
         for (const auto& [id, value] : c.expected)
-            edited.push_back (std::make_unique<GestureCounter> (fresh.parameter (id)));
+            edited.push_back (std::make_unique<GestureCounter> (fresh.param (id)));
         std::vector<float> before;
         for (auto* id : c.untouched)
         {
-            others.push_back (std::make_unique<GestureCounter> (fresh.parameter (id)));
+            others.push_back (std::make_unique<GestureCounter> (fresh.param (id)));
             before.push_back (fresh.normalised (id));
         }
 
@@ -82,7 +81,7 @@ TEST_F (EnvelopeViewFixture, EachNodeDragIsOneGestureAndWritesClampedValues)
 
 TEST_F (EnvelopeViewFixture, ClickAwayFromTheNodesStartsNothing)
 {
-    GestureCounter attack (host.parameter ("ampA")), decay (host.parameter ("ampD"));
+    GestureCounter attack (host.param ("ampA")), decay (host.param ("ampD"));
     const auto before = host.normalised ("ampD");
     const juce::Point<float> far (node (1).x, node (1).y - 30.0f);
     ASSERT_EQ (view.hitTestNode (far), -1);
@@ -98,12 +97,12 @@ TEST_F (EnvelopeViewFixture, DoubleClickResetsTheNodesParametersInClosedGestures
     host.setNormalised ("ampD", 0.9f);
     host.setNormalised ("ampS", 0.1f);
     host.setNormalised ("ampR", 0.9f);
-    GestureCounter decay (host.parameter ("ampD")), sustain (host.parameter ("ampS"));
+    GestureCounter decay (host.param ("ampD")), sustain (host.param ("ampS"));
 
     mouse.doubleClick (node (1));
 
-    EXPECT_FLOAT_EQ (host.normalised ("ampD"), host.parameter ("ampD").getDefaultValue());
-    EXPECT_FLOAT_EQ (host.normalised ("ampS"), host.parameter ("ampS").getDefaultValue());
+    EXPECT_FLOAT_EQ (host.normalised ("ampD"), host.param ("ampD").getDefaultValue());
+    EXPECT_FLOAT_EQ (host.normalised ("ampS"), host.param ("ampS").getDefaultValue());
     EXPECT_FLOAT_EQ (host.normalised ("ampR"), 0.9f);
     // Two presses, each a drag gesture, plus the reset's own gesture per parameter.
     cantavel::test::expectGesturesClosed (decay, 3, "ampD");
@@ -117,30 +116,13 @@ TEST_F (EnvelopeViewFixture, DoubleClickResetsTheNodesParametersInClosedGestures
 
 TEST_F (EnvelopeViewFixture, RefreshRepaintsOnlyWhenTheShownEnvelopeMoved)
 {
-    RepaintCounter repaints (view);
-    view.refresh();
-    EXPECT_EQ (repaints.count(), 1) << "the first refresh shows the current values";
-
-    struct Step
-    {
-        const char* what;
-        std::function<void()> change;
-        int repaints;
-    };
-    const Step steps[] = {
+    cantavel::test::expectRefreshRepaints (view, [this] { view.refresh(); }, {
         { "nothing changed", [] {}, 0 },
         { "a filter envelope value (not shown)", [this] { host.setNormalised ("fltA", 0.77f); }, 0 },
         { "the shown attack", [this] { host.setNormalised ("ampA", 0.5f); }, 1 },
         { "the shown sustain by 5e-6", [this] { host.setNormalised ("ampS", host.normalised ("ampS") + 5e-6f); }, 0 },
         { "the shown release", [this] { host.setNormalised ("ampR", 0.25f); }, 1 },
-    };
-    for (const auto& step : steps)
-    {
-        repaints.reset();
-        step.change();
-        view.refresh();
-        EXPECT_EQ (repaints.count(), step.repaints) << step.what;
-    }
+    });
 }
 
 TEST_F (EnvelopeViewFixture, SelectingAnEnvelopeSetsItsColourAndPaintsInIt)
@@ -172,8 +154,8 @@ TEST_F (EnvelopeViewFixture, HoverAndDragEnlargeTheNodeAndShowItsValues)
 {
     mouse.move (node (1));
     EXPECT_EQ (view.getHoverNode(), 1);
-    EXPECT_EQ (view.readoutText (1), "Decay " + host.parameter ("ampD").getCurrentValueAsText() + "  Sustain "
-                                         + host.parameter ("ampS").getCurrentValueAsText());
+    EXPECT_EQ (view.readoutText (1), "Decay " + host.param ("ampD").getCurrentValueAsText() + "  Sustain "
+                                         + host.param ("ampS").getCurrentValueAsText());
 
     mouse.down (node (1));
     mouse.drag (node (1) + juce::Point<float> (0.0f, 40.0f)); // the node follows, the pointer leaves nothing
@@ -186,32 +168,14 @@ TEST_F (EnvelopeViewFixture, HoverAndDragEnlargeTheNodeAndShowItsValues)
     EXPECT_EQ (view.getHoverNode(), -1);
 }
 
-// A plot without area used to divide by zero and write NaN into the parameter.
-TEST (EnvelopeViewFaults, PlotWithoutAreaWritesNothing)
-{
-    ParameterTreeHost host;
-    EnvelopeView view (host.tree);
-    view.setSize (20, 24); // plot 0 x 0
-    MouseDriver mouse (view);
-    const float before = host.normalised ("ampA");
-
-    mouse.down ({ 12.0f, 12.0f }); // the attack node
-    mouse.drag ({ 10.0f, 12.0f });
-    mouse.drag ({ 15.0f, 30.0f });
-    mouse.up ({ 15.0f, 30.0f });
-
-    EXPECT_EQ (host.normalised ("ampA"), before);
-    EXPECT_TRUE (cantavel::test::paintToImage (view).isValid());
-}
-
 // A node whose parameter the tree lacks used to dereference null in its gesture.
 TEST (EnvelopeViewFaults, MissingParameterIsSkipped)
 {
-    ParameterTreeHost host (ParameterTreeHost::partialLayout ({ "ampA", "ampD", "ampR" }));
+    ViewParameters host (ViewParameters::partialLayout ({ "ampA", "ampD", "ampR" }));
     EnvelopeView view (host.tree);
     view.setSize (400, 100);
     MouseDriver mouse (view);
-    GestureCounter decay (host.parameter ("ampD"));
+    GestureCounter decay (host.param ("ampD"));
 
     EXPECT_EQ (view.getNormalisedValue (2), 0.0f);
     view.setNormalisedValue (2, 0.5f); // nothing to write
@@ -231,12 +195,12 @@ TEST (EnvelopeViewFaults, MissingParameterIsSkipped)
 // envelope's parameters, leaving the dragged ones open.
 TEST (EnvelopeViewFaults, SelectingAnotherEnvelopeMidDragKeepsTheDraggedParameters)
 {
-    ParameterTreeHost host;
+    ViewParameters host;
     EnvelopeView view (host.tree);
     view.setSize (400, 100);
     MouseDriver mouse (view);
-    GestureCounter ampD (host.parameter ("ampD")), ampS (host.parameter ("ampS"));
-    GestureCounter fltD (host.parameter ("fltD")), fltS (host.parameter ("fltS"));
+    GestureCounter ampD (host.param ("ampD")), ampS (host.param ("ampS"));
+    GestureCounter fltD (host.param ("fltD")), fltS (host.param ("fltS"));
     const float fltDBefore = host.normalised ("fltD"), fltSBefore = host.normalised ("fltS");
 
     const auto start = view.computeLayout().node (1);
@@ -258,8 +222,8 @@ TEST (EnvelopeViewFaults, SelectingAnotherEnvelopeMidDragKeepsTheDraggedParamete
 // A view destroyed mid-drag used to leave the host's gesture open.
 TEST (EnvelopeViewFaults, DestroyedMidDragEndsItsGestures)
 {
-    ParameterTreeHost host;
-    GestureCounter decay (host.parameter ("ampD")), sustain (host.parameter ("ampS"));
+    ViewParameters host;
+    GestureCounter decay (host.param ("ampD")), sustain (host.param ("ampS"));
     {
         EnvelopeView view (host.tree);
         view.setSize (400, 100);

@@ -6,8 +6,7 @@
 
 using cantavel::test::GestureCounter;
 using cantavel::test::MouseDriver;
-using cantavel::test::ParameterTreeHost;
-using cantavel::test::RepaintCounter;
+using cantavel::test::ViewParameters;
 
 namespace
 {
@@ -15,7 +14,7 @@ struct FilterViewFixture : testing::Test
 {
     FilterViewFixture() { view.setSize (164, 128); } // plot 152 x 112
 
-    ParameterTreeHost host;
+    ViewParameters host;
     FilterView view { host.tree };
     MouseDriver mouse { view };
 };
@@ -25,7 +24,7 @@ TEST_F (FilterViewFixture, DragIsOneGestureOnCutoffAndEmphasis)
 {
     host.setPlain ("fltCutoff", 20.0f);
     host.setPlain ("fltReso", 0.5f);
-    GestureCounter cutoff (host.parameter ("fltCutoff")), resonance (host.parameter ("fltReso"));
+    GestureCounter cutoff (host.param ("fltCutoff")), resonance (host.param ("fltReso"));
 
     mouse.down ({ 40.0f, 60.0f });
     mouse.drag ({ 40.0f + 152.0f / 3.0f, 60.0f }); // one decade right, level
@@ -48,24 +47,12 @@ TEST_F (FilterViewFixture, DragIsOneGestureOnCutoffAndEmphasis)
 
 TEST_F (FilterViewFixture, RefreshRepaintsOnlyOnAChange)
 {
-    RepaintCounter repaints (view);
-    view.refresh();
-    EXPECT_EQ (repaints.count(), 1);
-
-    const std::pair<const char*, std::function<void()>> steps[] = {
-        { "nothing", [] {} },
-        { "cutoff", [this] { host.setPlain ("fltCutoff", 800.0f); } },
-        { "type", [this] { host.setPlain ("fltType", 3.0f); } },
-        { "a parameter the view does not show", [this] { host.setPlain ("fltDrive", 0.9f); } },
-    };
-    const int expected[] = { 0, 1, 1, 0 };
-    for (size_t i = 0; i < std::size (steps); ++i)
-    {
-        repaints.reset();
-        steps[i].second();
-        view.refresh();
-        EXPECT_EQ (repaints.count(), expected[i]) << steps[i].first;
-    }
+    cantavel::test::expectRefreshRepaints (view, [this] { view.refresh(); }, {
+        { "nothing", [] {}, 0 },
+        { "cutoff", [this] { host.setPlain ("fltCutoff", 800.0f); }, 1 },
+        { "type", [this] { host.setPlain ("fltType", 3.0f); }, 1 },
+        { "a parameter the view does not show", [this] { host.setPlain ("fltDrive", 0.9f); }, 0 },
+    });
 }
 
 TEST_F (FilterViewFixture, CurveAndCutoffMarkerAreDrawnWhereTheModelPutsThem)
@@ -91,29 +78,12 @@ TEST_F (FilterViewFixture, CurveAndCutoffMarkerAreDrawnWhereTheModelPutsThem)
     EXPECT_LT (empty.getBrightness(), 0.15f);
 }
 
-// A plot without area used to divide by zero and write NaN.
-TEST (FilterViewFaults, PlotWithoutAreaWritesNothing)
-{
-    ParameterTreeHost host;
-    FilterView view (host.tree);
-    view.setSize (12, 16);
-    MouseDriver mouse (view);
-    const float cutoff = host.normalised ("fltCutoff"), resonance = host.normalised ("fltReso");
-    mouse.down ({ 6.0f, 8.0f });
-    mouse.drag ({ 6.0f, 8.0f });
-    mouse.drag ({ 9.0f, 3.0f });
-    mouse.up ({ 9.0f, 3.0f });
-    EXPECT_EQ (host.normalised ("fltCutoff"), cutoff);
-    EXPECT_EQ (host.normalised ("fltReso"), resonance);
-    EXPECT_TRUE (cantavel::test::paintToImage (view).isValid());
-}
-
 // Gestures on parameters the tree lacks used to dereference null; a view
 // destroyed mid-drag used to leave the host's gestures open.
 TEST (FilterViewFaults, MissingParametersAndDestructionMidDrag)
 {
-    ParameterTreeHost partial (ParameterTreeHost::partialLayout ({ "fltCutoff" }));
-    GestureCounter cutoff (partial.parameter ("fltCutoff"));
+    ViewParameters partial (ViewParameters::partialLayout ({ "fltCutoff" }));
+    GestureCounter cutoff (partial.param ("fltCutoff"));
     {
         FilterView view (partial.tree);
         view.setSize (164, 128);

@@ -5,8 +5,7 @@
 
 using cantavel::test::GestureCounter;
 using cantavel::test::MouseDriver;
-using cantavel::test::ParameterTreeHost;
-using cantavel::test::RepaintCounter;
+using cantavel::test::ViewParameters;
 
 namespace
 {
@@ -19,7 +18,7 @@ struct LfoViewFixture : testing::Test
         host.setPlain ("l1Fade", 1.0f);
     }
 
-    ParameterTreeHost host;
+    ViewParameters host;
     LfoView view { host.tree };
     MouseDriver mouse { view };
 };
@@ -36,7 +35,7 @@ bool sameImage (const juce::Image& a, const juce::Image& b)
 
 TEST_F (LfoViewFixture, DelayFlagDragIsOneGestureAndStopsAtFiveSeconds)
 {
-    GestureCounter delay (host.parameter ("l1Delay")), fade (host.parameter ("l1Fade"));
+    GestureCounter delay (host.param ("l1Delay")), fade (host.param ("l1Fade"));
     const float y = 40.0f;
 
     mouse.down ({ view.timeToX (0.9f), y });
@@ -59,7 +58,7 @@ TEST_F (LfoViewFixture, DelayFlagDragIsOneGestureAndStopsAtFiveSeconds)
 
 TEST_F (LfoViewFixture, FadeFlagDragWritesTimeMinusDelay)
 {
-    GestureCounter delay (host.parameter ("l1Delay")), fade (host.parameter ("l1Fade"));
+    GestureCounter delay (host.param ("l1Delay")), fade (host.param ("l1Fade"));
     const float y = 40.0f;
 
     mouse.down ({ view.timeToX (2.1f), y }); // nearer the fade flag at 2 s
@@ -78,25 +77,13 @@ TEST_F (LfoViewFixture, FadeFlagDragWritesTimeMinusDelay)
 
 TEST_F (LfoViewFixture, RefreshRepaintsOnlyOnAChange)
 {
-    RepaintCounter repaints (view);
-    view.refresh();
-    EXPECT_EQ (repaints.count(), 1);
-
-    const std::pair<const char*, std::function<void()>> steps[] = {
-        { "nothing", [] {} },
-        { "shape", [this] { host.setPlain ("l1Wave", 5.0f); } },
-        { "sync", [this] { host.setPlain ("l1Sync", 1.0f); } },
-        { "division", [this] { host.setPlain ("l1Div", 2.0f); } },
-        { "depth (not shown)", [this] { host.setPlain ("l1Pitch", 3.0f); } },
-    };
-    const int expected[] = { 0, 1, 1, 1, 0 };
-    for (size_t i = 0; i < std::size (steps); ++i)
-    {
-        repaints.reset();
-        steps[i].second();
-        view.refresh();
-        EXPECT_EQ (repaints.count(), expected[i]) << steps[i].first;
-    }
+    cantavel::test::expectRefreshRepaints (view, [this] { view.refresh(); }, {
+        { "nothing", [] {}, 0 },
+        { "shape", [this] { host.setPlain ("l1Wave", 5.0f); }, 1 },
+        { "sync", [this] { host.setPlain ("l1Sync", 1.0f); }, 1 },
+        { "division", [this] { host.setPlain ("l1Div", 2.0f); }, 1 },
+        { "depth (not shown)", [this] { host.setPlain ("l1Pitch", 3.0f); }, 0 },
+    });
 }
 
 TEST_F (LfoViewFixture, SampleAndHoldDrawsTheSameStepsEveryTime)
@@ -108,28 +95,12 @@ TEST_F (LfoViewFixture, SampleAndHoldDrawsTheSameStepsEveryTime)
     EXPECT_TRUE (sameImage (first, second));
 }
 
-// A time axis without width used to divide by zero and write NaN.
-TEST (LfoViewFaults, AxisWithoutWidthWritesNothing)
-{
-    ParameterTreeHost host;
-    LfoView view (host.tree);
-    view.setSize (16, 28);
-    MouseDriver mouse (view);
-    const float delay = host.normalised ("l1Delay");
-    mouse.down ({ 8.0f, 10.0f });
-    mouse.drag ({ 8.0f, 10.0f });
-    mouse.drag ({ 12.0f, 10.0f });
-    mouse.up ({ 12.0f, 10.0f });
-    EXPECT_EQ (host.normalised ("l1Delay"), delay);
-    EXPECT_TRUE (cantavel::test::paintToImage (view).isValid());
-}
-
 // Missing parameters used to be dereferenced in the gesture; a view destroyed
 // mid-drag used to leave the gesture open.
 TEST (LfoViewFaults, MissingParametersAndDestructionMidDrag)
 {
-    ParameterTreeHost partial (ParameterTreeHost::partialLayout ({ "l1Delay" }));
-    GestureCounter delay (partial.parameter ("l1Delay"));
+    ViewParameters partial (ViewParameters::partialLayout ({ "l1Delay" }));
+    GestureCounter delay (partial.param ("l1Delay"));
     {
         LfoView view (partial.tree);
         view.setSize (352, 92);

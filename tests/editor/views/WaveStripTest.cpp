@@ -57,33 +57,21 @@ TEST_F (WaveStripFixture, ClickAndDragSetThePositionInOneGesture)
 
 TEST_F (WaveStripFixture, RefreshRepaintsOnlyWhenSomethingShownChanged)
 {
-    RepaintCounter repaints (strip);
-    strip.refresh();
-    EXPECT_EQ (repaints.count(), 1);
-
-    const std::pair<const char*, std::function<void()>> steps[] = {
-        { "nothing", [] {} },
-        { "position", [this] { setPlain ("waPos", 0.3f); } },
-        { "invert", [this] { setPlain ("waInv", 1.0f); } },
-        { "the other oscillator's position", [this] { setPlain ("wbPos", 0.7f); } },
-        { "live position while silent", [this] { processor.liveWavePosA.store (0.8f); } },
-        { "a voice starts", [this] { processor.voiceSounding.store (true); } },
-        { "live position while sounding", [this] { processor.liveWavePosA.store (0.6f); } },
-        { "nothing, sounding", [] {} },
-        { "the voices stop", [this] { processor.voiceSounding.store (false); } },
-        { "another table", [this] { setPlain ("waTable", 5.0f); } },
-        { "a copy into the user table", [this] { processor.copyTableToUser (0); } },
-        { "the user table rebuilt", [this] { processor.rebuildUserTableFrame (0); } },
-        { "nothing, at the end", [] {} },
-    };
-    const int expected[] = { 0, 1, 1, 0, 0, 1, 1, 0, 1, 1, 1, 1, 0 };
-    for (size_t i = 0; i < std::size (steps); ++i)
-    {
-        repaints.reset();
-        steps[i].second();
-        strip.refresh();
-        EXPECT_EQ (repaints.count(), expected[i]) << steps[i].first;
-    }
+    cantavel::test::expectRefreshRepaints (strip, [this] { strip.refresh(); }, {
+        { "nothing", [] {}, 0 },
+        { "position", [this] { setPlain ("waPos", 0.3f); }, 1 },
+        { "invert", [this] { setPlain ("waInv", 1.0f); }, 1 },
+        { "the other oscillator's position", [this] { setPlain ("wbPos", 0.7f); }, 0 },
+        { "live position while silent", [this] { processor.liveWavePosA.store (0.8f); }, 0 },
+        { "a voice starts", [this] { processor.voiceSounding.store (true); }, 1 },
+        { "live position while sounding", [this] { processor.liveWavePosA.store (0.6f); }, 1 },
+        { "nothing, sounding", [] {}, 0 },
+        { "the voices stop", [this] { processor.voiceSounding.store (false); }, 1 },
+        { "another table", [this] { setPlain ("waTable", 5.0f); }, 1 },
+        { "a copy into the user table", [this] { processor.copyTableToUser (0); }, 1 },
+        { "the user table rebuilt", [this] { processor.rebuildUserTableFrame (0); }, 1 },
+        { "nothing, at the end", [] {}, 0 },
+    });
 }
 
 // The strip used to keep the last table's pointer to notice a change. Once that
@@ -107,12 +95,20 @@ TEST_F (WaveStripFixture, TableAtAFreedTablesAddressIsNoticed)
     processor.timerCallback();
     ASSERT_EQ (processor.numRetiredTables(), 0u);
 
-    // A copy of the same factory table: the same version, likely the freed address.
-    auto replacement = std::make_unique<t617::Wavetable> (*processor.getTable (0));
-    replacement->name = "User";
-    ASSERT_EQ (replacement->version.load(), shownVersion);
-    const bool sameAddress = replacement.get() == shown;
+    // Copies of the same factory table (the same version once installed) until
+    // one takes the freed table's address, as the allocator soon offers it.
+    std::vector<std::unique_ptr<t617::Wavetable>> others;
+    std::unique_ptr<t617::Wavetable> replacement;
+    for (int i = 0; i < 32 && replacement == nullptr; ++i)
+    {
+        auto copy = std::make_unique<t617::Wavetable> (*processor.getTable (0));
+        (copy.get() == shown ? replacement : others.emplace_back()) = std::move (copy);
+    }
+    const bool sameAddress = replacement != nullptr;
+    if (! sameAddress)
+        replacement = std::move (others.back());
     processor.installUserTable (replacement);
+    ASSERT_EQ (processor.getTable (T617Processor::userTableIndex)->version.load(), shownVersion);
 
     RepaintCounter repaints (strip);
     strip.refresh();
