@@ -12,6 +12,7 @@
 //                            tests check that it repaints nothing)
 //
 // Run from a Release build: build/bench/ViewPaintBench
+#include "editor/theme/LookAndFeel.h"
 #include "editor/theme/Palette.h"
 #include "editor/views/EnvelopeView.h"
 #include "editor/views/FilterView.h"
@@ -39,6 +40,7 @@ struct Panel
 {
     Panel()
     {
+        theme::useEditorFont();
         setPlain (processor, "waTable", 1.0f);
         setPlain (processor, "wbTable", 20.0f);
         setPlain (processor, "fltType", 0.0f);

@@ -193,7 +193,7 @@ void EnvelopeView::paint (juce::Graphics& g)
         g.drawEllipse (circle, 2.0f);
     }
 
-    g.setFont (views::font (10.0f, true));
+    g.setFont (juce::Font (10.0f, juce::Font::bold));
     g.setColour (theme::Palette::textDim);
     const float ty = b.getBottom() - 12.0f;
     const float edges[5] = { l.ax, l.Ax, l.Dx, l.sustainEndX, l.Rx };
@@ -205,7 +205,7 @@ void EnvelopeView::paint (juce::Graphics& g)
     const int node = dragNode >= 0 ? dragNode : hoverNode;
     if (node >= 0)
     {
-        g.setFont (views::font (11.0f, true));
+        g.setFont (juce::Font (11.0f, juce::Font::bold));
         g.setColour (colour);
         const juce::Rectangle<int> area ((int) b.getX() + 8, (int) b.getY() + 3, juce::jmax ((int) b.getWidth() - 16, 0),
                                          juce::jmax ((int) b.getHeight() - 6, 0));

@@ -56,7 +56,7 @@ void FilterView::paint (juce::Graphics& g)
         g.drawVerticalLine (juce::roundToInt (axis.frequencyToX (hz)), b.getY() + 2.0f, b.getBottom() - 2.0f);
     g.drawHorizontalLine (juce::roundToInt (axis.levelToY (0.0f)), b.getX() + 2.0f, b.getRight() - 2.0f);
 
-    g.setFont (views::font (9.5f));
+    g.setFont (juce::Font (9.5f, juce::Font::plain));
     g.setColour (theme::Palette::textDim.withAlpha (0.7f));
     const std::pair<float, const char*> labels[] = { { 100.0f, "100" }, { 1000.0f, "1k" }, { 10000.0f, "10k" } };
     for (const auto& [hz, text] : labels)
@@ -94,7 +94,7 @@ void FilterView::paint (juce::Graphics& g)
     g.drawVerticalLine (juce::roundToInt (axis.frequencyToX (fc)), axis.py, axis.py + axis.ph);
 
     auto text = [] (const juce::RangedAudioParameter* p) { return p != nullptr ? p->getCurrentValueAsText() : juce::String(); };
-    g.setFont (views::font (10.5f, true));
+    g.setFont (juce::Font (10.5f, juce::Font::bold));
     g.setColour (theme::Palette::text);
     const juce::Rectangle<int> area ((int) b.getX() + 8, (int) b.getY() + 4, juce::jmax ((int) b.getWidth() - 16, 0),
                                      juce::jmax ((int) b.getHeight() - 8, 0));

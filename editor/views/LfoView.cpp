@@ -72,7 +72,7 @@ void LfoView::drawFlag (juce::Graphics& g, int flag, float seconds, const juce::
     const float n = (float) text.length();
     g.setColour (theme::Palette::inset.withAlpha (0.85f));
     g.fillRect (x + 10.0f, b.getY() + 1.0f + drop, n * 6.0f + 4.0f, 12.0f);
-    g.setFont (views::font (10.0f, true));
+    g.setFont (juce::Font (10.0f, juce::Font::bold));
     g.setColour (dragged ? theme::Palette::text : theme::Palette::vibrato);
     g.drawText (text, juce::Rectangle<float> (x + 12.0f, b.getY() + 1.0f + drop, juce::jmax (n * 6.0f + 2.0f, 0.0f), 12.0f),
                 juce::Justification::centredLeft, true);
@@ -96,7 +96,7 @@ void LfoView::paint (juce::Graphics& g)
                                               views::readPlain (divisionParam));
     const int shape = juce::roundToInt (views::readPlain (waveParam));
 
-    g.setFont (views::font (9.5f));
+    g.setFont (juce::Font (9.5f, juce::Font::plain));
     const std::pair<float, const char*> marks[] = { { 0.5f, "0.5s" }, { 1.0f, "1s" }, { 2.0f, "2s" }, { 4.0f, "4s" } };
     for (const auto& [t, label] : marks)
     {

@@ -4,11 +4,6 @@
 
 namespace views
 {
-juce::Font font (float height, bool bold)
-{
-    return juce::Font ("DejaVu Sans", height, bold ? juce::Font::bold : juce::Font::plain);
-}
-
 void drawFrame (juce::Graphics& g, juce::Rectangle<float> bounds)
 {
     g.setColour (theme::Palette::inset);

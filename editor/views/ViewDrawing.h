@@ -1,14 +1,12 @@
-// Drawing pieces every section view shares: the editor's font and the recessed
-// frame (inset fill, dark outline) behind each display. Message thread only.
+// Drawing pieces every section view shares: the recessed frame (inset fill, dark
+// outline) behind each display and polylines. Text uses the default face, which
+// theme::useEditorFont() pins. Message thread only.
 #pragma once
 
 #include <juce_graphics/juce_graphics.h>
 
 namespace views
 {
-// The editor's typeface, DejaVu Sans, at the given height.
-juce::Font font (float height, bool bold = false);
-
 // Fills the bounds in the inset colour with corner 5 and outlines them half a
 // unit inside in black at alpha 0.6.
 void drawFrame (juce::Graphics& g, juce::Rectangle<float> bounds);

@@ -3,6 +3,7 @@
 // with signals, each at window scale 1 and 2.
 #include "Gallery.h"
 
+#include "editor/theme/LookAndFeel.h"
 #include "editor/theme/Palette.h"
 #include "editor/views/EnvelopeView.h"
 #include "editor/views/FilterView.h"
@@ -35,6 +36,7 @@ void addPictures (const juce::String& name, Settings settings,
 {
     for (float scale : { 1.0f, 2.0f })
         cantavel::gallery::Registration (name + "-x" + juce::String ((int) scale), [settings, draw, scale] {
+            theme::useEditorFont();
             T617Processor processor;
             applyPlain (processor, settings);
             return draw (processor, scale);
