@@ -95,25 +95,26 @@ void WaveStrip::paint (juce::Graphics& g)
     const float cw2 = juce::jmax (geometry.cw - 3.0f, 0.0f);
     const float gain = sign * wh * 0.42f;
 
-    juce::Path dim, bright;
+    // Each cell is stroked on its own: one path of all cells would give the
+    // renderer's edge table many edges per line and make it regrow every frame.
+    juce::Path cell;
     for (int i = 0; i < geometry.cells; ++i)
     {
         const float* frame = table->frameData (geometry.cellFrame (i, reverse));
-        auto& path = geometry.isHighlighted (i, position) ? bright : dim;
         const float left = geometry.x0 + 1.5f + (float) i * geometry.cw;
+        cell.clear();
         for (int j = 0; j <= 32; ++j)
         {
             const int s = juce::jmin (64 * j, 2047);
             const float y = cy - frame[flip ? 2047 - s : s] * gain;
             const float x = left + (float) j * cw2 / 32.0f;
-            views::addPolylinePoint (path, j, x, y);
+            views::addPolylinePoint (cell, j, x, y);
         }
+        // The cells away from the position keep the general accent on both strips.
+        const bool near = geometry.isHighlighted (i, position);
+        g.setColour (near ? accent : theme::Palette::accent.withAlpha (0.35f));
+        g.strokePath (cell, juce::PathStrokeType (near ? 1.4f : 1.0f));
     }
-    // The cells away from the position keep the general accent on both strips.
-    g.setColour (theme::Palette::accent.withAlpha (0.35f));
-    g.strokePath (dim, juce::PathStrokeType (1.0f));
-    g.setColour (accent);
-    g.strokePath (bright, juce::PathStrokeType (1.4f));
 
     g.setColour (accent.withAlpha (0.8f));
     g.fillRoundedRectangle (geometry.positionToX (position) - 1.0f, b.getY() + 1.0f, 2.0f, b.getHeight() - 2.0f, 1.0f);
