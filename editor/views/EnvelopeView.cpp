@@ -123,15 +123,20 @@ void EnvelopeView::mouseUp (const juce::MouseEvent&)
 
 void EnvelopeView::mouseDoubleClick (const juce::MouseEvent& e)
 {
+    // JUCE sends the double-click while the second press's gestures are open; a
+    // reset of a parameter in them joins that gesture instead of nesting one.
     const int node = hitTestNode (e.position);
     for (int slot : views::envelopeNodeParameters (node))
     {
-        if (auto* parameter = parameterOf (envelope, slot))
-        {
+        auto* parameter = parameterOf (envelope, slot);
+        if (parameter == nullptr)
+            continue;
+        const bool ownGesture = ! gestures.holds (parameter);
+        if (ownGesture)
             parameter->beginChangeGesture();
-            parameter->setValueNotifyingHost (parameter->getDefaultValue());
+        parameter->setValueNotifyingHost (parameter->getDefaultValue());
+        if (ownGesture)
             parameter->endChangeGesture();
-        }
     }
 }
 

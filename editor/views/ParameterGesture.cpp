@@ -1,5 +1,6 @@
 #include "editor/views/ParameterGesture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace views
@@ -39,6 +40,11 @@ void GestureSet::begin (std::initializer_list<juce::RangedAudioParameter*> list)
         open[(size_t) count++] = parameter;
         parameter->beginChangeGesture();
     }
+}
+
+bool GestureSet::holds (const juce::RangedAudioParameter* parameter) const noexcept
+{
+    return parameter != nullptr && std::find (open.begin(), open.begin() + count, parameter) != open.begin() + count;
 }
 
 void GestureSet::end()

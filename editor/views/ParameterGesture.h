@@ -43,6 +43,7 @@ public:
     void end();
 
     bool isOpen() const noexcept { return count > 0; }
+    bool holds (const juce::RangedAudioParameter* parameter) const noexcept;
 
 private:
     std::array<juce::RangedAudioParameter*, maxParameters> open {};

@@ -6,6 +6,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace cantavel::test
@@ -87,7 +88,8 @@ private:
     bool dragged = false;
 };
 
-// Counts begin and end of change gestures (and value changes) of one parameter.
+// Counts begin and end of change gestures (and value changes) of one parameter;
+// `deepest` is the most gestures open at once (above 1: a nested gesture).
 class GestureCounter : private juce::AudioProcessorParameter::Listener
 {
 public:
@@ -95,10 +97,15 @@ public:
     ~GestureCounter() override { parameter.removeListener (this); }
 
     int begins = 0, ends = 0, changes = 0;
+    int deepest = 0;
 
 private:
     void parameterValueChanged (int, float) override { ++changes; }
-    void parameterGestureChanged (int, bool starting) override { ++(starting ? begins : ends); }
+    void parameterGestureChanged (int, bool starting) override
+    {
+        ++(starting ? begins : ends);
+        deepest = std::max (deepest, begins - ends);
+    }
 
     juce::AudioProcessorParameter& parameter;
 };

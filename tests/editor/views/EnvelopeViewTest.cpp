@@ -104,9 +104,17 @@ TEST_F (EnvelopeViewFixture, DoubleClickResetsTheNodesParametersInClosedGestures
     EXPECT_FLOAT_EQ (host.normalised ("ampD"), host.param ("ampD").getDefaultValue());
     EXPECT_FLOAT_EQ (host.normalised ("ampS"), host.param ("ampS").getDefaultValue());
     EXPECT_FLOAT_EQ (host.normalised ("ampR"), 0.9f);
-    // Two presses, each a drag gesture, plus the reset's own gesture per parameter.
-    cantavel::test::expectGesturesClosed (decay, 3, "ampD");
-    cantavel::test::expectGesturesClosed (sustain, 3, "ampS");
+    // One gesture per press; the reset joins the second press's gesture, never nests.
+    cantavel::test::expectGesturesClosed (decay, 2, "ampD");
+    cantavel::test::expectGesturesClosed (sustain, 2, "ampS");
+
+    // A double-click that reaches the view without a press first opens its own.
+    host.setNormalised ("ampR", 0.9f);
+    GestureCounter release (host.param ("ampR"));
+    view.mouseDoubleClick (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), node (2), {}, 0.0f, 0.0f,
+                                             0.0f, 0.0f, 0.0f, &view, &view, juce::Time(), node (2), juce::Time(), 2, false));
+    EXPECT_FLOAT_EQ (host.normalised ("ampR"), host.param ("ampR").getDefaultValue());
+    cantavel::test::expectGesturesClosed (release, 1, "ampR");
 
     // Away from the nodes a double-click changes nothing.
     host.setNormalised ("ampA", 0.8f);

@@ -61,9 +61,11 @@ inline void expectRefreshRepaints (juce::Component& view, const std::function<vo
     }
 }
 
+// Exactly `expectedGestures` gestures, all ended, none nested in another.
 inline void expectGesturesClosed (const GestureCounter& counter, int expectedGestures, const char* what)
 {
     EXPECT_EQ (counter.begins, expectedGestures) << what;
     EXPECT_EQ (counter.ends, expectedGestures) << what;
+    EXPECT_LE (counter.deepest, 1) << what << ": nested gestures";
 }
 } // namespace cantavel::test
