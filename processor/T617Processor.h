@@ -145,6 +145,10 @@ public:
     // new user table and points the oscillator at it. Returns the user table.
     t617::Wavetable* copyTableToUser (int oscillator);
 
+    // Raised by every installUserTable. Tells one user table from the next where
+    // an address cannot: a freed table's address is soon reused.
+    uint64_t getUserTableSerial() const noexcept { return userTableSerial; }
+
     // The millisecond clock of the retirement timer; tests inject their own.
     using MillisecondClock = uint32_t (*)();
     void setMillisecondClock (MillisecondClock clock) noexcept { millisecondClock = clock; }
@@ -211,6 +215,7 @@ private:
     t617::AudioBlockGate audioBlocks;
     t617::UserTableMirrors userTableMirrors { publishedUserTable, audioBlocks };
     std::vector<RetiredTable> retiredTables;
+    uint64_t userTableSerial = 0;
     MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
 
 public:
