@@ -1,0 +1,44 @@
+// Wavetable files: reading an audio file as a new user table and writing a
+// table as a 44.1 kHz mono 24-bit WAV of 2048 samples per frame. The editor's
+// file choosers only pick the file and call these.
+//
+// Import: at most 131072 samples of the file, its channels averaged. A length
+// that is not a whole number of 2048-sample frames and is at most 8192 is one
+// single cycle, resampled to a frame; otherwise whole frames (at most 64), the
+// rest dropped. The table is scaled to a peak of 0.98. Files whose header claims
+// more than 64 channels are refused (a crafted header can claim billions, and
+// the reader would then hang or the read buffer exhaust memory); channels are
+// averaged a block at a time, and non-finite samples count as 0.
+//
+// Export: written to a temporary file beside the target, checked by reading it
+// back, and only then moved over the target, so a failed write leaves the
+// user's file as it was.
+//
+// Message thread only (they run in the choosers' callbacks).
+#pragma once
+
+#include "engine/Wavetable.h"
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+namespace waveedit
+{
+constexpr int maxImportSamples = 131072;
+constexpr int maxImportChannels = 64;
+constexpr float importPeak = 0.98f;
+
+// The new table named "User", normalised but not rebuilt; null when the file is
+// missing, unreadable, refused or 7 samples long or shorter.
+std::unique_ptr<t617::Wavetable> importWavetable (const juce::File& file);
+
+// True when the whole table reached `target`.
+bool exportWavetable (const t617::Wavetable& table, const juce::File& target);
+
+// The file an export writes for the name the user chose: the extension becomes
+// ".wav". When that differs from the chosen file and already exists, the user
+// has not yet been asked about replacing it.
+juce::File exportTargetFor (const juce::File& chosen);
+bool exportNeedsReplaceQuestion (const juce::File& chosen);
+} // namespace waveedit

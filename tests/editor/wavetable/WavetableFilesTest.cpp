@@ -1,0 +1,267 @@
+// Wavetable import and export through real files made by the test: the length
+// rules, channel averaging, hostile headers and samples, the round trip, and a
+// failing write that must leave the user's file alone.
+#include "editor/wavetable/FrameOperations.h"
+#include "editor/wavetable/WavetableFiles.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace
+{
+using namespace waveedit;
+
+class WavetableFiles : public ::testing::Test
+{
+protected:
+    juce::File file (const juce::String& name) const { return folder.getChildFile (name); }
+
+    // A 24-bit WAV with `channels` channels whose sample i of channel c is
+    // value (c, i).
+    juce::File writeWav (const juce::String& name, int length, int channels,
+                         const std::function<float (int, int)>& value) const
+    {
+        juce::AudioBuffer<float> buffer (channels, length);
+        for (int c = 0; c < channels; ++c)
+            for (int i = 0; i < length; ++i)
+                buffer.setSample (c, i, value (c, i));
+
+        const auto f = file (name);
+        f.deleteFile(); // an output stream would append
+        juce::WavAudioFormat wav;
+        std::unique_ptr<juce::AudioFormatWriter> writer (
+            wav.createWriterFor (f.createOutputStream().release(), 48000.0, (unsigned int) channels, 24, {}, 0));
+        EXPECT_NE (writer, nullptr);
+        if (writer != nullptr)
+            writer->writeFromAudioSampleBuffer (buffer, 0, length);
+        return f;
+    }
+
+    // A WAV written byte by byte, for headers the writer would never make.
+    juce::File writeRawWav (const juce::String& name, int format, int channels, int bits, const juce::MemoryBlock& data,
+                            uint32_t claimedDataBytes) const
+    {
+        juce::MemoryOutputStream out;
+        out.write ("RIFF", 4);
+        out.writeInt ((int) (36 + data.getSize()));
+        out.write ("WAVEfmt ", 8);
+        out.writeInt (16);
+        out.writeShort ((short) format);
+        out.writeShort ((short) channels);
+        out.writeInt (44100);
+        out.writeInt (44100 * channels * bits / 8);
+        out.writeShort ((short) (channels * bits / 8));
+        out.writeShort ((short) bits);
+        out.write ("data", 4);
+        out.writeInt ((int) claimedDataBytes);
+        out.write (data.getData(), data.getSize());
+        const auto f = file (name);
+        f.replaceWithData (out.getData(), out.getDataSize());
+        return f;
+    }
+
+    static float sineCycle (int i, int length)
+    {
+        return std::sin (2.0f * juce::MathConstants<float>::pi * (float) i / (float) length);
+    }
+
+    juce::TemporaryFile scratch { juce::String(), juce::TemporaryFile::useHiddenFile };
+    juce::File folder = [this] {
+        scratch.getFile().createDirectory();
+        return scratch.getFile();
+    }();
+};
+
+TEST_F (WavetableFiles, lengthsGiveSingleCyclesOrWholeFrames)
+{
+    struct Case
+    {
+        int length;
+        int frames;
+        bool singleCycle;
+    };
+    const Case cases[] = {
+        { 600, 1, true },    { 2048, 1, false },   { 8000, 1, true },    { 8192, 4, false },
+        { 10000, 4, false }, { 131072, 64, false }, { 300000, 64, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.length);
+        // A single cycle is one sine period over the whole file; a table gets a
+        // level that rises with its position, so frames can be told apart.
+        const auto f = writeWav ("len.wav", c.length, 1, [&] (int, int i) {
+            return c.singleCycle ? sineCycle (i, c.length) : 0.5f * sineCycle (i, 2048) * (float) (1 + i / 2048) / 147.0f;
+        });
+        const auto table = importWavetable (f);
+        ASSERT_NE (table, nullptr);
+        ASSERT_EQ (table->numFrames, c.frames);
+        EXPECT_EQ (table->name, "User");
+
+        float peak = 0.0f;
+        for (int i = 0; i < table->numFrames * frameSize; ++i)
+            peak = std::max (peak, std::abs (table->frameData (0)[i]));
+        EXPECT_NEAR (peak, importPeak, 1.0e-3f);
+
+        const int lastFrame = table->numFrames - 1;
+        for (int j = 0; j < frameSize; j += 128)
+        {
+            const float expected = c.singleCycle ? importPeak * sineCycle (j, 2048)
+                                                 : importPeak * sineCycle (j, 2048) * (float) (1 + lastFrame)
+                                                       / (float) c.frames;
+            EXPECT_NEAR (table->frameData (lastFrame)[j], expected, 2.0e-3f) << j;
+        }
+    }
+}
+
+TEST_F (WavetableFiles, channelsAreAveraged)
+{
+    const auto opposite = writeWav ("opposite.wav", 2048, 2, [] (int c, int i) {
+        return (c == 0 ? 0.7f : -0.7f) * sineCycle (i, 2048);
+    });
+    const auto silent = importWavetable (opposite);
+    ASSERT_NE (silent, nullptr); // silence still becomes the table, unscaled
+    for (int i = 0; i < frameSize; ++i)
+        ASSERT_NEAR (silent->frameData (0)[i], 0.0f, 1.0e-6f);
+
+    const auto mixed = writeWav ("mixed.wav", 2048, 3, [] (int c, int i) {
+        return c == 0 ? sineCycle (i, 2048) * 0.3f : 0.0f;
+    });
+    const auto table = importWavetable (mixed);
+    ASSERT_NE (table, nullptr);
+    EXPECT_NEAR (table->frameData (0)[512], importPeak, 1.0e-4f);
+}
+
+TEST_F (WavetableFiles, nonFiniteSamplesCountAsSilence)
+{
+    juce::MemoryBlock data (2048 * sizeof (float));
+    auto* x = static_cast<float*> (data.getData());
+    for (int i = 0; i < 2048; ++i)
+        x[i] = 0.5f * sineCycle (i, 2048);
+    x[10] = std::numeric_limits<float>::quiet_NaN();
+    x[512] = std::numeric_limits<float>::infinity(); // where the sine peaks
+    x[1536] = -std::numeric_limits<float>::infinity();
+
+    const auto table = importWavetable (writeRawWav ("float.wav", 3, 1, 32, data, (uint32_t) data.getSize()));
+    ASSERT_NE (table, nullptr);
+    for (int i = 0; i < frameSize; ++i)
+        ASSERT_TRUE (std::isfinite (table->frameData (0)[i])) << i;
+    EXPECT_EQ (table->frameData (0)[10], 0.0f);
+    EXPECT_EQ (table->frameData (0)[512], 0.0f);
+    EXPECT_NEAR (table->frameData (0)[511], importPeak, 1.0e-3f);
+}
+
+TEST_F (WavetableFiles, hostileOrEmptyFilesAreRefused)
+{
+    juce::MemoryBlock someSamples (20000, true);
+    const auto empty = file ("empty.wav");
+    empty.replaceWithData ("", 0);
+
+    const juce::File refused[] = {
+        // Claims 4096 sample frames of 5000 channels; holds far less.
+        writeRawWav ("channels5000.wav", 1, 5000, 16, someSamples, 4096u * 10000u),
+        empty,
+        writeWav ("short.wav", 7, 1, [] (int, int) { return 0.5f; }),
+        file ("missing.wav"),
+        folder,
+    };
+    for (const auto& f : refused)
+        EXPECT_EQ (importWavetable (f), nullptr) << f.getFileName();
+}
+
+TEST_F (WavetableFiles, truncatedFileReadsWhatIsThere)
+{
+    const auto f = writeWav ("truncated.wav", 8192, 1, [] (int, int i) { return 0.5f * sineCycle (i, 2048); });
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (f.loadFileAsData (bytes));
+    bytes.setSize (bytes.getSize() - 3 * 5000); // drop the last 5000 samples
+    f.replaceWithData (bytes.getData(), bytes.getSize());
+
+    const auto table = importWavetable (f);
+    ASSERT_NE (table, nullptr);
+    ASSERT_EQ (table->numFrames, 4);
+    EXPECT_NEAR (table->frameData (0)[512], importPeak, 1.0e-3f);
+    for (int i = 0; i < frameSize; ++i)
+        ASSERT_EQ (table->frameData (3)[i], 0.0f); // beyond the data: silence
+}
+
+t617::Wavetable randomTable (int frames)
+{
+    t617::Wavetable t ("User", frames);
+    juce::Random random (17);
+    for (int i = 0; i < frames * frameSize; ++i)
+        t.frameData (0)[i] = random.nextFloat() * 1.6f - 0.8f;
+    return t;
+}
+
+TEST_F (WavetableFiles, exportWritesMono24BitAndImportsBack)
+{
+    const auto table = randomTable (8);
+    const auto target = file ("table.wav");
+    ASSERT_TRUE (exportWavetable (table, target));
+
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatReader> reader (wav.createReaderFor (target.createInputStream().release(), true));
+    ASSERT_NE (reader, nullptr);
+    EXPECT_EQ (reader->sampleRate, 44100.0);
+    EXPECT_EQ (reader->numChannels, 1u);
+    EXPECT_EQ (reader->bitsPerSample, 24u);
+    EXPECT_EQ (reader->lengthInSamples, 8 * 2048);
+
+    const auto back = importWavetable (target);
+    ASSERT_NE (back, nullptr);
+    ASSERT_EQ (back->numFrames, 8);
+    float peak = 0.0f;
+    for (int i = 0; i < 8 * frameSize; ++i)
+        peak = std::max (peak, std::abs (table.frameData (0)[i]));
+    const float gain = importPeak / peak;
+    for (int i = 0; i < 8 * frameSize; ++i)
+        ASSERT_NEAR (back->frameData (0)[i], table.frameData (0)[i] * gain, 1.0e-6f) << i;
+
+    // No temporary file is left beside the target.
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles, "*"), 1);
+}
+
+TEST_F (WavetableFiles, exportTargetTakesTheWavExtension)
+{
+    const auto chosen = file ("sweep.txt");
+    EXPECT_EQ (exportTargetFor (chosen), file ("sweep.wav"));
+    EXPECT_FALSE (exportNeedsReplaceQuestion (chosen));
+    file ("sweep.wav").replaceWithText ("older table");
+    EXPECT_TRUE (exportNeedsReplaceQuestion (chosen));      // not the file the dialog asked about
+    EXPECT_FALSE (exportNeedsReplaceQuestion (file ("sweep.wav")));
+}
+
+TEST_F (WavetableFiles, failedWriteLeavesTheTargetIntact)
+{
+    const auto target = file ("keep.wav");
+    ASSERT_TRUE (target.replaceWithText ("the user's own file"));
+
+    // Limit the size of files this process may write, so the write fails
+    // part-way as on a full disk.
+    const auto previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+    rlimit previous {};
+    ASSERT_EQ (getrlimit (RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 8192;
+    ASSERT_EQ (setrlimit (RLIMIT_FSIZE, &small), 0);
+
+    const bool written = exportWavetable (randomTable (8), target);
+
+    setrlimit (RLIMIT_FSIZE, &previous);
+    std::signal (SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE (written);
+    EXPECT_EQ (target.loadFileAsString(), "the user's own file");
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles, "*"), 1);
+}
+} // namespace
