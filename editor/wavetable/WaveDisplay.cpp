@@ -1,0 +1,704 @@
+// WaveDisplay: construction, layout, frames, the edit buttons, the mouse
+// gestures and the timer. Painting is in WaveDisplayPainting.cpp.
+#include "editor/wavetable/WaveDisplay.h"
+
+#include "editor/theme/Palette.h"
+#include "editor/wavetable/FrameDrawing.h"
+#include "editor/wavetable/FrameOperations.h"
+#include "editor/wavetable/WavetableFiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+struct EditButtonInfo
+{
+    const char* text;
+    const char* tooltip;
+};
+
+constexpr EditButtonInfo editButtonInfo[] = {
+    { "Sine", "Write a sine into the current frame" },
+    { "Saw", "Write a saw into the current frame" },
+    { "Square", "Write a square into the current frame" },
+    { "Tri", "Write a triangle into the current frame" },
+    { "Noise", "Random harmonic shape" },
+    { "Smooth", "Smooth the frame (removes upper harmonics)" },
+    { "Norm", "Normalize frame level" },
+    { "Invert", "Invert frame polarity" },
+    { "Reverse", "Reverse the frame" },
+    { "Copy", "Copy frame" },
+    { "Paste", "Paste frame" },
+    { "Undo", "Undo the last wave edit" },
+    { "Morph", "Fill the in-between frames with a morph from the first to the last frame" },
+    { "Import", "Import WAV: a single cycle or a wavetable (2048 samples per frame, up to 64 frames)" },
+    { "Export", "Export the wavetable as WAV (2048 samples per frame)" },
+};
+
+enum EditButton
+{
+    sineButton = 0,
+    noiseButton = 4,
+    smoothButton,
+    normButton,
+    invertButton,
+    reverseButton,
+    copyButton,
+    pasteButton,
+    undoButton,
+    morphButton,
+    importButton,
+    exportButton,
+    numEditButtons
+};
+
+constexpr float framePeak = 0.98f;
+constexpr int radioOsc = 1601, radioView = 1602;
+
+bool isOn (const std::atomic<float>* value) { return value != nullptr && value->load() > 0.5f; }
+} // namespace
+
+WaveDisplay::WaveDisplay (T617Processor& p) : processor (p)
+{
+    for (int osc = 0; osc < 2; ++osc)
+    {
+        const juce::String prefix = osc == 0 ? "wa" : "wb";
+        auto& params = oscParams[(size_t) osc];
+        params.position = processor.getPositionParameter (osc);
+        params.table = processor.parameters.getParameter (prefix + "Table");
+        params.reverse = processor.parameters.getRawParameterValue (prefix + "Rev");
+        params.flip = processor.parameters.getRawParameterValue (prefix + "Flip");
+        params.invert = processor.parameters.getRawParameterValue (prefix + "Inv");
+    }
+
+    const char* oscNames[] = { "WAVE A", "WAVE B" };
+    for (int i = 0; i < 2; ++i)
+    {
+        auto& tab = oscTabs[(size_t) i];
+        tab.setButtonText (oscNames[i]);
+        tab.setClickingTogglesState (true);
+        tab.setRadioGroupId (radioOsc);
+        tab.setColour (juce::TextButton::buttonOnColourId, i == 0 ? theme::Palette::waveA : theme::Palette::waveB);
+        tab.onClick = [this, i] { if (oscTabs[(size_t) i].getToggleState()) setOsc (i); };
+        addAndMakeVisible (tab);
+    }
+    const char* viewNames[] = { "3D", "Draw", "Harmonics" };
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& tab = modeTabs[(size_t) i];
+        tab.setButtonText (viewNames[i]);
+        tab.setClickingTogglesState (true);
+        tab.setRadioGroupId (radioView);
+        tab.setColour (juce::TextButton::buttonOnColourId, theme::Palette::accent);
+        tab.onClick = [this, i] { if (modeTabs[(size_t) i].getToggleState()) setViewMode (i); };
+        addAndMakeVisible (tab);
+    }
+    oscTabs[0].setToggleState (true, juce::dontSendNotification);
+    modeTabs[0].setToggleState (true, juce::dontSendNotification);
+
+    wtModeChoice.addItemList ({ "Smooth", "Stepped", "Vintage", "Vex" }, 1);
+    wtModeAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (
+        processor.parameters, "wtMode", wtModeChoice);
+    wtModeChoice.setTooltip (
+        "Smooth: frames morph; Stepped: frames switch in steps like a Vex; Vintage: 512 points / 11 bit (Clean "
+        "engine; Hybrid is always raw). Vex: 64 waves per table, 128 points / 8 bit read without interpolation at a "
+        "fixed clock (metallic aliasing partials), waves switch in hard steps every 1.5 ms right in the middle of the "
+        "cycle, so envelope / LFO sweeps produce the typical metallic sidebands");
+    addAndMakeVisible (wtModeChoice);
+
+    for (auto* button : { &prevFrameButton, &nextFrameButton })
+    {
+        button->setTooltip ("Previous / next frame (changes Position)");
+        addAndMakeVisible (*button);
+    }
+    prevFrameButton.onClick = [this] { stepFrame (currentFrameIndex() - 1); };
+    nextFrameButton.onClick = [this] { stepFrame (currentFrameIndex() + 1); };
+
+    frameLabel.setJustificationType (juce::Justification::centred);
+    frameLabel.setFont (juce::Font ("DejaVu Sans", 12.0f, juce::Font::bold));
+    frameLabel.setColour (juce::Label::textColourId, theme::Palette::accent);
+    addAndMakeVisible (frameLabel);
+
+    for (int i = 0; i < numEditButtons; ++i)
+    {
+        auto* button = editButtons.add (new juce::TextButton (editButtonInfo[i].text));
+        button->setTooltip (editButtonInfo[i].tooltip);
+        button->onClick = [this, i] { runEditButton (i); };
+        addAndMakeVisible (button);
+    }
+
+    int id = 1;
+    for (int count : waveedit::frameCountChoices)
+        frameCountBox.addItem (juce::String (count) + (count == 1 ? " frame" : " frames"), id++);
+    frameCountBox.setTooltip ("Number of frames in the User table (frames are re-interpolated)");
+    frameCountBox.onChange = [this] { setFrameCountFromBox(); };
+    addAndMakeVisible (frameCountBox);
+
+    startTimerHz (30);
+    timerCallback();
+}
+
+WaveDisplay::~WaveDisplay()
+{
+    stopTimer();
+    // What is saved must be what is heard: a drawn frame still waiting for its
+    // rebuild gets it now, and an open position gesture is closed for the host.
+    flushDrawing();
+    endPositionGesture();
+}
+
+//==============================================================================
+const t617::Wavetable* WaveDisplay::shownTable() const
+{
+    return processor.getTable (processor.getTableIndex (oscIndex));
+}
+
+WaveDisplay::TableKey WaveDisplay::shownKey() const
+{
+    const int index = processor.getTableIndex (oscIndex);
+    if (index >= T617Processor::userTableIndex)
+        return { T617Processor::userTableIndex, processor.getUserTableSerial() };
+    return { std::max (0, index), 0 };
+}
+
+int WaveDisplay::shownFlags() const
+{
+    const auto& params = shownParams();
+    return (isOn (params.reverse) ? 1 : 0) | (isOn (params.flip) ? 2 : 0) | (isOn (params.invert) ? 4 : 0);
+}
+
+float WaveDisplay::shownPosition() const
+{
+    const auto* position = shownParams().position;
+    return position != nullptr ? position->convertFrom0to1 (position->getValue()) : 0.0f;
+}
+
+int WaveDisplay::currentFrameIndex() const
+{
+    const auto* table = shownTable();
+    if (table == nullptr)
+        return 0;
+
+    const int n = table->numFrames;
+    const float p = shownPosition();
+    const float x = (shownFlags() & 1) != 0 ? 1.0f - p : p;
+    return juce::jlimit (0, n - 1, juce::roundToInt ((float) (n - 1) * x));
+}
+
+void WaveDisplay::stepFrame (int index)
+{
+    const auto* table = shownTable();
+    auto* position = shownParams().position;
+    if (table == nullptr || position == nullptr)
+        return;
+
+    const int n = table->numFrames;
+    float t = n < 2 ? 0.0f : (float) juce::jlimit (0, n - 1, index) / (float) (n - 1);
+    if ((shownFlags() & 1) != 0)
+        t = 1.0f - t;
+
+    position->beginChangeGesture();
+    position->setValueNotifyingHost (position->convertTo0to1 (t));
+    position->endChangeGesture();
+    repaint (plotArea);
+}
+
+void WaveDisplay::setOsc (int osc)
+{
+    oscIndex = juce::jlimit (0, 1, osc);
+    oscTabs[(size_t) oscIndex].setToggleState (true, juce::dontSendNotification);
+    stackKey = {};
+    analysedFrame = -1;
+    repaint();
+}
+
+void WaveDisplay::setViewMode (int mode)
+{
+    viewMode = juce::jlimit (0, 2, mode);
+    modeTabs[(size_t) viewMode].setToggleState (true, juce::dontSendNotification);
+    repaint();
+}
+
+//==============================================================================
+void WaveDisplay::resized()
+{
+    auto bounds = getLocalBounds();
+    const int w = bounds.getWidth();
+
+    auto top = bounds.removeFromTop (26);
+    oscTabs[0].setBounds (top.removeFromLeft (59));
+    oscTabs[1].setBounds (top.removeFromLeft (59));
+    top.removeFromLeft (4);
+    for (auto& tab : modeTabs)
+        tab.setBounds (top.removeFromLeft (52));
+    wtModeChoice.setBounds (top.removeFromRight (206).reduced (0, 2));
+    top.removeFromRight (6);
+    nextFrameButton.setBounds (top.removeFromRight (22).reduced (0, 2));
+    frameLabel.setBounds (top.removeFromRight (58));
+    prevFrameButton.setBounds (top.removeFromRight (22).reduced (0, 2));
+
+    bounds.removeFromTop (4);
+    auto secondRow = bounds.removeFromBottom (22);
+    bounds.removeFromBottom (3);
+    auto firstRow = bounds.removeFromBottom (22);
+    bounds.removeFromBottom (4);
+    plotArea = bounds;
+
+    const auto place = [] (juce::Component& c, juce::Rectangle<int> slot) { c.setBounds (slot.reduced (1, 0)); };
+    const int slot9 = w / 9;
+    for (int i = 0; i <= 8; ++i)
+        place (*editButtons[i], firstRow.removeFromLeft (slot9));
+
+    const int slot8 = w / 8;
+    for (int i = 9; i <= 12; ++i)
+        place (*editButtons[i], secondRow.removeFromLeft (slot8));
+    place (*editButtons[exportButton], secondRow.removeFromRight (slot8));
+    place (*editButtons[importButton], secondRow.removeFromRight (slot8));
+    place (frameCountBox, secondRow);
+
+    stackKey = {};
+}
+
+//==============================================================================
+void WaveDisplay::runEditButton (int index)
+{
+    using waveedit::Shape;
+    switch (index)
+    {
+        case 0: case 1: case 2: case 3: case noiseButton:
+        {
+            const auto shape = (Shape) index;
+            applyToFrame ([shape] (float* x) { juce::Random random; waveedit::writeShape (shape, x, random); },
+                          shape == Shape::noise);
+            break;
+        }
+        case smoothButton: applyToFrame (waveedit::smoothFrame, false); break;
+        case normButton: applyToFrame ([] (float*) {}, true); break;
+        case invertButton: applyToFrame (waveedit::invertFrame, false); break;
+        case reverseButton: applyToFrame (waveedit::reverseFrame, false); break;
+        case copyButton: copyFrame(); break;
+        case pasteButton: paste(); break;
+        case undoButton: undoEdit(); break;
+        case morphButton: morph(); break;
+        case importButton: importWav(); break;
+        case exportButton: exportWav(); break;
+        default: break;
+    }
+}
+
+void WaveDisplay::applyToFrame (const std::function<void (float*)>& operation, bool normalise)
+{
+    auto* table = processor.copyTableToUser (oscIndex);
+    if (table == nullptr)
+        return;
+
+    const int frame = currentFrameIndex();
+    undo.push (processor.getUserTableSerial(), frame, table->frameData (frame));
+    operation (table->frameData (frame));
+    if (normalise)
+        table->normaliseFrame (frame, framePeak);
+
+    processor.rebuildUserTableFrame (frame);
+    ++table->version;
+    repaint (plotArea);
+}
+
+void WaveDisplay::copyFrame()
+{
+    if (const auto* table = shownTable())
+    {
+        const float* x = table->frameData (currentFrameIndex());
+        waveedit::frameClipboard().assign (x, x + waveedit::frameSize);
+    }
+}
+
+void WaveDisplay::paste()
+{
+    const auto& clipboard = waveedit::frameClipboard();
+    if (clipboard.size() != (size_t) waveedit::frameSize)
+        return;
+    applyToFrame ([&clipboard] (float* x) { std::copy (clipboard.begin(), clipboard.end(), x); }, false);
+}
+
+void WaveDisplay::undoEdit()
+{
+    auto* table = processor.getTable (T617Processor::userTableIndex);
+    if (table == nullptr)
+        return;
+
+    const auto entry = undo.popFor (processor.getUserTableSerial(), table->numFrames);
+    if (! entry)
+        return;
+
+    std::copy (entry->samples.begin(), entry->samples.end(), table->frameData (entry->frame));
+    processor.rebuildUserTableFrame (entry->frame);
+    ++table->version;
+    repaint (plotArea);
+}
+
+void WaveDisplay::morph()
+{
+    auto* table = processor.copyTableToUser (oscIndex);
+    if (table == nullptr || table->numFrames <= 2)
+        return;
+
+    undo.clear();
+    waveedit::morphFrames (*table);
+    processor.rebuildUserTable();
+    ++table->version;
+    repaint (plotArea);
+}
+
+void WaveDisplay::setFrameCountFromBox()
+{
+    const int id = frameCountBox.getSelectedId();
+    const auto* table = shownTable();
+    if (id <= 0 || id > (int) std::size (waveedit::frameCountChoices) || table == nullptr)
+        return;
+
+    const int count = waveedit::frameCountChoices[id - 1];
+    if (count != table->numFrames)
+        makeUserTable (count);
+}
+
+void WaveDisplay::makeUserTable (int count)
+{
+    const auto* source = shownTable();
+    if (source == nullptr)
+        return;
+
+    auto table = waveedit::resizeTable (*source, count, currentFrameIndex());
+    table->rebuildAll();
+    undo.clear();
+    processor.installUserTable (table);
+    selectUserTable (true);
+}
+
+void WaveDisplay::selectUserTable (bool withGesture)
+{
+    if (auto* parameter = shownParams().table)
+    {
+        if (withGesture)
+            parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) T617Processor::userTableIndex));
+        if (withGesture)
+            parameter->endChangeGesture();
+    }
+    stackKey = {};
+    repaint();
+}
+
+//==============================================================================
+void WaveDisplay::importFile (const juce::File& file)
+{
+    auto table = waveedit::importWavetable (file);
+    if (table == nullptr)
+        return;
+
+    table->rebuildAll();
+    undo.clear();
+    processor.installUserTable (table);
+    // The import sets the table without a gesture, as copyTableToUser does.
+    selectUserTable (false);
+}
+
+bool WaveDisplay::exportFile (const juce::File& target)
+{
+    const auto* table = shownTable();
+    return table != nullptr && waveedit::exportWavetable (*table, target);
+}
+
+void WaveDisplay::importWav()
+{
+    fileChooser = std::make_unique<juce::FileChooser> ("Import wavetable / single cycle", juce::File(),
+                                                       "*.wav;*.aif;*.aiff", true);
+    juce::Component::SafePointer<WaveDisplay> self (this);
+    fileChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                              [self] (const juce::FileChooser& chooser) {
+                                  if (self != nullptr)
+                                      self->importFile (chooser.getResult());
+                              });
+}
+
+void WaveDisplay::exportWav()
+{
+    fileChooser = std::make_unique<juce::FileChooser> ("Export wavetable", juce::File(), "*.wav", true);
+    juce::Component::SafePointer<WaveDisplay> self (this);
+    fileChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                                  | juce::FileBrowserComponent::warnAboutOverwriting,
+                              [self] (const juce::FileChooser& chooser) {
+                                  const auto chosen = chooser.getResult();
+                                  if (self == nullptr || chosen == juce::File())
+                                      return;
+
+                                  // The dialog asked about the name the user typed; a different
+                                  // existing .wav gets its own question.
+                                  if (! waveedit::exportNeedsReplaceQuestion (chosen))
+                                  {
+                                      self->writeExport (waveedit::exportTargetFor (chosen));
+                                      return;
+                                  }
+                                  const auto target = waveedit::exportTargetFor (chosen);
+                                  juce::AlertWindow::showAsync (
+                                      juce::MessageBoxOptions()
+                                          .withIconType (juce::MessageBoxIconType::QuestionIcon)
+                                          .withTitle ("Export wavetable")
+                                          .withMessage (target.getFileName() + " already exists. Replace it?")
+                                          .withButton ("Replace")
+                                          .withButton ("Cancel")
+                                          .withAssociatedComponent (self.getComponent()),
+                                      [self, target] (int result) {
+                                          if (self != nullptr && result == 1)
+                                              self->writeExport (target);
+                                      });
+                              });
+}
+
+void WaveDisplay::writeExport (const juce::File& target)
+{
+    if (! exportFile (target))
+        juce::AlertWindow::showAsync (juce::MessageBoxOptions()
+                                          .withIconType (juce::MessageBoxIconType::WarningIcon)
+                                          .withTitle ("Export wavetable")
+                                          .withMessage ("Could not write " + target.getFullPathName())
+                                          .withButton ("OK")
+                                          .withAssociatedComponent (this),
+                                      nullptr);
+}
+
+//==============================================================================
+void WaveDisplay::mouseDown (const juce::MouseEvent& e)
+{
+    const auto p = e.position;
+    if (! plotArea.contains (p.toInt()))
+        return;
+
+    if (viewMode == stackView)
+    {
+        auto* position = shownParams().position;
+        if (position == nullptr || plotArea.getHeight() <= 0)
+            return;
+        endPositionGesture();
+        gestureParameter = position;
+        position->beginChangeGesture();
+        dragging = true;
+        lastMousePos = p;
+        return;
+    }
+
+    // Too small a plot maps no point to a sample: nothing to edit.
+    if (! waveedit::PlotInner (plotArea).usable())
+        return;
+
+    finishDrawGesture();
+    auto* table = processor.copyTableToUser (oscIndex);
+    if (table == nullptr)
+        return;
+
+    drawTable = table;
+    drawSerial = processor.getUserTableSerial();
+    drawFrame = currentFrameIndex();
+    undo.push (drawSerial, drawFrame, table->frameData (drawFrame));
+    dragging = true;
+
+    if (viewMode == harmonicsView)
+    {
+        analysedFrame = -1;
+        analyseShownFrame();
+        const float* x = table->frameData (drawFrame);
+        harmonicBase.assign (x, x + waveedit::frameSize);
+    }
+
+    lastMousePos = p;
+    drawAt (p, false);
+}
+
+void WaveDisplay::mouseDrag (const juce::MouseEvent& e)
+{
+    if (! dragging)
+        return;
+
+    const auto p = e.position;
+    if (viewMode == stackView || gestureParameter != nullptr)
+    {
+        if (gestureParameter == nullptr || plotArea.getHeight() <= 0)
+            return;
+        const auto d = p - lastMousePos;
+        lastMousePos = p;
+        const float now = gestureParameter->convertFrom0to1 (gestureParameter->getValue());
+        const float next = juce::jlimit (0.0f, 1.0f, now + 0.8f * (d.x - d.y) / (float) plotArea.getHeight());
+        gestureParameter->setValueNotifyingHost (gestureParameter->convertTo0to1 (next));
+        repaint (plotArea);
+        return;
+    }
+
+    drawAt (p, true);
+}
+
+void WaveDisplay::mouseUp (const juce::MouseEvent&)
+{
+    if (! dragging)
+        return;
+
+    if (gestureParameter != nullptr)
+    {
+        endPositionGesture();
+        return;
+    }
+    finishDrawGesture();
+    repaint (plotArea);
+}
+
+void WaveDisplay::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    if (! plotArea.contains (e.position.toInt()) || std::abs (wheel.deltaY) < 0.001f)
+        return;
+    stepFrame (currentFrameIndex() + (wheel.deltaY > 0.0f ? 1 : -1));
+}
+
+void WaveDisplay::endPositionGesture()
+{
+    if (gestureParameter != nullptr)
+    {
+        gestureParameter->endChangeGesture();
+        gestureParameter = nullptr;
+        dragging = false;
+    }
+}
+
+bool WaveDisplay::drawTableIsCurrent() const
+{
+    return drawTable != nullptr && drawSerial == processor.getUserTableSerial()
+           && processor.getTable (T617Processor::userTableIndex) == drawTable;
+}
+
+void WaveDisplay::flushDrawing()
+{
+    if (drawDirty && drawTableIsCurrent())
+    {
+        processor.rebuildUserTableFrame (drawFrame);
+        ++drawTable->version;
+    }
+    drawDirty = false;
+}
+
+void WaveDisplay::finishDrawGesture()
+{
+    flushDrawing();
+    if (drawTable != nullptr)
+        analysedFrame = -1;
+    drawTable = nullptr;
+    if (gestureParameter == nullptr)
+        dragging = false;
+}
+
+void WaveDisplay::drawAt (juce::Point<float> p, bool connect)
+{
+    // The user table may have been replaced since the press (a state restore, a
+    // program change): the gesture's table is retired then, and ends here.
+    if (! drawTableIsCurrent() || drawFrame >= drawTable->numFrames)
+    {
+        drawDirty = false;
+        finishDrawGesture();
+        return;
+    }
+
+    const waveedit::PlotInner inner (plotArea);
+    if (! inner.usable())
+        return;
+
+    float* frame = drawTable->frameData (drawFrame);
+    const int oscFlags = shownFlags();
+    if (viewMode == harmonicsView)
+    {
+        if (harmonicBase.size() != (size_t) waveedit::frameSize)
+            return;
+        const auto now = waveedit::harmonicPointAt (inner, p, harmonics.scale);
+        const auto before = connect ? waveedit::harmonicPointAt (inner, lastMousePos, harmonics.scale) : now;
+        waveedit::setHarmonicLine (harmonics, before.index, before.value, now.index, now.value);
+        waveedit::applyHarmonicEdits (harmonics, harmonicBase.data(), frame);
+    }
+    else
+    {
+        waveedit::drawStroke (frame, inner, lastMousePos, p, connect, (oscFlags & 2) != 0, (oscFlags & 4) != 0);
+    }
+
+    drawDirty = true;
+    lastMousePos = p;
+    repaint (plotArea);
+}
+
+void WaveDisplay::analyseShownFrame()
+{
+    const auto* table = shownTable();
+    if (table == nullptr)
+        return;
+
+    const int frame = currentFrameIndex();
+    const auto key = shownKey();
+    const int version = table->version.load();
+    if (key == analysedKey && version == analysedVersion && frame == analysedFrame)
+        return;
+
+    analysedKey = key;
+    analysedVersion = version;
+    analysedFrame = frame;
+    harmonics = waveedit::analyseHarmonics (table->frameData (frame));
+}
+
+//==============================================================================
+void WaveDisplay::timerCallback()
+{
+    if (drawTable != nullptr && ! drawTableIsCurrent())
+        finishDrawGesture();
+    flushDrawing();
+
+    const float live = oscIndex == 1 ? processor.liveWavePosB.load() : processor.liveWavePosA.load();
+    const bool sounding = processor.voiceSounding.load();
+
+    updateFrameControls();
+
+    const auto* table = shownTable();
+    const auto key = shownKey();
+    const int version = table != nullptr ? table->version.load() : -1;
+    const int oscFlags = shownFlags();
+    const float position = shownPosition();
+    const bool unchanged = std::abs (live - lastLivePos) <= 0.0001f && sounding == lastSounding && key == lastKey
+                           && version == lastVersion && oscFlags == lastFlags && position == lastShownPos;
+    if (! unchanged)
+        repaint (plotArea);
+
+    lastKey = key;
+    lastVersion = version;
+    lastFlags = oscFlags;
+    lastLivePos = live;
+    lastSounding = sounding;
+    lastShownPos = position;
+}
+
+void WaveDisplay::updateFrameControls()
+{
+    const auto* table = shownTable();
+    if (table == nullptr)
+        return;
+
+    const int n = table->numFrames;
+    frameLabel.setText (juce::String (currentFrameIndex() + 1) + " / " + juce::String (n), juce::dontSendNotification);
+
+    const auto* choice = std::find (std::begin (waveedit::frameCountChoices), std::end (waveedit::frameCountChoices), n);
+    const int id = choice != std::end (waveedit::frameCountChoices)
+                       ? (int) (choice - std::begin (waveedit::frameCountChoices)) + 1
+                       : 0;
+    if (id != 0)
+    {
+        if (frameCountBox.getSelectedId() != id)
+            frameCountBox.setSelectedId (id, juce::dontSendNotification);
+    }
+    else
+    {
+        const auto text = juce::String (n) + " frames";
+        if (frameCountBox.getSelectedId() != 0 || frameCountBox.getText() != text)
+            frameCountBox.setText (text, juce::dontSendNotification);
+    }
+}
