@@ -230,8 +230,10 @@ void WaveDisplay::resized()
     oscTabs[0].setBounds (top.removeFromLeft (59));
     oscTabs[1].setBounds (top.removeFromLeft (59));
     top.removeFromLeft (4);
-    for (auto& tab : modeTabs)
-        tab.setBounds (top.removeFromLeft (52));
+    // 156 units for the three view tabs, shared by the length of their names.
+    const int viewTabWidths[] = { 40, 50, 66 };
+    for (size_t i = 0; i < modeTabs.size(); ++i)
+        modeTabs[i].setBounds (top.removeFromLeft (viewTabWidths[i]));
     wtModeChoice.setBounds (top.removeFromRight (206).reduced (0, 2));
     top.removeFromRight (6);
     nextFrameButton.setBounds (top.removeFromRight (22).reduced (0, 2));

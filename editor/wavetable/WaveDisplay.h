@@ -126,6 +126,7 @@ private:
     void paintHarmonicsView (juce::Graphics&, const t617::Wavetable&);
     void paintCaption (juce::Graphics&, const t617::Wavetable&);
     void rebuildStackImage (const t617::Wavetable&);
+    void drawStackImage (juce::Graphics&, const t617::Wavetable&);
     void paintFrameOutline (juce::Graphics&, const t617::Wavetable&, float framePosition, float depth,
                             juce::Colour colour, bool glow, float glowWidth, float width);
     void updateFrameControls();

@@ -40,13 +40,11 @@ struct StackGeometry
     float width() const { return w - 0.22f * w - 24.0f; }
     float amplitude() const { return 0.17f * h; }
 };
-} // namespace
 
-void WaveDisplay::paint (juce::Graphics& g)
+// The plot's well: filled, outlined and gridded.
+void paintPlotBackground (juce::Graphics& g, juce::Rectangle<float> plot)
 {
-    const auto plot = plotArea.toFloat();
     const float x0 = plot.getX(), y0 = plot.getY(), w = plot.getWidth(), h = plot.getHeight();
-
     g.setColour (theme::Palette::inset);
     g.fillRoundedRectangle (plot, 5.0f);
     g.setColour (juce::Colours::black.withAlpha (0.6f));
@@ -57,6 +55,18 @@ void WaveDisplay::paint (juce::Graphics& g)
         g.drawVerticalLine (juce::roundToInt (x0 + (float) i * w * 0.125f), y0 + 2.0f, y0 + h - 2.0f);
     for (int i = 1; i <= 3; ++i)
         g.drawHorizontalLine (juce::roundToInt (y0 + (float) i * h * 0.25f), x0 + 2.0f, x0 + w - 2.0f);
+}
+} // namespace
+
+void WaveDisplay::paint (juce::Graphics& g)
+{
+    // The 3D view's cached picture holds the well too (it is opaque, so drawing
+    // it is a plain copy); the other views paint it each time.
+    const auto* shown = shownTable();
+    if (viewMode == stackView && shown != nullptr && ! plotArea.isEmpty())
+        drawStackImage (g, *shown);
+    else
+        paintPlotBackground (g, plotArea.toFloat());
 
     const auto* table = shownTable();
     if (table == nullptr)
@@ -111,11 +121,13 @@ void WaveDisplay::rebuildStackImage (const t617::Wavetable& table)
         return;
     }
 
-    stackImage = juce::Image (juce::Image::ARGB, 2 * w, 2 * h, true);
+    stackImage = juce::Image (juce::Image::RGB, 2 * w, 2 * h, false);
     stackFrameCount = table.numFrames;
 
     juce::Graphics g (stackImage);
     g.addTransform (juce::AffineTransform::scale (2.0f));
+    g.fillAll (theme::Palette::inset);
+    paintPlotBackground (g, { 0.0f, 0.0f, (float) w, (float) h });
 
     const bool reverse = (stackFlags & 1) != 0, flip = (stackFlags & 2) != 0, invert = (stackFlags & 4) != 0;
     const int n = table.numFrames;
@@ -197,16 +209,25 @@ void WaveDisplay::paintFrameOutline (juce::Graphics& g, const t617::Wavetable& t
     g.strokePath (outline, stroke (width));
 }
 
-void WaveDisplay::paintStackView (juce::Graphics& g, const t617::Wavetable& table)
+void WaveDisplay::drawStackImage (juce::Graphics& g, const t617::Wavetable& table)
 {
-    const int n = table.numFrames;
-    if (stackKey != shownKey() || stackVersion != table.version.load() || stackFrameCount != n
+    if (stackKey != shownKey() || stackVersion != table.version.load() || stackFrameCount != table.numFrames
         || stackFlags != shownFlags() || ! stackImage.isValid() || stackImage.getWidth() != 2 * plotArea.getWidth())
         rebuildStackImage (table);
 
     if (stackImage.isValid())
+    {
+        juce::Graphics::ScopedSaveState state (g);
+        juce::Path well;
+        well.addRoundedRectangle (plotArea.toFloat(), 5.0f);
+        g.reduceClipRegion (well);
         g.drawImage (stackImage, plotArea.toFloat(), juce::RectanglePlacement::stretchToFit);
+    }
+}
 
+void WaveDisplay::paintStackView (juce::Graphics& g, const t617::Wavetable& table)
+{
+    const int n = table.numFrames;
     const auto plot = plotArea.toFloat();
     const bool reverse = (stackFlags & 1) != 0;
     const auto oscColour = oscIndex == 0 ? theme::Palette::waveA : theme::Palette::waveB;
