@@ -17,6 +17,8 @@
 //   build/bench/ProcessorBench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "processor/T617Processor.h"
 
+#include "JuceBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -172,14 +174,4 @@ BENCHMARK (BM_ScanThenOpen)->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_ProcessorBlock)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_EngineRenderOnly)->Unit (benchmark::kMicrosecond);
 
-int main (int argc, char** argv)
-{
-    // Processors, timers and value trees expect JUCE's message manager.
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main (int argc, char** argv) { return runBenchmarksWithJuce (argc, argv); }

@@ -21,6 +21,8 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include "JuceBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace
@@ -115,14 +117,4 @@ void BM_ImportWavetableFile (benchmark::State& state)
 BENCHMARK (BM_ImportWavetableFile)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
 } // namespace
 
-// Components and images need JUCE's GUI set up, once for the whole run.
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI gui;
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main (int argc, char** argv) { return runBenchmarksWithJuce (argc, argv); }

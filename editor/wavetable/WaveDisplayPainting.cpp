@@ -287,7 +287,7 @@ void WaveDisplay::paintDrawView (juce::Graphics& g, const t617::Wavetable& table
 {
     const waveedit::PlotInner inner (plotArea);
     const int n = table.numFrames;
-    const int frame = dragging && drawTable == &table ? drawFrame : currentFrameIndex();
+    const int frame = dragging && drawTableIsCurrent() ? drawFrame : currentFrameIndex();
     const int oscFlags = shownFlags();
     const bool flip = (oscFlags & 2) != 0, invert = (oscFlags & 4) != 0;
     const auto oscColour = oscIndex == 0 ? theme::Palette::waveA : theme::Palette::waveB;

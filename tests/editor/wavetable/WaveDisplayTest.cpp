@@ -55,6 +55,11 @@ protected:
     }
 
     Wavetable& user() { return *processor.getTable (T617Processor::userTableIndex); }
+    void showUserTableIn (int view)
+    {
+        setPlain (processor, "waTable", 48.0f);
+        display->setViewMode (view);
+    }
     juce::Point<float> plotPoint (float fx, float fy) const
     {
         const auto plot = display->getPlotArea().toFloat();
@@ -147,8 +152,7 @@ TEST_F (WaveDisplayTest, frameCountBuildsANewTableInsideOneGesture)
 
 TEST_F (WaveDisplayTest, drawingStopsWhenTheTableIsReplacedMidDrag)
 {
-    setPlain (processor, "waTable", 48.0f);
-    display->setViewMode (WaveDisplay::drawView);
+    showUserTableIn (WaveDisplay::drawView);
     MouseDriver mouse (*display);
 
     mouse.down (plotPoint (0.2f, 0.2f));
@@ -175,9 +179,8 @@ TEST_F (WaveDisplayTest, drawingStopsWhenTheTableIsReplacedMidDrag)
 TEST_F (WaveDisplayTest, aDrawnFrameIsHeardFromTheFirstBlockAfterTheTick)
 {
     setPlain (processor, "engine", 2.0f); // the ROM engine shows the played wave
-    setPlain (processor, "waTable", 48.0f);
     setPlain (processor, "waPos", 0.0f);
-    display->setViewMode (WaveDisplay::drawView);
+    showUserTableIn (WaveDisplay::drawView);
 
     juce::AudioBuffer<float> buffer (2, 256);
     juce::MidiBuffer midi;
@@ -204,8 +207,7 @@ TEST_F (WaveDisplayTest, aDrawnFrameIsHeardFromTheFirstBlockAfterTheTick)
 
 TEST_F (WaveDisplayTest, destructorPublishesAPendingFrameAndClosesTheGesture)
 {
-    setPlain (processor, "waTable", 48.0f);
-    display->setViewMode (WaveDisplay::drawView);
+    showUserTableIn (WaveDisplay::drawView);
     MouseDriver mouse (*display);
     mouse.down (plotPoint (0.0f, 0.9f));
     mouse.drag (plotPoint (1.0f, 0.9f));
@@ -256,9 +258,8 @@ TEST_F (WaveDisplayTest, pressesOnATooSmallPlotAreIgnored)
 
 TEST_F (WaveDisplayTest, harmonicDragToTheBottomRemovesThatHarmonic)
 {
-    setPlain (processor, "waTable", 48.0f);
+    showUserTableIn (WaveDisplay::harmonicsView);
     display->runEditButton (1); // a saw: every harmonic present
-    display->setViewMode (WaveDisplay::harmonicsView);
     const auto before = waveedit::analyseHarmonics (user().frameData (0));
 
     MouseDriver mouse (*display);
