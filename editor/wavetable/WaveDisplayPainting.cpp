@@ -215,13 +215,26 @@ void WaveDisplay::drawStackImage (juce::Graphics& g, const t617::Wavetable& tabl
         || stackFlags != shownFlags() || ! stackImage.isValid() || stackImage.getWidth() != 2 * plotArea.getWidth())
         rebuildStackImage (table);
 
-    if (stackImage.isValid())
+    if (! stackImage.isValid())
+        return;
+
+    // A rectangle clip keeps the copy a plain copy; the four rounded corners,
+    // which the square picture cannot hold, are painted one by one.
+    constexpr int corner = 5;
     {
         juce::Graphics::ScopedSaveState state (g);
-        juce::Path well;
-        well.addRoundedRectangle (plotArea.toFloat(), 5.0f);
-        g.reduceClipRegion (well);
+        juce::RectangleList<int> body (plotArea.reduced (corner, 0));
+        body.add (plotArea.reduced (0, corner));
+        g.reduceClipRegion (body);
         g.drawImage (stackImage, plotArea.toFloat(), juce::RectanglePlacement::stretchToFit);
+    }
+    for (auto origin : { plotArea.getTopLeft(), plotArea.getTopRight().translated (-corner, 0),
+                         plotArea.getBottomLeft().translated (0, -corner),
+                         plotArea.getBottomRight().translated (-corner, -corner) })
+    {
+        juce::Graphics::ScopedSaveState state (g);
+        g.reduceClipRegion ({ origin.x, origin.y, corner, corner });
+        paintPlotBackground (g, plotArea.toFloat());
     }
 }
 
