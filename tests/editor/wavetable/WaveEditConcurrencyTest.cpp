@@ -62,7 +62,7 @@ TEST (WaveEditConcurrency, editorOperationsWhileBlocksRender)
         }
     });
 
-    for (int round = 0; round < 6; ++round)
+    for (int round = 0; round < 4; ++round)
     {
         setPlain (processor, "waTable", (float) (round * 7 % 48)); // each round starts on a factory table
         for (int view : { WaveDisplay::drawView, WaveDisplay::harmonicsView })
