@@ -54,12 +54,15 @@ enum EditButton
 };
 
 constexpr float framePeak = 0.98f;
-constexpr int radioOsc = 1601, radioView = 1602;
 
 bool isOn (const std::atomic<float>* value) { return value != nullptr && value->load() > 0.5f; }
 } // namespace
 
-WaveDisplay::WaveDisplay (T617Processor& p) : processor (p)
+WaveDisplay::WaveDisplay (T617Processor& p)
+    : processor (p),
+      oscTabs ({ "WAVE A", "WAVE B" }, { theme::Palette::waveA, theme::Palette::waveB }),
+      modeTabs ({ "3D", "Draw", "Harmonics" }, { theme::Palette::accent, theme::Palette::accent, theme::Palette::accent }),
+      wtModeChoice (processor.parameters, "wtMode", { "Smooth", "Stepped", "Vintage", "Vex" }, theme::Palette::accent)
 {
     for (int osc = 0; osc < 2; ++osc)
     {
@@ -72,34 +75,10 @@ WaveDisplay::WaveDisplay (T617Processor& p) : processor (p)
         params.invert = processor.parameters.getRawParameterValue (prefix + "Inv");
     }
 
-    const char* oscNames[] = { "WAVE A", "WAVE B" };
-    for (int i = 0; i < 2; ++i)
-    {
-        auto& tab = oscTabs[(size_t) i];
-        tab.setButtonText (oscNames[i]);
-        tab.setClickingTogglesState (true);
-        tab.setRadioGroupId (radioOsc);
-        tab.setColour (juce::TextButton::buttonOnColourId, i == 0 ? theme::Palette::waveA : theme::Palette::waveB);
-        tab.onClick = [this, i] { if (oscTabs[(size_t) i].getToggleState()) setOsc (i); };
-        addAndMakeVisible (tab);
-    }
-    const char* viewNames[] = { "3D", "Draw", "Harmonics" };
-    for (int i = 0; i < 3; ++i)
-    {
-        auto& tab = modeTabs[(size_t) i];
-        tab.setButtonText (viewNames[i]);
-        tab.setClickingTogglesState (true);
-        tab.setRadioGroupId (radioView);
-        tab.setColour (juce::TextButton::buttonOnColourId, theme::Palette::accent);
-        tab.onClick = [this, i] { if (modeTabs[(size_t) i].getToggleState()) setViewMode (i); };
-        addAndMakeVisible (tab);
-    }
-    oscTabs[0].setToggleState (true, juce::dontSendNotification);
-    modeTabs[0].setToggleState (true, juce::dontSendNotification);
-
-    wtModeChoice.addItemList ({ "Smooth", "Stepped", "Vintage", "Vex" }, 1);
-    wtModeAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (
-        processor.parameters, "wtMode", wtModeChoice);
+    oscTabs.onChange = [this] (int index) { setOsc (index); };
+    modeTabs.onChange = [this] (int index) { setViewMode (index); };
+    addAndMakeVisible (oscTabs);
+    addAndMakeVisible (modeTabs);
     wtModeChoice.setTooltip (
         "Smooth: frames morph; Stepped: frames switch in steps like a Vex; Vintage: 512 points / 11 bit (Clean "
         "engine; Hybrid is always raw). Vex: 64 waves per table, 128 points / 8 bit read without interpolation at a "
@@ -207,7 +186,7 @@ void WaveDisplay::stepFrame (int index)
 void WaveDisplay::setOsc (int osc)
 {
     oscIndex = juce::jlimit (0, 1, osc);
-    oscTabs[(size_t) oscIndex].setToggleState (true, juce::dontSendNotification);
+    oscTabs.setSelected (oscIndex);
     stackKey = {};
     analysedFrame = -1;
     repaint();
@@ -216,7 +195,7 @@ void WaveDisplay::setOsc (int osc)
 void WaveDisplay::setViewMode (int mode)
 {
     viewMode = juce::jlimit (0, 2, mode);
-    modeTabs[(size_t) viewMode].setToggleState (true, juce::dontSendNotification);
+    modeTabs.setSelected (viewMode);
     repaint();
 }
 
@@ -227,13 +206,9 @@ void WaveDisplay::resized()
     const int w = bounds.getWidth();
 
     auto top = bounds.removeFromTop (26);
-    oscTabs[0].setBounds (top.removeFromLeft (59));
-    oscTabs[1].setBounds (top.removeFromLeft (59));
+    oscTabs.setBounds (top.removeFromLeft (118));
     top.removeFromLeft (4);
-    // 156 units for the three view tabs, shared by the length of their names.
-    const int viewTabWidths[] = { 40, 50, 66 };
-    for (size_t i = 0; i < modeTabs.size(); ++i)
-        modeTabs[i].setBounds (top.removeFromLeft (viewTabWidths[i]));
+    modeTabs.setBounds (top.removeFromLeft (156));
     wtModeChoice.setBounds (top.removeFromRight (206).reduced (0, 2));
     top.removeFromRight (6);
     nextFrameButton.setBounds (top.removeFromRight (22).reduced (0, 2));

@@ -18,6 +18,8 @@
 
 #include "editor/wavetable/FrameUndo.h"
 #include "editor/wavetable/HarmonicEditor.h"
+#include "editor/widgets/SegmentedChoice.h"
+#include "editor/widgets/TabStrip.h"
 #include "processor/T617Processor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -136,10 +138,9 @@ private:
     int oscIndex = 0;
     int viewMode = stackView;
 
-    std::array<juce::TextButton, 2> oscTabs;
-    std::array<juce::TextButton, 3> modeTabs;
-    juce::ComboBox wtModeChoice;
-    std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> wtModeAttachment;
+    TabStrip oscTabs;
+    TabStrip modeTabs;
+    SegmentedChoice wtModeChoice;
     juce::TextButton prevFrameButton { "<" }, nextFrameButton { ">" };
     juce::Label frameLabel;
     juce::OwnedArray<juce::TextButton> editButtons;

@@ -2,6 +2,7 @@
 // that was generated and morphed.
 #include "Gallery.h"
 
+#include "editor/theme/Palette.h"
 #include "editor/wavetable/WaveDisplay.h"
 
 namespace
@@ -43,7 +44,14 @@ juce::Image wavetablePicture (int tableIndex, int view, float position, bool sou
     }
     display.setViewMode (view);
     display.tick();
-    return cantavel::gallery::snapshot (display, 2.0f);
+
+    // On the centre card's colour, as in the window.
+    const auto shot = cantavel::gallery::snapshot (display, 2.0f);
+    juce::Image picture (juce::Image::ARGB, shot.getWidth(), shot.getHeight(), true);
+    juce::Graphics g (picture);
+    g.fillAll (theme::Palette::panel);
+    g.drawImageAt (shot, 0, 0);
+    return picture;
 }
 } // namespace
 
