@@ -145,9 +145,9 @@ public:
     // new user table and points the oscillator at it. Returns the user table.
     t617::Wavetable* copyTableToUser (int oscillator);
 
-    // Raised by every installUserTable. Tells one user table from the next where
-    // an address cannot: a freed table's address is soon reused.
-    uint64_t getUserTableSerial() const noexcept { return userTableSerial; }
+    // The user table's serial: tells one user table from the next where an
+    // address cannot (a freed table's address is soon reused).
+    uint64_t getUserTableSerial() const noexcept { return userTable->serial; }
 
     // The millisecond clock of the retirement timer; tests inject their own.
     using MillisecondClock = uint32_t (*)();
@@ -215,7 +215,6 @@ private:
     t617::AudioBlockGate audioBlocks;
     t617::UserTableMirrors userTableMirrors { publishedUserTable, audioBlocks };
     std::vector<RetiredTable> retiredTables;
-    uint64_t userTableSerial = 0;
     MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
 
 public:

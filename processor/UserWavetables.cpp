@@ -62,7 +62,6 @@ void T617Processor::installUserTable (std::unique_ptr<t617::Wavetable>& table)
         return;
 
     ++table->version;
-    ++userTableSerial;
     auto previous = std::move (userTable);
     userTable = std::move (table);
 
