@@ -12,6 +12,7 @@
 #include "engine/FactoryTables.h"
 #include "engine/SynthEngine.h"
 #include "engine/Wavetable.h"
+#include "tests/engine/BusySound.h"
 #include "tests/engine/DefaultParams.h"
 #include "tests/engine/SignalMeasures.h"
 
@@ -72,26 +73,6 @@ inline MasterChainSettings dryChain()
     s.delayMix = 0.0f;
     s.reverbMix = 0.0f;
     s.masterGain = 1.0f;
-    return s;
-}
-
-// Every effect on, as a busy preset would have it.
-inline MasterChainSettings fullChain()
-{
-    MasterChainSettings s;
-    s.chorusMix = 0.5f;
-    s.chorusMode = 2;
-    s.chorusRate = 0.7f;
-    s.chorusDepth = 0.6f;
-    s.delayMix = 0.4f;
-    s.delaySeconds = 0.25f;
-    s.delayFeedback = 0.6f;
-    s.delayDamping = 0.3f;
-    s.pingPong = true;
-    s.reverbMix = 0.3f;
-    s.reverbSize = 0.7f;
-    s.reverbDamping = 0.4f;
-    s.masterGain = 0.5f;
     return s;
 }
 
