@@ -1,6 +1,7 @@
 #include "engine/VexLaws.h"
 
 #include "engine/FloatMath.h"
+#include "engine/RowBlend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,20 +24,6 @@ float when (bool condition) noexcept { return condition ? 1.0f : 0.0f; }
 float lowPass (float x, float q) noexcept
 {
     return 1.0f / fmath::sqrt (square (1.0f - x * x) + square (x / q));
-}
-
-// Position x of n + 1 rows, as a row index and the weight of the next row.
-struct RowBlend
-{
-    int row;
-    float weight;
-};
-
-RowBlend blendRows (float p, int lastRow) noexcept
-{
-    const float x = (float) lastRow * p;
-    const int j = std::min ((int) x, lastRow - 1);
-    return { j, x - (float) j };
 }
 
 // "Vex Clipper": the spectrum of a clipped wave, harmonics 1 to 40.

@@ -1,6 +1,7 @@
 #include "engine/WaveGenerators.h"
 
 #include "engine/FloatMath.h"
+#include "engine/RowBlend.h"
 #include "engine/TableMakers.h"
 
 #include <algorithm>
@@ -66,20 +67,6 @@ void addSineTerm (float* out, int h, float amplitude) noexcept
     const auto& sines = HarmonicSines::get();
     for (int i = 0; i < frameSize; ++i)
         out[i] += amplitude * sines.at (h, i);
-}
-
-// Position x of n + 1 rows, as a row index and the weight of the next row.
-struct RowBlend
-{
-    int row;
-    float weight;
-};
-
-RowBlend blendRows (float p, int lastRow) noexcept
-{
-    const float x = (float) lastRow * p;
-    const int j = std::min ((int) x, lastRow - 1);
-    return { j, x - (float) j };
 }
 
 //==============================================================================
