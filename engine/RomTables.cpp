@@ -13,7 +13,6 @@ constexpr int romImageSize = 2048;
 constexpr int waveLength = 512;
 constexpr int numWaves = 8;
 constexpr int programOffset = 1024;
-constexpr int numPrograms = 32;
 
 uint16_t joinBytes (const char* highImage, const char* lowImage, int i) noexcept
 {
@@ -81,7 +80,8 @@ std::vector<std::vector<float>> romWaveFrames()
 
 const RomProgram* getRomProgram (int index)
 {
-    const int record = std::clamp (index, 0, numPrograms - 1);
+    static_assert (BinaryData::DD16_BINSize >= programOffset + numRomPrograms * (int) sizeof (RomProgram));
+    const int record = std::clamp (index, 0, numRomPrograms - 1);
     return reinterpret_cast<const RomProgram*> (BinaryData::DD16_BIN + programOffset + (int) sizeof (RomProgram) * record);
 }
 

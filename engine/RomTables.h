@@ -32,6 +32,8 @@ struct RomProgram
 
 static_assert (sizeof (RomProgram) == 32);
 
+inline constexpr int numRomPrograms = 32;
+
 // 2048 entries: entry i sounds at entry x 44100 / 2^20 Hz; from entry 16 on,
 // consecutive entries are 1/16 semitone apart.
 const uint16_t* frequencyRom();
@@ -45,7 +47,7 @@ void getRomWave (int wave, int16_t* out512);
 // A new list of the eight ROM waves as 512 floats each, +-m / 1023.
 std::vector<std::vector<float>> romWaveFrames();
 
-// The program record clamp(index, 0, 31), inside the image "DD16.BIN".
+// The program record clamp(index, 0, numRomPrograms - 1), inside the image "DD16.BIN".
 const RomProgram* getRomProgram (int index);
 
 // Builds the frequency and wave tables now, so the audio thread never does.

@@ -1,6 +1,6 @@
 #include "presets/RomPresets.h"
 
-#include "BinaryData.h"
+#include "engine/RomTables.h"
 
 #include <cmath>
 
@@ -8,10 +8,6 @@ namespace t617
 {
 namespace
 {
-constexpr int numPrograms = 32;
-constexpr int programRecordsOffset = 1024;
-constexpr int programRecordSize = 32;
-
 // The hardware's filter levels as cutoff frequencies. A level byte L sets the
 // one-pole coefficient c(L) over the program's filter range; the arithmetic stays in
 // single precision and in this order, so the presets come out the same everywhere.
@@ -48,17 +44,16 @@ void add (FactoryPreset& preset, const char* id, float value)
 }
 } // namespace
 
-FactoryPreset makeRomPreset (int programNumber, const uint8_t* record)
+FactoryPreset makeRomPreset (int programNumber, const RomProgram& record)
 {
-    const int start = record[0];
-    const int step = record[1];
-    const int end = record[2];
-    const int sustain = record[6];
-    const int flags = record[15];
-    const int wave = flags & 7;
-    const int filterRange = (flags >> 3) & 3;
-    const int resonance = (flags >> 5) & 3;
-    const bool unison = (flags & 0x80) == 0;
+    const int start = record.filterStart();
+    const int step = record.filterStep();
+    const int end = record.filterEnd();
+    const int sustain = record.filterSustain();
+    const int wave = record.wave();
+    const int filterRange = record.cutoffOffset();
+    const int resonance = record.resonance();
+    const bool unison = ! record.noUnison();
 
     FactoryPreset preset;
     preset.name = "T617 ROM " + juce::String (programNumber).paddedLeft ('0', 2) + " (wave "
@@ -127,13 +122,10 @@ FactoryPreset makeRomPreset (int programNumber, const uint8_t* record)
 
 std::vector<FactoryPreset> makeRomPresets()
 {
-    static_assert (BinaryData::DD16_BINSize >= programRecordsOffset + numPrograms * programRecordSize);
-    const auto* image = reinterpret_cast<const uint8_t*> (BinaryData::DD16_BIN);
-
     std::vector<FactoryPreset> presets;
-    presets.reserve (numPrograms);
-    for (int program = 1; program <= numPrograms; ++program)
-        presets.push_back (makeRomPreset (program, image + programRecordsOffset + programRecordSize * (program - 1)));
+    presets.reserve (numRomPrograms);
+    for (int program = 1; program <= numRomPrograms; ++program)
+        presets.push_back (makeRomPreset (program, *getRomProgram (program - 1)));
     return presets;
 }
 } // namespace t617

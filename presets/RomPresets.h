@@ -5,15 +5,14 @@
 // the preset still sounds close when its program is switched back to "Panel".
 #pragma once
 
+#include "engine/RomTables.h"
 #include "presets/FactoryPresets.h"
-
-#include <cstdint>
 
 namespace t617
 {
-// The preset of program `programNumber` (1 to 32) made from its 32-byte record;
-// reads bytes 0, 1, 2, 6 and 15.
-FactoryPreset makeRomPreset (int programNumber, const uint8_t* record);
+// The preset of program `programNumber` (1 to 32) made from its record; reads
+// the filter sequence bytes and the flags.
+FactoryPreset makeRomPreset (int programNumber, const RomProgram& record);
 
 // The 32 presets from the records of "DD16.BIN", in program order.
 std::vector<FactoryPreset> makeRomPresets();

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 
 namespace
@@ -19,9 +18,10 @@ std::vector<juce::String> idsOf (const t617::FactoryPreset& preset)
     return ids;
 }
 
-std::array<uint8_t, 32> record (uint8_t start, uint8_t step, uint8_t end, uint8_t sustain, uint8_t flags)
+t617::RomProgram record (uint8_t start, uint8_t step, uint8_t end, uint8_t sustain, uint8_t flags)
 {
-    std::array<uint8_t, 32> bytes {};
+    t617::RomProgram program {};
+    auto& bytes = program.bytes;
     bytes[0] = start;
     bytes[1] = step;
     bytes[2] = end;
@@ -29,7 +29,7 @@ std::array<uint8_t, 32> record (uint8_t start, uint8_t step, uint8_t end, uint8_
     bytes[15] = flags;
     // Bytes nobody reads, to show they stay unread.
     bytes[3] = bytes[4] = bytes[5] = bytes[7] = bytes[16] = 0xAB;
-    return bytes;
+    return program;
 }
 
 TEST (RomPresets, AreThirtyTwoInProgramOrder)
@@ -100,7 +100,7 @@ TEST (RomPresets, RecordEdgeCases)
     // A step of 0 counts as 1; a sweep above the coefficient ceiling spans nothing
     // and counts as half a semitone; the cutoff is clamped to 20 kHz.
     const auto slow = record (250, 0, 251, 250, 0x80);
-    const auto preset = t617::makeRomPreset (7, slow.data());
+    const auto preset = t617::makeRomPreset (7, slow);
     EXPECT_EQ (preset.name, "T617 ROM 07 (wave 1)");
     EXPECT_FLOAT_EQ (listedValue (preset, "fltA"), 1.0f * 100.0f / 44100.0f);
     EXPECT_FLOAT_EQ (listedValue (preset, "fltEnv"), 0.5f / 84.0f);
@@ -110,7 +110,7 @@ TEST (RomPresets, RecordEdgeCases)
 
     // Resonance 3 of 3 and wave 8.
     const auto resonant = record (0, 0, 0, 0, 0x67);
-    const auto loud = t617::makeRomPreset (12, resonant.data());
+    const auto loud = t617::makeRomPreset (12, resonant);
     EXPECT_EQ (loud.name, "T617 ROM 12 (wave 8)");
     EXPECT_FLOAT_EQ (listedValue (loud, "fltReso"), 0.8f);
     EXPECT_EQ (listedValue (loud, "voiceMode"), 2.0f);
