@@ -7,13 +7,12 @@
 // "worstRealtime" is the same for the slowest single block. The block times are
 // beside them in microseconds.
 #include "engine/FactoryTables.h"
-#include "engine/RomTables.h"
 #include "engine/SynthEngine.h"
+#include "tests/engine/BusySound.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 
 namespace
@@ -27,100 +26,7 @@ const t617::FactoryTables& factoryTables()
     return tables;
 }
 
-const int16_t* romWave (int index)
-{
-    static const auto waves = [] {
-        std::array<std::array<int16_t, 512>, 8> w {};
-        for (int i = 0; i < 8; ++i)
-            t617::getRomWave (i, w[(size_t) i].data());
-        return w;
-    }();
-    return waves[(size_t) index].data();
-}
-
-// Every parameter at its default, then every sound source on.
-t617::EngineParams busyParams (int engine)
-{
-    t617::EngineParams p;
-    const auto& tables = factoryTables().tables;
-    p.tableA = tables[1].get();       // "Analog"
-    p.tableB = tables[18].get();      // "Vex Resonant"
-    p.waLevel = 0.8f;
-    p.wbLevel = 0.6f;
-    p.waPos = 0.3f;
-    p.wbPos = 0.6f;
-    p.waLfoPos = 0.4f;
-    p.ratioB = 0.5f;
-    p.anLevel = 0.5f;
-    p.anWave = 4;
-    p.subLevel = 0.4f;
-    p.noiseLevel = 0.1f;
-    p.drift = 0.2f;
-    p.engine = engine;
-    p.hybrid = engine == 0;
-    p.fltType = 0;                    // "Ladder 24"
-    p.fltAnalog = true;
-    p.fltCutoff = 3000.0f;
-    p.fltReso = 0.4f;
-    p.fltDrive = 0.3f;
-    p.fltEnv = 0.3f;
-    p.fltKey = 0.5f;
-    p.fltVel = 0.2f;
-    p.fltLfo = 0.2f;
-    p.ampAdsr[0] = 0.004f; p.ampAdsr[1] = 0.4f; p.ampAdsr[2] = 0.8f; p.ampAdsr[3] = 0.3f;
-    p.filterAdsr[0] = 0.004f; p.filterAdsr[1] = 0.6f; p.filterAdsr[2] = 0.3f; p.filterAdsr[3] = 0.4f;
-    p.modAdsr[0] = 0.002f; p.modAdsr[1] = 2.0f; p.modAdsr[2] = 0.0f; p.modAdsr[3] = 1.0f;
-    p.l1Wave = 0;
-    p.l1RateHz = 5.5f;
-    p.l1Delay = 0.0f;
-    p.l1Fade = 0.0f;
-    p.l1Pitch = 0.3f;                 // vibrato on
-    p.l1Wheel = 0.5f;
-    p.l2Wave = 1;
-    p.l2RateHz = 0.4f;
-    p.bassBoost = 0.3f;
-
-    t617::RomEngineParams& r = p.rom;
-    r.waveA = romWave (0);
-    r.waveB = romWave (3);
-    r.levelA = 1.0f;
-    r.levelB = 0.75f;
-    r.pitchB = -192;
-    r.unison = true;
-    r.filterStart = 120;
-    r.filterStep = 4;
-    r.filterEnd = 220;
-    r.filterSustain = 160;
-    r.resonance = 2;
-    r.analogFilter = true;
-    r.anLevel = 0.5f;
-    r.subLevel = 0.4f;
-    r.noiseLevel = 0.1f;
-    r.drift = 0.2f;
-    r.l1Pitch = 0.3f;
-    r.l1Delay = 0.0f;
-    r.bassBoost = 0.3f;
-    return p;
-}
-
-t617::MasterChainSettings fullChain()
-{
-    t617::MasterChainSettings s;
-    s.chorusMix = 0.5f;
-    s.chorusMode = 2;
-    s.chorusRate = 0.7f;
-    s.chorusDepth = 0.6f;
-    s.delayMix = 0.4f;
-    s.delaySeconds = 0.375f;
-    s.delayFeedback = 0.6f;
-    s.delayDamping = 0.3f;
-    s.pingPong = true;
-    s.reverbMix = 0.3f;
-    s.reverbSize = 0.7f;
-    s.reverbDamping = 0.4f;
-    s.masterGain = 0.5f;
-    return s;
-}
+t617::EngineParams busyParams (int engine) { return t617::test::busyParams (factoryTables(), engine); }
 
 void run (benchmark::State& state, const t617::EngineParams& params, const t617::MasterChainSettings& chain,
           int notes, bool releaseAndRest = false)
@@ -173,9 +79,9 @@ void run (benchmark::State& state, const t617::EngineParams& params, const t617:
     state.counters["voices"] = engine.statusVoiceCount;
 }
 
-void sixteenHybridVoices (benchmark::State& state) { run (state, busyParams (0), fullChain(), 16); }
-void sixteenCleanVoices (benchmark::State& state) { run (state, busyParams (1), fullChain(), 16); }
-void eightRomVoices (benchmark::State& state) { run (state, busyParams (2), fullChain(), 8); }
+void sixteenHybridVoices (benchmark::State& state) { run (state, busyParams (0), t617::test::fullChain(), 16); }
+void sixteenCleanVoices (benchmark::State& state) { run (state, busyParams (1), t617::test::fullChain(), 16); }
+void eightRomVoices (benchmark::State& state) { run (state, busyParams (2), t617::test::fullChain(), 8); }
 
 void idleEngine (benchmark::State& state)
 {

@@ -8,6 +8,7 @@
 #include "engine/FactoryTables.h"
 #include "engine/RomTables.h"
 #include "engine/Voice.h"
+#include "tests/engine/BusySound.h"
 #include "tests/engine/DefaultParams.h"
 
 #include <benchmark/benchmark.h>
@@ -43,31 +44,9 @@ void BM_VoiceRender (benchmark::State& state)
     p.waPos = 0.37f;
     if (state.range (1) == 2)
     {
-        // SynthEngineBench's busy sound.
-        p.tableB = tables[18].get();
-        p.waLevel = 0.8f;
-        p.wbLevel = 0.6f;
-        p.waPos = 0.3f;
-        p.wbPos = 0.6f;
-        p.waLfoPos = 0.4f;
-        p.ratioB = 0.5f;
-        p.anLevel = 0.5f;
-        p.anWave = 4;
-        p.subLevel = 0.4f;
-        p.noiseLevel = 0.1f;
-        p.drift = 0.2f;
-        p.fltAnalog = true;
-        p.fltCutoff = 3000.0f;
-        p.fltReso = 0.4f;
-        p.fltDrive = 0.3f;
-        p.fltEnv = 0.3f;
-        p.fltKey = 0.5f;
-        p.fltVel = 0.2f;
-        p.fltLfo = 0.2f;
-        p.l1Pitch = 0.3f;
-        p.l1Delay = 0.0f;
-        p.l1Fade = 0.0f;
-        p.bassBoost = 0.3f;
+        p = t617::test::busyParams (factoryTables(), p.engine);
+        p.fltType = (int) state.range (2);
+        p.wtMode = (int) state.range (3);
     }
     else if (state.range (1) != 0)
     {
