@@ -1,20 +1,28 @@
-// Float tanh and sine for the master chain and the ROM engine, bit for bit the
-// library functions evaluated in double and rounded to float (the rule every
-// engine file follows, see FloatMath.h), only faster: a fast double evaluation,
-// with the library deciding the rare arguments whose float the fast error could
-// change. Checked against the library over all 2^32 float inputs.
+// The engine's fast transcendental functions, each bit for bit the reference
+// maths of FloatMath.h (the library function evaluated in double and rounded to
+// float once), only faster. A fast double evaluation, accurate to a few double
+// ulps, decides every float it can prove: one whose double lies farther than
+// tieMargin ulps from a point half-way between two floats (and in the normal
+// float range) rounds as the library's would. The rare rest, and arguments out of
+// the fast ranges, go to the library. So no engine result depends on a fast
+// approximation, and the tests compare against the library bit for bit.
 //
-// Pure functions; any thread, no allocation.
+// ExactMathBatch.h holds the same functions over arrays. Pure functions; any
+// thread, no allocation.
 #pragma once
+
+#include "engine/ExactMathTables.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-namespace t617
+namespace t617::exactmath
 {
-namespace exactmath
-{
+// Double ulps around a float tie within which a fast result is not trusted: far
+// above the error of every fast evaluation here (at most 30 ulps, tanh's).
+inline constexpr uint64_t tieMargin = 1024;
+
 // True when a double lies within `margin` double ulps of a point half-way
 // between two floats, where an error that small could change its rounding.
 inline bool nearFloatTie (double x, uint64_t margin) noexcept
@@ -25,17 +33,164 @@ inline bool nearFloatTie (double x, uint64_t margin) noexcept
     return dropped - (0x10000000u - margin) <= 2 * margin;
 }
 
-// 2^(j/32), j = 0..31.
-alignas (64) inline constexpr double exp2Steps[32] = {
-    0x1.0000000000000p+0, 0x1.059b0d3158574p+0, 0x1.0b5586cf9890fp+0, 0x1.11301d0125b51p+0,
-    0x1.172b83c7d517bp+0, 0x1.1d4873168b9aap+0, 0x1.2387a6e756238p+0, 0x1.29e9df51fdee1p+0,
-    0x1.306fe0a31b715p+0, 0x1.371a7373aa9cbp+0, 0x1.3dea64c123422p+0, 0x1.44e086061892dp+0,
-    0x1.4bfdad5362a27p+0, 0x1.5342b569d4f82p+0, 0x1.5ab07dd485429p+0, 0x1.6247eb03a5585p+0,
-    0x1.6a09e667f3bcdp+0, 0x1.71f75e8ec5f74p+0, 0x1.7a11473eb0187p+0, 0x1.82589994cce13p+0,
-    0x1.8ace5422aa0dbp+0, 0x1.93737b0cdc5e5p+0, 0x1.9c49182a3f090p+0, 0x1.a5503b23e255dp+0,
-    0x1.ae89f995ad3adp+0, 0x1.b7f76f2fb5e47p+0, 0x1.c199bdd85529cp+0, 0x1.cb720dcef9069p+0,
-    0x1.d5818dcfba487p+0, 0x1.dfc97337b9b5fp+0, 0x1.ea4afa2a490dap+0, 0x1.f50765b6e4540p+0,
-};
+// True when a fast double result, within a few ulps of the exact value, rounds
+// to the float the library's double would: away from ties, and a normal float
+// (below 2^-126 a float drops more than 29 bits).
+inline bool roundsSurely (double y) noexcept
+{
+    return std::abs (y) >= 0x1p-126 && ! nearFloatTie (y, tieMargin);
+}
+
+//==============================================================================
+// Fast double evaluations. Each is accurate to a few ulps of a double;
+// ExactMathTest measures them against an extended-precision reference.
+namespace detail
+{
+inline double bitsToDouble (uint64_t b) noexcept
+{
+    double d;
+    std::memcpy (&d, &b, sizeof d);
+    return d;
+}
+
+inline uint64_t doubleToBits (double d) noexcept
+{
+    uint64_t b;
+    std::memcpy (&b, &d, sizeof b);
+    return b;
+}
+
+// 2^(k/64) for an integer k with |k| < 64 x 1000: table entry times a power of two.
+inline double exp2Scaled (int64_t k, double q) noexcept
+{
+    const double t = exp2Table[k & 63];
+    const double scale = bitsToDouble ((uint64_t) ((k >> 6) + 1023) << 52);
+    return (t + t * q) * scale; // t (1 + q) as t + t q, then an exact scaling
+}
+
+// The constants of the fast functions (shared with their vector versions).
+constexpr double shifter = 6755399441055744.0; // 1.5 x 2^52: x + shifter - shifter rounds x
+// 2^r - 1: ln^n 2 / n!
+constexpr double e1 = 0.6931471805599453094, e2 = 0.2402265069591007123, e3 = 0.0555041086648215800,
+                 e4 = 0.0096181291076284772, e5 = 0.0013333558146428443, e6 = 0.0001540353039338161;
+// sin and cos on [-pi/4, pi/4]: the classic minimax polynomials of fdlibm,
+// better than one ulp there.
+constexpr double s1 = -1.66666666666666324348e-01, s2 = 8.33333333332248946124e-03,
+                 s3 = -1.98412698298579493134e-04, s4 = 2.75573137070700676789e-06,
+                 s5 = -2.50507602534068634195e-08, s6 = 1.58969099521155010221e-10;
+constexpr double c1 = 4.16666666666666019037e-02, c2 = -1.38888888888741095749e-03,
+                 c3 = 2.48015872894767294178e-05, c4 = -2.75573143513906633035e-07,
+                 c5 = 2.08757232129817482790e-09, c6 = -1.13596475577881948265e-11;
+constexpr double cosSmall = 0x1.33333p-2;                // about 0.3
+constexpr double cosLarge = 0.78125;
+constexpr double cosLargeQx = 0.28125;
+constexpr uint64_t quarterBits = 0x0020000000000000ull;  // 2 in the exponent field: divides by 4
+constexpr uint64_t highWordMask = 0xffffffff00000000ull;
+// x = k pi/2 + r
+constexpr double invHalfPi = 6.36619772367581382433e-01;
+constexpr double halfPi1 = 1.57079632673412561417e+00;  // first 33 bits of pi/2
+constexpr double halfPi1t = 6.07710050650619224932e-11; // pi/2 - halfPi1
+constexpr double lostLimit = 0x1p-12;                   // below this (k != 0) the reduction lost too much
+constexpr double exp2Limit = 1000.0, trigLimit = 1024.0;
+
+// Round to the nearest integer (ties to even) for |x| < 2^51, without a call.
+inline double roundToIntegral (double x) noexcept { return (x + shifter) - shifter; }
+
+// 2^r - 1 for |r| <= 1/128 (Taylor series of e^(r ln 2) to degree 6).
+inline double exp2MinusOneSmall (double r) noexcept
+{
+    return r * (e1 + r * (e2 + r * (e3 + r * (e4 + r * (e5 + r * e6)))));
+}
+
+// e^r - 1 for |r| <= ln 2 / 128 (Taylor series to degree 6).
+inline double expMinusOneSmall (double r) noexcept
+{
+    return r * (1.0 + r * (1.0 / 2.0 + r * (1.0 / 6.0 + r * (1.0 / 24.0 + r * (1.0 / 120.0 + r * (1.0 / 720.0))))));
+}
+
+// Sine and cosine kernels on [-pi/4, pi/4].
+inline double sinKernel (double x) noexcept
+{
+    const double z = x * x;
+    const double v = z * x;
+    const double r = s2 + z * (s3 + z * (s4 + z * (s5 + z * s6)));
+    return x + v * (s1 + z * r);
+}
+
+inline double cosKernel (double x) noexcept
+{
+    const double z = x * x;
+    const double r = z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * (c5 + z * c6)))));
+    const double ax = std::abs (x);
+    if (ax < cosSmall)
+        return 1.0 - (0.5 * z - z * r);
+    // 1 - z/2 as (1 - qx) - (z/2 - qx): qx, a quarter of |x| cut to a short
+    // mantissa (0.28125 above 0.78125), makes 1 - qx exact.
+    const double qx = ax > cosLarge ? cosLargeQx : bitsToDouble ((doubleToBits (ax) - quarterBits) & highWordMask);
+    const double hz = 0.5 * z - qx;
+    const double a = 1.0 - qx;
+    return a - (hz - z * r);
+}
+
+// x = k pi/2 + r with |r| <= about pi/4, for 0 < |x| < 1024. Returns false when
+// the reduction would lose accuracy (r tiny next to a multiple of pi/2).
+inline bool reduceHalfPi (double x, int& k, double& r) noexcept
+{
+    const double kd = roundToIntegral (x * invHalfPi);
+    k = (int) kd;
+    r = (x - kd * halfPi1) - kd * halfPi1t; // kd x halfPi1 and the first difference are exact
+    return k == 0 || std::abs (r) >= lostLimit;
+}
+} // namespace detail
+
+// 2^x in double precision.
+inline double exp2Fast (double x) noexcept
+{
+    if (! (std::abs (x) < detail::exp2Limit))
+        return std::exp2 (x);
+    const double kd = detail::roundToIntegral (x * 64.0);
+    const double r = x - kd * (1.0 / 64.0); // exact
+    return detail::exp2Scaled ((int64_t) kd, detail::exp2MinusOneSmall (r));
+}
+
+// e^x in double precision.
+inline double expFast (double x) noexcept
+{
+    if (! (std::abs (x) < 700.0))
+        return std::exp (x);
+    constexpr double invLn2Over64 = 92.332482616893656877; // 64 / ln 2
+    constexpr double ln2Over64Hi = 6.93147180369123816490e-01 / 64.0; // 32 significant bits
+    constexpr double ln2Over64Lo = 1.90821492927058770002e-10 / 64.0;
+    const double kd = detail::roundToIntegral (x * invLn2Over64);
+    const double r = (x - kd * ln2Over64Hi) - kd * ln2Over64Lo;
+    return detail::exp2Scaled ((int64_t) kd, detail::expMinusOneSmall (r));
+}
+
+inline double sinFast (double x) noexcept
+{
+    int k;
+    double r;
+    if (! (std::abs (x) < detail::trigLimit) || ! detail::reduceHalfPi (x, k, r))
+        return std::sin (x);
+    switch (k & 3)
+    {
+        case 0:  return detail::sinKernel (r);
+        case 1:  return detail::cosKernel (r);
+        case 2:  return -detail::sinKernel (r);
+        default: return -detail::cosKernel (r);
+    }
+}
+
+inline double tanFast (double x) noexcept
+{
+    int k;
+    double r;
+    if (! (std::abs (x) < detail::trigLimit) || ! detail::reduceHalfPi (x, k, r))
+        return std::tan (x);
+    const double s = detail::sinKernel (r);
+    const double c = detail::cosKernel (r);
+    return (k & 1) == 0 ? s / c : -c / s;
+}
 
 // e^y for 0 <= y <= 20: y = k ln2/32 + r, a table step and a degree-6 series.
 inline double expOfSmall (double y) noexcept
@@ -47,11 +202,31 @@ inline double expOfSmall (double y) noexcept
     const auto k = (int64_t) kd;
     const double r = (y - kd * stepHi) - kd * stepLo;
     const double p = r + r * r * (0.5 + r * (1.0 / 6.0 + r * (1.0 / 24.0 + r * (1.0 / 120.0 + r * (1.0 / 720.0)))));
-    const double t = exp2Steps[k & 31];
+    const double t = detail::exp2Table[2 * (k & 31)]; // 2^((k mod 32) / 32)
     const uint64_t scaleBits = (uint64_t) (1023 + (k >> 5)) << 52;
     double scale;
     std::memcpy (&scale, &scaleBits, sizeof scale);
     return (t + t * p) * scale;
+}
+
+//==============================================================================
+// The float functions, bit for bit (float) f ((double) x).
+inline float exp2 (float x) noexcept
+{
+    const double y = exp2Fast ((double) x);
+    return roundsSurely (y) ? (float) y : (float) std::exp2 ((double) x);
+}
+
+inline float exp (float x) noexcept
+{
+    const double y = expFast ((double) x);
+    return roundsSurely (y) ? (float) y : (float) std::exp ((double) x);
+}
+
+inline float tan (float x) noexcept
+{
+    const double y = tanFast ((double) x);
+    return roundsSurely (y) ? (float) y : (float) std::tan ((double) x);
 }
 
 // (float) tanh ((double) x), bit for bit. The fast value (within 30 double ulps
@@ -76,7 +251,7 @@ inline float tanh (float x) noexcept
                 const double e = expOfSmall (2.0 * ax);
                 t = (e - 1.0) / (e + 1.0);
             }
-            if (! nearFloatTie (t, 1024))
+            if (! nearFloatTie (t, tieMargin))
                 return (float) (xd < 0.0 ? -t : t);
         }
     }
@@ -112,7 +287,7 @@ inline void tanh2 (float x0, float x1, float& y0, float& y1) noexcept
         const Bits2 k = (Bits2) shifted - (Bits2) round; // kd as an integer, 0 <= kd < 2^10
         const Double2 r = (y - kd * stepHi) - kd * stepLo;
         const Double2 p = r + r * r * (0.5 + r * (1.0 / 6.0 + r * (1.0 / 24.0 + r * (1.0 / 120.0 + r * (1.0 / 720.0)))));
-        const Double2 steps { exp2Steps[k[0] & 31], exp2Steps[k[1] & 31] };
+        const Double2 steps { detail::exp2Table[2 * (k[0] & 31)], detail::exp2Table[2 * (k[1] & 31)] };
         const Double2 scale = (Double2) (((k >> 5) + 1023) << 52);
         const Double2 e = (steps + steps * p) * scale;
         t = (e - 1.0) / (e + 1.0);
@@ -128,150 +303,13 @@ inline void tanh2 (float x0, float x1, float& y0, float& y1) noexcept
         y1 = tanh (x1);
         return;
     }
-    y0 = nearFloatTie (t[0], 1024) ? (float) std::tanh (d0) : (float) (d0 < 0.0 ? -t[0] : t[0]);
-    y1 = nearFloatTie (t[1], 1024) ? (float) std::tanh (d1) : (float) (d1 < 0.0 ? -t[1] : t[1]);
+    y0 = nearFloatTie (t[0], tieMargin) ? (float) std::tanh (d0) : (float) (d0 < 0.0 ? -t[0] : t[0]);
+    y1 = nearFloatTie (t[1], tieMargin) ? (float) std::tanh (d1) : (float) (d1 < 0.0 ? -t[1] : t[1]);
 #else
     y0 = tanh (x0);
     y1 = tanh (x1);
 #endif
 }
-
-struct SinCos
-{
-    double s, c;
-};
-
-// sin and cos of 2 pi j / 256, j = 0..255, correctly rounded (exact zeros).
-alignas (64) inline constexpr SinCos sinSteps[256] = {
-    { 0x0.0p+0, 0x1.0000000000000p+0 }, { 0x1.92155f7a3667ep-6, 0x1.ffd886084cd0dp-1 },
-    { 0x1.91f65f10dd814p-5, 0x1.ff621e3796d7ep-1 }, { 0x1.2d52092ce19f6p-4, 0x1.fe9cdad01883ap-1 },
-    { 0x1.917a6bc29b42cp-4, 0x1.fd88da3d12526p-1 }, { 0x1.f564e56a9730ep-4, 0x1.fc26470e19fd3p-1 },
-    { 0x1.2c8106e8e613ap-3, 0x1.fa7557f08a517p-1 }, { 0x1.5e214448b3fc6p-3, 0x1.f8764fa714ba9p-1 },
-    { 0x1.8f8b83c69a60bp-3, 0x1.f6297cff75cb0p-1 }, { 0x1.c0b826a7e4f63p-3, 0x1.f38f3ac64e589p-1 },
-    { 0x1.f19f97b215f1bp-3, 0x1.f0a7efb9230d7p-1 }, { 0x1.111d262b1f677p-2, 0x1.ed740e7684963p-1 },
-    { 0x1.294062ed59f06p-2, 0x1.e9f4156c62ddap-1 }, { 0x1.4135c94176601p-2, 0x1.e6288ec48e112p-1 },
-    { 0x1.58f9a75ab1fddp-2, 0x1.e212104f686e5p-1 }, { 0x1.7088530fa459fp-2, 0x1.ddb13b6ccc23cp-1 },
-    { 0x1.87de2a6aea963p-2, 0x1.d906bcf328d46p-1 }, { 0x1.9ef7943a8ed8ap-2, 0x1.d4134d14dc93ap-1 },
-    { 0x1.b5d1009e15cc0p-2, 0x1.ced7af43cc773p-1 }, { 0x1.cc66e9931c45ep-2, 0x1.c954b213411f5p-1 },
-    { 0x1.e2b5d3806f63bp-2, 0x1.c38b2f180bdb1p-1 }, { 0x1.f8ba4dbf89abap-2, 0x1.bd7c0ac6f952ap-1 },
-    { 0x1.073879922ffeep-1, 0x1.b728345196e3ep-1 }, { 0x1.11eb3541b4b23p-1, 0x1.b090a58150200p-1 },
-    { 0x1.1c73b39ae68c8p-1, 0x1.a9b66290ea1a3p-1 }, { 0x1.26d054cdd12dfp-1, 0x1.a29a7a0462782p-1 },
-    { 0x1.30ff7fce17035p-1, 0x1.9b3e047f38741p-1 }, { 0x1.3affa292050b9p-1, 0x1.93a22499263fbp-1 },
-    { 0x1.44cf325091dd6p-1, 0x1.8bc806b151741p-1 }, { 0x1.4e6cabbe3e5e9p-1, 0x1.83b0e0bff976ep-1 },
-    { 0x1.57d69348ceca0p-1, 0x1.7b5df226aafafp-1 }, { 0x1.610b7551d2cdfp-1, 0x1.72d0837efff96p-1 },
-    { 0x1.6a09e667f3bcdp-1, 0x1.6a09e667f3bcdp-1 }, { 0x1.72d0837efff96p-1, 0x1.610b7551d2cdfp-1 },
-    { 0x1.7b5df226aafafp-1, 0x1.57d69348ceca0p-1 }, { 0x1.83b0e0bff976ep-1, 0x1.4e6cabbe3e5e9p-1 },
-    { 0x1.8bc806b151741p-1, 0x1.44cf325091dd6p-1 }, { 0x1.93a22499263fbp-1, 0x1.3affa292050b9p-1 },
-    { 0x1.9b3e047f38741p-1, 0x1.30ff7fce17035p-1 }, { 0x1.a29a7a0462782p-1, 0x1.26d054cdd12dfp-1 },
-    { 0x1.a9b66290ea1a3p-1, 0x1.1c73b39ae68c8p-1 }, { 0x1.b090a58150200p-1, 0x1.11eb3541b4b23p-1 },
-    { 0x1.b728345196e3ep-1, 0x1.073879922ffeep-1 }, { 0x1.bd7c0ac6f952ap-1, 0x1.f8ba4dbf89abap-2 },
-    { 0x1.c38b2f180bdb1p-1, 0x1.e2b5d3806f63bp-2 }, { 0x1.c954b213411f5p-1, 0x1.cc66e9931c45ep-2 },
-    { 0x1.ced7af43cc773p-1, 0x1.b5d1009e15cc0p-2 }, { 0x1.d4134d14dc93ap-1, 0x1.9ef7943a8ed8ap-2 },
-    { 0x1.d906bcf328d46p-1, 0x1.87de2a6aea963p-2 }, { 0x1.ddb13b6ccc23cp-1, 0x1.7088530fa459fp-2 },
-    { 0x1.e212104f686e5p-1, 0x1.58f9a75ab1fddp-2 }, { 0x1.e6288ec48e112p-1, 0x1.4135c94176601p-2 },
-    { 0x1.e9f4156c62ddap-1, 0x1.294062ed59f06p-2 }, { 0x1.ed740e7684963p-1, 0x1.111d262b1f677p-2 },
-    { 0x1.f0a7efb9230d7p-1, 0x1.f19f97b215f1bp-3 }, { 0x1.f38f3ac64e589p-1, 0x1.c0b826a7e4f63p-3 },
-    { 0x1.f6297cff75cb0p-1, 0x1.8f8b83c69a60bp-3 }, { 0x1.f8764fa714ba9p-1, 0x1.5e214448b3fc6p-3 },
-    { 0x1.fa7557f08a517p-1, 0x1.2c8106e8e613ap-3 }, { 0x1.fc26470e19fd3p-1, 0x1.f564e56a9730ep-4 },
-    { 0x1.fd88da3d12526p-1, 0x1.917a6bc29b42cp-4 }, { 0x1.fe9cdad01883ap-1, 0x1.2d52092ce19f6p-4 },
-    { 0x1.ff621e3796d7ep-1, 0x1.91f65f10dd814p-5 }, { 0x1.ffd886084cd0dp-1, 0x1.92155f7a3667ep-6 },
-    { 0x1.0000000000000p+0, 0x0.0p+0 }, { 0x1.ffd886084cd0dp-1, -0x1.92155f7a3667ep-6 },
-    { 0x1.ff621e3796d7ep-1, -0x1.91f65f10dd814p-5 }, { 0x1.fe9cdad01883ap-1, -0x1.2d52092ce19f6p-4 },
-    { 0x1.fd88da3d12526p-1, -0x1.917a6bc29b42cp-4 }, { 0x1.fc26470e19fd3p-1, -0x1.f564e56a9730ep-4 },
-    { 0x1.fa7557f08a517p-1, -0x1.2c8106e8e613ap-3 }, { 0x1.f8764fa714ba9p-1, -0x1.5e214448b3fc6p-3 },
-    { 0x1.f6297cff75cb0p-1, -0x1.8f8b83c69a60bp-3 }, { 0x1.f38f3ac64e589p-1, -0x1.c0b826a7e4f63p-3 },
-    { 0x1.f0a7efb9230d7p-1, -0x1.f19f97b215f1bp-3 }, { 0x1.ed740e7684963p-1, -0x1.111d262b1f677p-2 },
-    { 0x1.e9f4156c62ddap-1, -0x1.294062ed59f06p-2 }, { 0x1.e6288ec48e112p-1, -0x1.4135c94176601p-2 },
-    { 0x1.e212104f686e5p-1, -0x1.58f9a75ab1fddp-2 }, { 0x1.ddb13b6ccc23cp-1, -0x1.7088530fa459fp-2 },
-    { 0x1.d906bcf328d46p-1, -0x1.87de2a6aea963p-2 }, { 0x1.d4134d14dc93ap-1, -0x1.9ef7943a8ed8ap-2 },
-    { 0x1.ced7af43cc773p-1, -0x1.b5d1009e15cc0p-2 }, { 0x1.c954b213411f5p-1, -0x1.cc66e9931c45ep-2 },
-    { 0x1.c38b2f180bdb1p-1, -0x1.e2b5d3806f63bp-2 }, { 0x1.bd7c0ac6f952ap-1, -0x1.f8ba4dbf89abap-2 },
-    { 0x1.b728345196e3ep-1, -0x1.073879922ffeep-1 }, { 0x1.b090a58150200p-1, -0x1.11eb3541b4b23p-1 },
-    { 0x1.a9b66290ea1a3p-1, -0x1.1c73b39ae68c8p-1 }, { 0x1.a29a7a0462782p-1, -0x1.26d054cdd12dfp-1 },
-    { 0x1.9b3e047f38741p-1, -0x1.30ff7fce17035p-1 }, { 0x1.93a22499263fbp-1, -0x1.3affa292050b9p-1 },
-    { 0x1.8bc806b151741p-1, -0x1.44cf325091dd6p-1 }, { 0x1.83b0e0bff976ep-1, -0x1.4e6cabbe3e5e9p-1 },
-    { 0x1.7b5df226aafafp-1, -0x1.57d69348ceca0p-1 }, { 0x1.72d0837efff96p-1, -0x1.610b7551d2cdfp-1 },
-    { 0x1.6a09e667f3bcdp-1, -0x1.6a09e667f3bcdp-1 }, { 0x1.610b7551d2cdfp-1, -0x1.72d0837efff96p-1 },
-    { 0x1.57d69348ceca0p-1, -0x1.7b5df226aafafp-1 }, { 0x1.4e6cabbe3e5e9p-1, -0x1.83b0e0bff976ep-1 },
-    { 0x1.44cf325091dd6p-1, -0x1.8bc806b151741p-1 }, { 0x1.3affa292050b9p-1, -0x1.93a22499263fbp-1 },
-    { 0x1.30ff7fce17035p-1, -0x1.9b3e047f38741p-1 }, { 0x1.26d054cdd12dfp-1, -0x1.a29a7a0462782p-1 },
-    { 0x1.1c73b39ae68c8p-1, -0x1.a9b66290ea1a3p-1 }, { 0x1.11eb3541b4b23p-1, -0x1.b090a58150200p-1 },
-    { 0x1.073879922ffeep-1, -0x1.b728345196e3ep-1 }, { 0x1.f8ba4dbf89abap-2, -0x1.bd7c0ac6f952ap-1 },
-    { 0x1.e2b5d3806f63bp-2, -0x1.c38b2f180bdb1p-1 }, { 0x1.cc66e9931c45ep-2, -0x1.c954b213411f5p-1 },
-    { 0x1.b5d1009e15cc0p-2, -0x1.ced7af43cc773p-1 }, { 0x1.9ef7943a8ed8ap-2, -0x1.d4134d14dc93ap-1 },
-    { 0x1.87de2a6aea963p-2, -0x1.d906bcf328d46p-1 }, { 0x1.7088530fa459fp-2, -0x1.ddb13b6ccc23cp-1 },
-    { 0x1.58f9a75ab1fddp-2, -0x1.e212104f686e5p-1 }, { 0x1.4135c94176601p-2, -0x1.e6288ec48e112p-1 },
-    { 0x1.294062ed59f06p-2, -0x1.e9f4156c62ddap-1 }, { 0x1.111d262b1f677p-2, -0x1.ed740e7684963p-1 },
-    { 0x1.f19f97b215f1bp-3, -0x1.f0a7efb9230d7p-1 }, { 0x1.c0b826a7e4f63p-3, -0x1.f38f3ac64e589p-1 },
-    { 0x1.8f8b83c69a60bp-3, -0x1.f6297cff75cb0p-1 }, { 0x1.5e214448b3fc6p-3, -0x1.f8764fa714ba9p-1 },
-    { 0x1.2c8106e8e613ap-3, -0x1.fa7557f08a517p-1 }, { 0x1.f564e56a9730ep-4, -0x1.fc26470e19fd3p-1 },
-    { 0x1.917a6bc29b42cp-4, -0x1.fd88da3d12526p-1 }, { 0x1.2d52092ce19f6p-4, -0x1.fe9cdad01883ap-1 },
-    { 0x1.91f65f10dd814p-5, -0x1.ff621e3796d7ep-1 }, { 0x1.92155f7a3667ep-6, -0x1.ffd886084cd0dp-1 },
-    { 0x0.0p+0, -0x1.0000000000000p+0 }, { -0x1.92155f7a3667ep-6, -0x1.ffd886084cd0dp-1 },
-    { -0x1.91f65f10dd814p-5, -0x1.ff621e3796d7ep-1 }, { -0x1.2d52092ce19f6p-4, -0x1.fe9cdad01883ap-1 },
-    { -0x1.917a6bc29b42cp-4, -0x1.fd88da3d12526p-1 }, { -0x1.f564e56a9730ep-4, -0x1.fc26470e19fd3p-1 },
-    { -0x1.2c8106e8e613ap-3, -0x1.fa7557f08a517p-1 }, { -0x1.5e214448b3fc6p-3, -0x1.f8764fa714ba9p-1 },
-    { -0x1.8f8b83c69a60bp-3, -0x1.f6297cff75cb0p-1 }, { -0x1.c0b826a7e4f63p-3, -0x1.f38f3ac64e589p-1 },
-    { -0x1.f19f97b215f1bp-3, -0x1.f0a7efb9230d7p-1 }, { -0x1.111d262b1f677p-2, -0x1.ed740e7684963p-1 },
-    { -0x1.294062ed59f06p-2, -0x1.e9f4156c62ddap-1 }, { -0x1.4135c94176601p-2, -0x1.e6288ec48e112p-1 },
-    { -0x1.58f9a75ab1fddp-2, -0x1.e212104f686e5p-1 }, { -0x1.7088530fa459fp-2, -0x1.ddb13b6ccc23cp-1 },
-    { -0x1.87de2a6aea963p-2, -0x1.d906bcf328d46p-1 }, { -0x1.9ef7943a8ed8ap-2, -0x1.d4134d14dc93ap-1 },
-    { -0x1.b5d1009e15cc0p-2, -0x1.ced7af43cc773p-1 }, { -0x1.cc66e9931c45ep-2, -0x1.c954b213411f5p-1 },
-    { -0x1.e2b5d3806f63bp-2, -0x1.c38b2f180bdb1p-1 }, { -0x1.f8ba4dbf89abap-2, -0x1.bd7c0ac6f952ap-1 },
-    { -0x1.073879922ffeep-1, -0x1.b728345196e3ep-1 }, { -0x1.11eb3541b4b23p-1, -0x1.b090a58150200p-1 },
-    { -0x1.1c73b39ae68c8p-1, -0x1.a9b66290ea1a3p-1 }, { -0x1.26d054cdd12dfp-1, -0x1.a29a7a0462782p-1 },
-    { -0x1.30ff7fce17035p-1, -0x1.9b3e047f38741p-1 }, { -0x1.3affa292050b9p-1, -0x1.93a22499263fbp-1 },
-    { -0x1.44cf325091dd6p-1, -0x1.8bc806b151741p-1 }, { -0x1.4e6cabbe3e5e9p-1, -0x1.83b0e0bff976ep-1 },
-    { -0x1.57d69348ceca0p-1, -0x1.7b5df226aafafp-1 }, { -0x1.610b7551d2cdfp-1, -0x1.72d0837efff96p-1 },
-    { -0x1.6a09e667f3bcdp-1, -0x1.6a09e667f3bcdp-1 }, { -0x1.72d0837efff96p-1, -0x1.610b7551d2cdfp-1 },
-    { -0x1.7b5df226aafafp-1, -0x1.57d69348ceca0p-1 }, { -0x1.83b0e0bff976ep-1, -0x1.4e6cabbe3e5e9p-1 },
-    { -0x1.8bc806b151741p-1, -0x1.44cf325091dd6p-1 }, { -0x1.93a22499263fbp-1, -0x1.3affa292050b9p-1 },
-    { -0x1.9b3e047f38741p-1, -0x1.30ff7fce17035p-1 }, { -0x1.a29a7a0462782p-1, -0x1.26d054cdd12dfp-1 },
-    { -0x1.a9b66290ea1a3p-1, -0x1.1c73b39ae68c8p-1 }, { -0x1.b090a58150200p-1, -0x1.11eb3541b4b23p-1 },
-    { -0x1.b728345196e3ep-1, -0x1.073879922ffeep-1 }, { -0x1.bd7c0ac6f952ap-1, -0x1.f8ba4dbf89abap-2 },
-    { -0x1.c38b2f180bdb1p-1, -0x1.e2b5d3806f63bp-2 }, { -0x1.c954b213411f5p-1, -0x1.cc66e9931c45ep-2 },
-    { -0x1.ced7af43cc773p-1, -0x1.b5d1009e15cc0p-2 }, { -0x1.d4134d14dc93ap-1, -0x1.9ef7943a8ed8ap-2 },
-    { -0x1.d906bcf328d46p-1, -0x1.87de2a6aea963p-2 }, { -0x1.ddb13b6ccc23cp-1, -0x1.7088530fa459fp-2 },
-    { -0x1.e212104f686e5p-1, -0x1.58f9a75ab1fddp-2 }, { -0x1.e6288ec48e112p-1, -0x1.4135c94176601p-2 },
-    { -0x1.e9f4156c62ddap-1, -0x1.294062ed59f06p-2 }, { -0x1.ed740e7684963p-1, -0x1.111d262b1f677p-2 },
-    { -0x1.f0a7efb9230d7p-1, -0x1.f19f97b215f1bp-3 }, { -0x1.f38f3ac64e589p-1, -0x1.c0b826a7e4f63p-3 },
-    { -0x1.f6297cff75cb0p-1, -0x1.8f8b83c69a60bp-3 }, { -0x1.f8764fa714ba9p-1, -0x1.5e214448b3fc6p-3 },
-    { -0x1.fa7557f08a517p-1, -0x1.2c8106e8e613ap-3 }, { -0x1.fc26470e19fd3p-1, -0x1.f564e56a9730ep-4 },
-    { -0x1.fd88da3d12526p-1, -0x1.917a6bc29b42cp-4 }, { -0x1.fe9cdad01883ap-1, -0x1.2d52092ce19f6p-4 },
-    { -0x1.ff621e3796d7ep-1, -0x1.91f65f10dd814p-5 }, { -0x1.ffd886084cd0dp-1, -0x1.92155f7a3667ep-6 },
-    { -0x1.0000000000000p+0, 0x0.0p+0 }, { -0x1.ffd886084cd0dp-1, 0x1.92155f7a3667ep-6 },
-    { -0x1.ff621e3796d7ep-1, 0x1.91f65f10dd814p-5 }, { -0x1.fe9cdad01883ap-1, 0x1.2d52092ce19f6p-4 },
-    { -0x1.fd88da3d12526p-1, 0x1.917a6bc29b42cp-4 }, { -0x1.fc26470e19fd3p-1, 0x1.f564e56a9730ep-4 },
-    { -0x1.fa7557f08a517p-1, 0x1.2c8106e8e613ap-3 }, { -0x1.f8764fa714ba9p-1, 0x1.5e214448b3fc6p-3 },
-    { -0x1.f6297cff75cb0p-1, 0x1.8f8b83c69a60bp-3 }, { -0x1.f38f3ac64e589p-1, 0x1.c0b826a7e4f63p-3 },
-    { -0x1.f0a7efb9230d7p-1, 0x1.f19f97b215f1bp-3 }, { -0x1.ed740e7684963p-1, 0x1.111d262b1f677p-2 },
-    { -0x1.e9f4156c62ddap-1, 0x1.294062ed59f06p-2 }, { -0x1.e6288ec48e112p-1, 0x1.4135c94176601p-2 },
-    { -0x1.e212104f686e5p-1, 0x1.58f9a75ab1fddp-2 }, { -0x1.ddb13b6ccc23cp-1, 0x1.7088530fa459fp-2 },
-    { -0x1.d906bcf328d46p-1, 0x1.87de2a6aea963p-2 }, { -0x1.d4134d14dc93ap-1, 0x1.9ef7943a8ed8ap-2 },
-    { -0x1.ced7af43cc773p-1, 0x1.b5d1009e15cc0p-2 }, { -0x1.c954b213411f5p-1, 0x1.cc66e9931c45ep-2 },
-    { -0x1.c38b2f180bdb1p-1, 0x1.e2b5d3806f63bp-2 }, { -0x1.bd7c0ac6f952ap-1, 0x1.f8ba4dbf89abap-2 },
-    { -0x1.b728345196e3ep-1, 0x1.073879922ffeep-1 }, { -0x1.b090a58150200p-1, 0x1.11eb3541b4b23p-1 },
-    { -0x1.a9b66290ea1a3p-1, 0x1.1c73b39ae68c8p-1 }, { -0x1.a29a7a0462782p-1, 0x1.26d054cdd12dfp-1 },
-    { -0x1.9b3e047f38741p-1, 0x1.30ff7fce17035p-1 }, { -0x1.93a22499263fbp-1, 0x1.3affa292050b9p-1 },
-    { -0x1.8bc806b151741p-1, 0x1.44cf325091dd6p-1 }, { -0x1.83b0e0bff976ep-1, 0x1.4e6cabbe3e5e9p-1 },
-    { -0x1.7b5df226aafafp-1, 0x1.57d69348ceca0p-1 }, { -0x1.72d0837efff96p-1, 0x1.610b7551d2cdfp-1 },
-    { -0x1.6a09e667f3bcdp-1, 0x1.6a09e667f3bcdp-1 }, { -0x1.610b7551d2cdfp-1, 0x1.72d0837efff96p-1 },
-    { -0x1.57d69348ceca0p-1, 0x1.7b5df226aafafp-1 }, { -0x1.4e6cabbe3e5e9p-1, 0x1.83b0e0bff976ep-1 },
-    { -0x1.44cf325091dd6p-1, 0x1.8bc806b151741p-1 }, { -0x1.3affa292050b9p-1, 0x1.93a22499263fbp-1 },
-    { -0x1.30ff7fce17035p-1, 0x1.9b3e047f38741p-1 }, { -0x1.26d054cdd12dfp-1, 0x1.a29a7a0462782p-1 },
-    { -0x1.1c73b39ae68c8p-1, 0x1.a9b66290ea1a3p-1 }, { -0x1.11eb3541b4b23p-1, 0x1.b090a58150200p-1 },
-    { -0x1.073879922ffeep-1, 0x1.b728345196e3ep-1 }, { -0x1.f8ba4dbf89abap-2, 0x1.bd7c0ac6f952ap-1 },
-    { -0x1.e2b5d3806f63bp-2, 0x1.c38b2f180bdb1p-1 }, { -0x1.cc66e9931c45ep-2, 0x1.c954b213411f5p-1 },
-    { -0x1.b5d1009e15cc0p-2, 0x1.ced7af43cc773p-1 }, { -0x1.9ef7943a8ed8ap-2, 0x1.d4134d14dc93ap-1 },
-    { -0x1.87de2a6aea963p-2, 0x1.d906bcf328d46p-1 }, { -0x1.7088530fa459fp-2, 0x1.ddb13b6ccc23cp-1 },
-    { -0x1.58f9a75ab1fddp-2, 0x1.e212104f686e5p-1 }, { -0x1.4135c94176601p-2, 0x1.e6288ec48e112p-1 },
-    { -0x1.294062ed59f06p-2, 0x1.e9f4156c62ddap-1 }, { -0x1.111d262b1f677p-2, 0x1.ed740e7684963p-1 },
-    { -0x1.f19f97b215f1bp-3, 0x1.f0a7efb9230d7p-1 }, { -0x1.c0b826a7e4f63p-3, 0x1.f38f3ac64e589p-1 },
-    { -0x1.8f8b83c69a60bp-3, 0x1.f6297cff75cb0p-1 }, { -0x1.5e214448b3fc6p-3, 0x1.f8764fa714ba9p-1 },
-    { -0x1.2c8106e8e613ap-3, 0x1.fa7557f08a517p-1 }, { -0x1.f564e56a9730ep-4, 0x1.fc26470e19fd3p-1 },
-    { -0x1.917a6bc29b42cp-4, 0x1.fd88da3d12526p-1 }, { -0x1.2d52092ce19f6p-4, 0x1.fe9cdad01883ap-1 },
-    { -0x1.91f65f10dd814p-5, 0x1.ff621e3796d7ep-1 }, { -0x1.92155f7a3667ep-6, 0x1.ffd886084cd0dp-1 }
-};
 
 // sin of a float widened to double, |x| <= 8: x = 2 pi k / 256 + r, the first
 // product and difference exact, then the angle sum with short series for r
@@ -282,7 +320,7 @@ inline double sinOfFloat (double x) noexcept
     constexpr double stepHi = 0x1.921fb54442000p-6;  // 2 pi / 256 in two parts
     constexpr double stepLo = 0x1.a308d313198a3p-47;
     const double k = (x * invStep + 0x1.8p52) - 0x1.8p52;
-    const SinCos& step = sinSteps[(int64_t) k & 255];
+    const detail::SinCos& step = detail::sinSteps[(int64_t) k & 255];
     const double r = (x - k * stepHi) - k * stepLo;
     const double z = r * r;
     const double sinR = r + r * z * (-1.0 / 6.0 + z * (1.0 / 120.0 - z * (1.0 / 5040.0)));
@@ -299,10 +337,9 @@ inline float sin (float x) noexcept
     if (ax <= 8.0 && ax >= 0x1p-12)
     {
         const double s = sinOfFloat (xd);
-        if (! nearFloatTie (s, 1024))
+        if (! nearFloatTie (s, tieMargin))
             return (float) s;
     }
     return (float) std::sin (xd);
 }
-} // namespace exactmath
-} // namespace t617
+} // namespace t617::exactmath

@@ -1,5 +1,6 @@
 #include "engine/Voice.h"
 
+#include "engine/ExactMathBatch.h"
 #include "engine/FloatMath.h"
 #include "engine/VoiceRandom.h"
 
@@ -733,7 +734,7 @@ int Voice::renderSources (const Block& b, int count, const float* modLfo, Filter
             case vibSine:
                 for (int i = 0; i < n; ++i)
                     lfoAt[i] = twoPi * vibPhaseAt[i];
-                fmath::sinFBatch (lfoAt, lfoAt, n);
+                exactmath::sinBatch (lfoAt, lfoAt, n);
                 break;
             case vibTriangle:
                 for (int i = 0; i < n; ++i)
@@ -825,16 +826,16 @@ int Voice::renderSources (const Block& b, int count, const float* modLfo, Filter
         float work[chunkSize];
         for (int i = 0; i < n; ++i)
             work[i] = (cutoffAt[i] - 69.0f) / 12.0f;
-        fmath::exp2FBatch (work, work, n);
+        exactmath::exp2Batch (work, work, n);
         for (int i = 0; i < n; ++i)
             work[i] = VoiceFilter::warpArgument<filterKind> (filter.limitedCutoff (440.0f * work[i], b.filterSetup),
                                                              b.filterSetup);
         if constexpr (filterKind == VoiceFilter::ladderKind || filterKind == VoiceFilter::stateVariableKind)
-            fmath::tanFBatch (work, work, n);
+            exactmath::tanBatch (work, work, n);
         else if constexpr (filterKind == VoiceFilter::t617Kind)
         {
             for (int i = 0; i < n; ++i)
-                work[i] = 1.0f - fmath::expF (work[i]);
+                work[i] = 1.0f - exactmath::exp (work[i]);
         }
         for (int i = 0; i < n; ++i)
             lane.w[i * lane.stride] = work[i];
@@ -852,7 +853,7 @@ int Voice::renderSources (const Block& b, int count, const float* modLfo, Filter
     {
         for (int i = 0; i < n; ++i)
             freqAt[i] = (fullAt[i] - 69.0f) / 12.0f;
-        fmath::exp2FBatch (freqAt, freqAt, n);
+        exactmath::exp2Batch (freqAt, freqAt, n);
         for (int i = 0; i < n; ++i)
             freqAt[i] = 440.0f * freqAt[i];
     }

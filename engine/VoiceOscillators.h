@@ -16,6 +16,7 @@
 // the table, whatever position or phase arrives.
 #pragma once
 
+#include "engine/ExactMath.h"
 #include "engine/FloatLanes.h"
 #include "engine/FloatMath.h"
 #include "engine/RomTables.h"
@@ -277,7 +278,7 @@ struct AnalogOscillator
     {
         alignas (16) float sines[laneCount];
         for (int j = 0; j < laneCount; ++j)
-            sines[j] = fmath::sinF (6.2831855f * phases[j]);
+            sines[j] = exactmath::sin (6.2831855f * phases[j]);
         return lanes::load<FloatLanes> (sines);
     }
 

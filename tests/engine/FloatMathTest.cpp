@@ -1,9 +1,11 @@
-// The fast double-precision functions of FloatMath against the library ones
-// they stand in for, over dense sweeps of the arguments the voice gives them:
-// rounded to float they must agree on practically every argument (and differ by
-// at most one float ulp on the rest), and in double they must stay within a few
-// ulps of an extended-precision reference. The rounding helpers must agree
-// exactly.
+// The exact fast functions of ExactMath.h against the reference ones of
+// FloatMath.h they stand in for: over dense sweeps of the arguments the voice
+// gives them, and over a stride through every float, rounded to float they must
+// agree bit for bit, and their fast double evaluations must stay within a few
+// ulps of an extended-precision reference (the margin of the tie check rests on
+// that). The array versions must equal the scalar ones, and the rounding helpers
+// must agree exactly.
+#include "engine/ExactMathBatch.h"
 #include "engine/FloatMath.h"
 
 #include <gtest/gtest.h>
@@ -80,8 +82,8 @@ void expectAgreement (const Comparison& c, const char* what)
 {
     SCOPED_TRACE (what);
     ASSERT_GE (c.samples, 1000000);
-    EXPECT_GE ((double) c.identical, 0.99999 * (double) c.samples) << c.samples - c.identical << " differ";
-    EXPECT_LE (c.maxFloatUlps, 1);
+    EXPECT_EQ (c.identical, c.samples) << c.samples - c.identical << " differ";
+    EXPECT_EQ (c.maxFloatUlps, 0);
     EXPECT_LE (c.maxDoubleUlps, 4.0);
 }
 
@@ -120,7 +122,7 @@ TEST (FloatMathTest, Exp2FastMatchesTheLibraryOverPitches)
         args.push_back ((p - 69.0f) / 12.0f);
     const auto around = consecutive (-0.01f, 100000);
     args.insert (args.end(), around.begin(), around.end());
-    const auto c = compare (args, fmath::exp2F, fmath::exp2, fmath::exp2Fast,
+    const auto c = compare (args, exactmath::exp2, fmath::exp2, exactmath::exp2Fast,
                             [] (long double x) { return std::exp2 (x); });
     expectAgreement (c, "exp2");
 }
@@ -128,11 +130,11 @@ TEST (FloatMathTest, Exp2FastMatchesTheLibraryOverPitches)
 TEST (FloatMathTest, Exp2FastIsExactOnWholeOctaves)
 {
     for (int e = -60; e <= 60; ++e)
-        EXPECT_EQ (fmath::exp2Fast ((double) e), std::ldexp (1.0, e));
-    EXPECT_EQ (fmath::exp2F (0.5f), fmath::exp2 (0.5f));
-    EXPECT_TRUE (std::isnan (fmath::exp2Fast (std::nan (""))));
-    EXPECT_EQ (fmath::exp2Fast (2000.0), std::exp2 (2000.0));
-    EXPECT_EQ (fmath::exp2Fast (-2000.0), 0.0);
+        EXPECT_EQ (exactmath::exp2Fast ((double) e), std::ldexp (1.0, e));
+    EXPECT_EQ (exactmath::exp2 (0.5f), fmath::exp2 (0.5f));
+    EXPECT_TRUE (std::isnan (exactmath::exp2Fast (std::nan (""))));
+    EXPECT_EQ (exactmath::exp2Fast (2000.0), std::exp2 (2000.0));
+    EXPECT_EQ (exactmath::exp2Fast (-2000.0), 0.0);
 }
 
 TEST (FloatMathTest, ExpFastMatchesTheLibrary)
@@ -141,10 +143,10 @@ TEST (FloatMathTest, ExpFastMatchesTheLibrary)
     auto args = sweep (-2.9f, 0.0f, 400000, 2);
     const auto wide = sweep (-80.0f, 80.0f, 200000, 3);
     args.insert (args.end(), wide.begin(), wide.end());
-    const auto c = compare (args, fmath::expF, fmath::exp, fmath::expFast, [] (long double x) { return std::exp (x); });
+    const auto c = compare (args, exactmath::exp, fmath::exp, exactmath::expFast, [] (long double x) { return std::exp (x); });
     expectAgreement (c, "exp");
-    EXPECT_EQ (fmath::expFast (0.0), 1.0);
-    EXPECT_EQ (fmath::expFast (-1000.0), 0.0);
+    EXPECT_EQ (exactmath::expFast (0.0), 1.0);
+    EXPECT_EQ (exactmath::expFast (-1000.0), 0.0);
 }
 
 TEST (FloatMathTest, SinFastMatchesTheLibraryOverPhases)
@@ -157,10 +159,10 @@ TEST (FloatMathTest, SinFastMatchesTheLibraryOverPhases)
     args.insert (args.end(), wide.begin(), wide.end());
     const auto tiny = consecutive (1.0e-6f, 50000);
     args.insert (args.end(), tiny.begin(), tiny.end());
-    const auto c = compare (args, fmath::sinF, fmath::sin, fmath::sinFast, [] (long double x) { return std::sin (x); });
+    const auto c = compare (args, exactmath::sin, fmath::sin, exactmath::sinFast, [] (long double x) { return std::sin (x); });
     expectAgreement (c, "sin");
-    EXPECT_EQ (fmath::sinFast (0.0), 0.0);
-    EXPECT_EQ (fmath::sinF (1.0e6f), fmath::sin (1.0e6f));
+    EXPECT_EQ (exactmath::sinFast (0.0), 0.0);
+    EXPECT_EQ (exactmath::sin (1.0e6f), fmath::sin (1.0e6f));
 }
 
 TEST (FloatMathTest, TanFastMatchesTheLibraryOverCutoffs)
@@ -175,10 +177,10 @@ TEST (FloatMathTest, TanFastMatchesTheLibraryOverCutoffs)
     }
     const auto wide = sweep (-1.56f, 1.56f, 100000, 6);
     args.insert (args.end(), wide.begin(), wide.end());
-    const auto c = compare (args, fmath::tanF, fmath::tan, fmath::tanFast, [] (long double x) { return std::tan (x); });
+    const auto c = compare (args, exactmath::tan, fmath::tan, exactmath::tanFast, [] (long double x) { return std::tan (x); });
     expectAgreement (c, "tan");
-    EXPECT_EQ (fmath::tanFast (0.0), 0.0);
-    EXPECT_EQ (fmath::tanF (3000.0f), fmath::tan (3000.0f));
+    EXPECT_EQ (exactmath::tanFast (0.0), 0.0);
+    EXPECT_EQ (exactmath::tan (3000.0f), fmath::tan (3000.0f));
 }
 
 // The array versions in runs of every length up to 9, so that the four-wide,
@@ -209,7 +211,7 @@ TEST (FloatMathTest, ArrayVersionsEqualTheScalarOnes)
         pitches.push_back (x);
     pitches.push_back (std::numeric_limits<float>::infinity());
     pitches.push_back (std::nanf (""));
-    expectBatchIsScalar (pitches, fmath::exp2FBatch, fmath::exp2F, "exp2");
+    expectBatchIsScalar (pitches, exactmath::exp2Batch, exactmath::exp2, "exp2");
 
     std::vector<float> angles;
     for (const float ph : sweep (0.0f, 1.0f, 200000, 12))
@@ -219,14 +221,59 @@ TEST (FloatMathTest, ArrayVersionsEqualTheScalarOnes)
     for (const float x : { 1.5707964f, 3.1415927f, 4.712389f, 1023.9f, 1024.0f, -0.0f })
         angles.push_back (x);
     angles.push_back (std::nanf (""));
-    expectBatchIsScalar (angles, fmath::sinFBatch, fmath::sinF, "sin");
+    expectBatchIsScalar (angles, exactmath::sinBatch, exactmath::sin, "sin");
 
     std::vector<float> cutoffs;
     for (const float fc : sweep (16.0f, 21600.0f, 200000, 14))
         cutoffs.push_back (fc * (3.1415927f / 48000.0f));
     cutoffs.insert (cutoffs.end(), wide.begin(), wide.end());
     cutoffs.push_back (std::nanf (""));
-    expectBatchIsScalar (cutoffs, fmath::tanFBatch, fmath::tanF, "tan");
+    expectBatchIsScalar (cutoffs, exactmath::tanBatch, exactmath::tan, "tan");
+}
+
+// Each checked function against its reference over a stride through all 2^32
+// floats (every 509th, so every exponent and both signs), and around the edges
+// of its fast range and of the normal floats; the array versions against the
+// scalar ones on the same arguments.
+TEST (FloatMathTest, CheckedFunctionsEqualTheReferenceOverAllFloats)
+{
+    std::vector<float> args;
+    for (uint64_t u = 0; u < 0x100000000ull; u += 509)
+    {
+        const auto b = (uint32_t) u;
+        float x;
+        std::memcpy (&x, &b, sizeof x);
+        args.push_back (x);
+    }
+    for (const float edge : { 0x1p-126f, 0x1p-12f, 1.0f, 1.5707964f, 87.0f, 126.0f, 150.0f, 700.0f, 1000.0f, 1024.0f })
+        for (const float sign : { 1.0f, -1.0f })
+        {
+            const auto around = consecutive (sign * edge * 0.99999f, 300);
+            args.insert (args.end(), around.begin(), around.end());
+        }
+
+    struct Case
+    {
+        const char* name;
+        float (*checked) (float);
+        float (*reference) (float);
+        void (*batch) (const float*, float*, int);
+    };
+    const Case cases[] = {
+        { "exp2", exactmath::exp2, fmath::exp2, exactmath::exp2Batch },
+        { "exp", exactmath::exp, fmath::exp, nullptr },
+        { "sin", exactmath::sin, fmath::sin, exactmath::sinBatch },
+        { "tan", exactmath::tan, fmath::tan, exactmath::tanBatch },
+        { "tanh", exactmath::tanh, fmath::tanh, nullptr },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        for (const float x : args)
+            ASSERT_EQ (floatBits (c.checked (x)), floatBits (c.reference (x))) << x;
+        if (c.batch != nullptr)
+            expectBatchIsScalar (args, c.batch, c.checked, c.name);
+    }
 }
 
 TEST (FloatMathTest, FastRoundingIsIdentical)

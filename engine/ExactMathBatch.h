@@ -1,0 +1,485 @@
+// The exact fast functions of ExactMath.h over arrays, for the voice's
+// per-sample passes: two arguments at a time in SSE2 registers, four with AVX2
+// (chosen at run time). Each lane runs exactly the operations of the scalar
+// function and makes the same tie check, so every result is bit for bit the
+// scalar one, and so the reference; a pair or quad with an argument outside the
+// fast range, or a result the check cannot prove, goes the scalar way. No fused
+// multiply-add anywhere.
+//
+// Pure functions; any thread, no allocation; x and y may be the same array.
+#pragma once
+
+#include "engine/ExactMath.h"
+
+#include <climits>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace t617::exactmath
+{
+#if defined(__SSE2__)
+namespace detail
+{
+// The constants of the vector code, each in both lanes.
+struct Both
+{
+    alignas (16) double v[2];
+    constexpr Both (double x) noexcept : v { x, x } {}
+};
+
+enum VectorConstant
+{
+    vcSignMask, vcShifter, vcOne, vcHalf, vc64, vcInv64, vcExp2Limit, vcTrigLimit,
+    vcE1, vcE2, vcE3, vcE4, vcE5, vcE6,
+    vcInvHalfPi, vcHalfPi1, vcHalfPi1t, vcLostLimit,
+    vcS1, vcS2, vcS3, vcS4, vcS5, vcS6,
+    vcC1, vcC2, vcC3, vcC4, vcC5, vcC6,
+    vcCosSmall, vcCosLarge, vcCosLargeQx, vcExp2BatchLimit,
+    vcCount
+};
+
+alignas (16) inline constexpr Both vectorConstants[vcCount] = {
+    -0.0, shifter, 1.0, 0.5, 64.0, 1.0 / 64.0, exp2Limit, trigLimit,
+    e1, e2, e3, e4, e5, e6,
+    invHalfPi, halfPi1, halfPi1t, lostLimit,
+    s1, s2, s3, s4, s5, s6,
+    c1, c2, c3, c4, c5, c6,
+    cosSmall, cosLarge, cosLargeQx, 126.0 // 2^x stays a normal float
+};
+
+// The table through a pointer the compiler cannot see through: it then reads
+// each constant as a memory operand instead of rebuilding it from a scalar at
+// every use.
+struct Constants
+{
+    const Both* table;
+    Constants() noexcept : table (vectorConstants) { __asm__ ("" : "+r" (table)); }
+    __m128d operator[] (int i) const noexcept { return _mm_load_pd (table[i].v); }
+};
+
+inline __m128d add (__m128d a, __m128d b) noexcept { return _mm_add_pd (a, b); }
+inline __m128d sub (__m128d a, __m128d b) noexcept { return _mm_sub_pd (a, b); }
+inline __m128d mul (__m128d a, __m128d b) noexcept { return _mm_mul_pd (a, b); }
+inline __m128d select (__m128d mask, __m128d a, __m128d b) noexcept
+{
+    return _mm_or_pd (_mm_and_pd (mask, a), _mm_andnot_pd (mask, b));
+}
+inline __m128d loadTwo (const float* x) noexcept
+{
+    return _mm_cvtps_pd (_mm_castsi128_ps (_mm_loadl_epi64 (reinterpret_cast<const __m128i*> (x))));
+}
+inline void storeTwo (float* y, __m128d v) noexcept { _mm_storel_pi (reinterpret_cast<__m64*> (y), _mm_cvtpd_ps (v)); }
+inline bool bothBelow (__m128d a, __m128d limit) noexcept { return _mm_movemask_pd (_mm_cmplt_pd (a, limit)) == 3; }
+
+// True when neither lane lies near a float tie (nearFloatTie with tieMargin):
+// (dropped - (2^28 - margin)) mod 2^29 <= 2 margin, on the low 32 bits of each
+// lane, which hold the 29 dropped bits. Results below the normal floats never
+// reach here: the fast ranges are cut so that none is (exp2), or the results
+// equal their arguments so closely that rounding cannot tell (sin, tan of tiny
+// arguments); the test over every float shows it.
+inline bool neitherNearTie (__m128d v) noexcept
+{
+    const __m128i offset = _mm_and_si128 (_mm_sub_epi32 (_mm_castpd_si128 (v), _mm_set1_epi32 ((int) (0x10000000u - tieMargin))),
+                                          _mm_set1_epi32 (0x1FFFFFFF));
+    const __m128i near = _mm_cmplt_epi32 (offset, _mm_set1_epi32 ((int) (2 * tieMargin + 1)));
+    return (_mm_movemask_ps (_mm_castsi128_ps (near)) & 5) == 0;
+}
+
+// The whole number held in the low bits of x + 1.5 x 2^52, per lane.
+inline __m128i integerOf (__m128d shifted) noexcept
+{
+    return _mm_sub_epi64 (_mm_castpd_si128 (shifted), _mm_set1_epi64x (0x4338000000000000ll));
+}
+
+// All ones in the lanes whose integer has the given bit (1 or 2) set.
+inline __m128d laneHasBit (__m128i k, int bit) noexcept
+{
+    const __m128i b = _mm_set1_epi32 (bit);
+    const __m128i low = _mm_cmpeq_epi32 (_mm_and_si128 (k, b), b);
+    return _mm_castsi128_pd (_mm_shuffle_epi32 (low, _MM_SHUFFLE (2, 2, 0, 0)));
+}
+
+inline __m128d exp2MinusOneSmall (__m128d r, const Constants& c) noexcept
+{
+    __m128d p = mul (r, c[vcE6]);
+    p = mul (r, add (c[vcE5], p));
+    p = mul (r, add (c[vcE4], p));
+    p = mul (r, add (c[vcE3], p));
+    p = mul (r, add (c[vcE2], p));
+    return mul (r, add (c[vcE1], p));
+}
+
+inline __m128d sinKernel (__m128d x, const Constants& c) noexcept
+{
+    const __m128d z = mul (x, x);
+    const __m128d v = mul (z, x);
+    __m128d r = mul (z, c[vcS6]);
+    r = mul (z, add (c[vcS5], r));
+    r = mul (z, add (c[vcS4], r));
+    r = add (c[vcS2], mul (z, add (c[vcS3], r)));
+    return add (x, mul (v, add (c[vcS1], mul (z, r))));
+}
+
+inline __m128d cosKernel (__m128d x, const Constants& c) noexcept
+{
+    const __m128d z = mul (x, x);
+    __m128d r = mul (z, c[vcC6]);
+    r = mul (z, add (c[vcC5], r));
+    r = mul (z, add (c[vcC4], r));
+    r = mul (z, add (c[vcC3], r));
+    r = mul (z, add (c[vcC2], r));
+    r = mul (z, add (c[vcC1], r));
+    const __m128d ax = _mm_andnot_pd (c[vcSignMask], x);
+    const __m128d halfZ = mul (c[vcHalf], z);
+    const __m128d zr = mul (z, r);
+    const __m128d small = sub (c[vcOne], sub (halfZ, zr));
+    const __m128i cutBits = _mm_and_si128 (_mm_sub_epi64 (_mm_castpd_si128 (ax), _mm_set1_epi64x ((int64_t) quarterBits)),
+                                           _mm_set1_epi64x ((int64_t) highWordMask));
+    const __m128d qx = select (_mm_cmpgt_pd (ax, c[vcCosLarge]), c[vcCosLargeQx], _mm_castsi128_pd (cutBits));
+    const __m128d large = sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
+    return select (_mm_cmplt_pd (ax, c[vcCosSmall]), small, large);
+}
+
+// x = k pi/2 + r as reduceHalfPi; false when a lane needs the scalar way.
+inline bool reduceHalfPi (__m128d x, __m128i& k, __m128d& r, const Constants& c) noexcept
+{
+    if (! bothBelow (_mm_andnot_pd (c[vcSignMask], x), c[vcTrigLimit]))
+        return false;
+    const __m128d shifted = add (mul (x, c[vcInvHalfPi]), c[vcShifter]);
+    const __m128d kd = sub (shifted, c[vcShifter]);
+    k = integerOf (shifted);
+    r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
+    const __m128d lost = _mm_and_pd (_mm_cmpneq_pd (kd, _mm_setzero_pd()),
+                                     _mm_cmplt_pd (_mm_andnot_pd (c[vcSignMask], r), c[vcLostLimit]));
+    return _mm_movemask_pd (lost) == 0;
+}
+
+// The rare pairs outside the fast range, kept out of the loops.
+__attribute__ ((noinline)) inline void exp2Pair (const float* x, float* y) noexcept
+{
+    y[0] = exactmath::exp2 (x[0]);
+    y[1] = exactmath::exp2 (x[1]);
+}
+__attribute__ ((noinline)) inline void sinPair (const float* x, float* y) noexcept
+{
+    y[0] = exactmath::sin (x[0]);
+    y[1] = exactmath::sin (x[1]);
+}
+__attribute__ ((noinline)) inline void tanPair (const float* x, float* y) noexcept
+{
+    y[0] = exactmath::tan (x[0]);
+    y[1] = exactmath::tan (x[1]);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same four arguments at a time, for processors with AVX2 (chosen at run
+// time). Lane for lane the same operations again; no fused multiply-add.
+#define T617_AVX2 __attribute__ ((target ("avx2")))
+T617_AVX2 inline __m256d load4 (const Both& c) noexcept { return _mm256_broadcast_pd (reinterpret_cast<const __m128d*> (c.v)); }
+
+struct Constants4
+{
+    const Both* table;
+    Constants4() noexcept : table (vectorConstants) { __asm__ ("" : "+r" (table)); }
+    T617_AVX2 __m256d operator[] (int i) const noexcept { return load4 (table[i]); }
+};
+
+T617_AVX2 inline __m256d add (__m256d a, __m256d b) noexcept { return _mm256_add_pd (a, b); }
+T617_AVX2 inline __m256d sub (__m256d a, __m256d b) noexcept { return _mm256_sub_pd (a, b); }
+T617_AVX2 inline __m256d mul (__m256d a, __m256d b) noexcept { return _mm256_mul_pd (a, b); }
+T617_AVX2 inline __m256d select (__m256d mask, __m256d a, __m256d b) noexcept { return _mm256_blendv_pd (b, a, mask); }
+T617_AVX2 inline __m256d loadFour (const float* x) noexcept { return _mm256_cvtps_pd (_mm_loadu_ps (x)); }
+T617_AVX2 inline void storeFour (float* y, __m256d v) noexcept { _mm_storeu_ps (y, _mm256_cvtpd_ps (v)); }
+T617_AVX2 inline bool allBelow (__m256d a, __m256d limit) noexcept
+{
+    return _mm256_movemask_pd (_mm256_cmp_pd (a, limit, _CMP_LT_OQ)) == 15;
+}
+T617_AVX2 inline bool noneNearTie (__m256d v) noexcept
+{
+    const __m256i offset = _mm256_and_si256 (
+        _mm256_sub_epi32 (_mm256_castpd_si256 (v), _mm256_set1_epi32 ((int) (0x10000000u - tieMargin))),
+        _mm256_set1_epi32 (0x1FFFFFFF));
+    const __m256i near = _mm256_cmpgt_epi32 (_mm256_set1_epi32 ((int) (2 * tieMargin + 1)), offset);
+    return (_mm256_movemask_ps (_mm256_castsi256_ps (near)) & 0x55) == 0;
+}
+T617_AVX2 inline __m256i integerOf (__m256d shifted) noexcept
+{
+    return _mm256_sub_epi64 (_mm256_castpd_si256 (shifted), _mm256_set1_epi64x (0x4338000000000000ll));
+}
+T617_AVX2 inline __m256d laneHasBit (__m256i k, int bit) noexcept
+{
+    const __m256i b = _mm256_set1_epi64x (bit);
+    return _mm256_castsi256_pd (_mm256_cmpeq_epi64 (_mm256_and_si256 (k, b), b));
+}
+
+T617_AVX2 inline __m256d exp2MinusOneSmall (__m256d r, const Constants4& c) noexcept
+{
+    __m256d p = mul (r, c[vcE6]);
+    p = mul (r, add (c[vcE5], p));
+    p = mul (r, add (c[vcE4], p));
+    p = mul (r, add (c[vcE3], p));
+    p = mul (r, add (c[vcE2], p));
+    return mul (r, add (c[vcE1], p));
+}
+
+T617_AVX2 inline __m256d sinKernel (__m256d x, const Constants4& c) noexcept
+{
+    const __m256d z = mul (x, x);
+    const __m256d v = mul (z, x);
+    __m256d r = mul (z, c[vcS6]);
+    r = mul (z, add (c[vcS5], r));
+    r = mul (z, add (c[vcS4], r));
+    r = add (c[vcS2], mul (z, add (c[vcS3], r)));
+    return add (x, mul (v, add (c[vcS1], mul (z, r))));
+}
+
+T617_AVX2 inline __m256d cosKernel (__m256d x, const Constants4& c) noexcept
+{
+    const __m256d z = mul (x, x);
+    __m256d r = mul (z, c[vcC6]);
+    r = mul (z, add (c[vcC5], r));
+    r = mul (z, add (c[vcC4], r));
+    r = mul (z, add (c[vcC3], r));
+    r = mul (z, add (c[vcC2], r));
+    r = mul (z, add (c[vcC1], r));
+    const __m256d ax = _mm256_andnot_pd (c[vcSignMask], x);
+    const __m256d halfZ = mul (c[vcHalf], z);
+    const __m256d zr = mul (z, r);
+    const __m256d small = sub (c[vcOne], sub (halfZ, zr));
+    const __m256i cutBits = _mm256_and_si256 (_mm256_sub_epi64 (_mm256_castpd_si256 (ax), _mm256_set1_epi64x ((int64_t) quarterBits)),
+                                              _mm256_set1_epi64x ((int64_t) highWordMask));
+    const __m256d qx = select (_mm256_cmp_pd (ax, c[vcCosLarge], _CMP_GT_OQ), c[vcCosLargeQx], _mm256_castsi256_pd (cutBits));
+    const __m256d large = sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
+    return select (_mm256_cmp_pd (ax, c[vcCosSmall], _CMP_LT_OQ), small, large);
+}
+
+T617_AVX2 inline bool reduceHalfPi (__m256d x, __m256i& k, __m256d& r, const Constants4& c) noexcept
+{
+    if (! allBelow (_mm256_andnot_pd (c[vcSignMask], x), c[vcTrigLimit]))
+        return false;
+    const __m256d shifted = add (mul (x, c[vcInvHalfPi]), c[vcShifter]);
+    const __m256d kd = sub (shifted, c[vcShifter]);
+    k = integerOf (shifted);
+    r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
+    const __m256d lost = _mm256_and_pd (_mm256_cmp_pd (kd, _mm256_setzero_pd(), _CMP_NEQ_UQ),
+                                        _mm256_cmp_pd (_mm256_andnot_pd (c[vcSignMask], r), c[vcLostLimit], _CMP_LT_OQ));
+    return _mm256_movemask_pd (lost) == 0;
+}
+
+// Each returns how many arguments it did (a multiple of four); the caller does
+// the rest.
+T617_AVX2 inline int exp2Batch4 (const float* x, float* y, int n) noexcept
+{
+    const Constants4 c;
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+    {
+        const __m256d xd = loadFour (x + i);
+        if (! allBelow (_mm256_andnot_pd (c[vcSignMask], xd), c[vcExp2BatchLimit]))
+        {
+            exp2Pair (x + i, y + i);
+            exp2Pair (x + i + 2, y + i + 2);
+            continue;
+        }
+        const __m256d shifted = add (mul (xd, c[vc64]), c[vcShifter]);
+        const __m256d kd = sub (shifted, c[vcShifter]);
+        const __m256d r = sub (xd, mul (kd, c[vcInv64]));
+        const __m256i k = integerOf (shifted);
+        const __m256d t = _mm256_i64gather_pd (exp2Table, _mm256_and_si256 (k, _mm256_set1_epi64x (63)), 8);
+        const __m256i biased = _mm256_add_epi64 (k, _mm256_set1_epi64x (1023 * 64));
+        const __m256d scale = _mm256_castsi256_pd (_mm256_slli_epi64 (_mm256_srli_epi64 (biased, 6), 52));
+        const __m256d q = exp2MinusOneSmall (r, c);
+        const __m256d v = mul (add (t, mul (t, q)), scale);
+        if (! noneNearTie (v))
+        {
+            exp2Pair (x + i, y + i);
+            exp2Pair (x + i + 2, y + i + 2);
+            continue;
+        }
+        storeFour (y + i, v);
+    }
+    return i;
+}
+
+T617_AVX2 inline int sinBatch4 (const float* x, float* y, int n) noexcept
+{
+    const Constants4 c;
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+    {
+        __m256i k;
+        __m256d r;
+        if (! reduceHalfPi (loadFour (x + i), k, r, c))
+        {
+            sinPair (x + i, y + i);
+            sinPair (x + i + 2, y + i + 2);
+            continue;
+        }
+        const __m256d v = select (laneHasBit (k, 1), cosKernel (r, c), sinKernel (r, c));
+        const __m256d sign = _mm256_and_pd (laneHasBit (k, 2), c[vcSignMask]);
+        const __m256d s = _mm256_xor_pd (v, sign);
+        if (! noneNearTie (s))
+        {
+            sinPair (x + i, y + i);
+            sinPair (x + i + 2, y + i + 2);
+            continue;
+        }
+        storeFour (y + i, s);
+    }
+    return i;
+}
+
+T617_AVX2 inline int tanBatch4 (const float* x, float* y, int n) noexcept
+{
+    const Constants4 c;
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+    {
+        __m256i k;
+        __m256d r;
+        if (! reduceHalfPi (loadFour (x + i), k, r, c))
+        {
+            tanPair (x + i, y + i);
+            tanPair (x + i + 2, y + i + 2);
+            continue;
+        }
+        const __m256d s = sinKernel (r, c);
+        const __m256d co = cosKernel (r, c);
+        const __m256d odd = laneHasBit (k, 1);
+        const __m256d minusCo = _mm256_xor_pd (co, c[vcSignMask]);
+        const __m256d v = _mm256_div_pd (select (odd, minusCo, s), select (odd, s, co));
+        if (! noneNearTie (v))
+        {
+            tanPair (x + i, y + i);
+            tanPair (x + i + 2, y + i + 2);
+            continue;
+        }
+        storeFour (y + i, v);
+    }
+    return i;
+}
+#undef T617_AVX2
+
+// Reads the processor's features, set up by the runtime before main: no lock.
+inline bool hasAvx2() noexcept { return __builtin_cpu_supports ("avx2"); }
+#else
+inline bool hasAvx2() noexcept { return false; }
+inline int exp2Batch4 (const float*, float*, int) noexcept { return 0; }
+inline int sinBatch4 (const float*, float*, int) noexcept { return 0; }
+inline int tanBatch4 (const float*, float*, int) noexcept { return 0; }
+#endif
+} // namespace detail
+#endif
+
+inline void exp2Batch (const float* x, float* y, int n) noexcept
+{
+    int i = 0;
+#if defined(__SSE2__)
+    using namespace detail;
+    if (hasAvx2())
+        i = exp2Batch4 (x, y, n);
+    const Constants c;
+    for (; i + 2 <= n; i += 2)
+    {
+        const __m128d xd = loadTwo (x + i);
+        if (! bothBelow (_mm_andnot_pd (c[vcSignMask], xd), c[vcExp2BatchLimit]))
+        {
+            exp2Pair (x + i, y + i);
+            continue;
+        }
+        const __m128d shifted = add (mul (xd, c[vc64]), c[vcShifter]);
+        const __m128d kd = sub (shifted, c[vcShifter]);
+        const __m128d r = sub (xd, mul (kd, c[vcInv64]));
+        const __m128i k = integerOf (shifted);
+        const int k0 = _mm_cvtsi128_si32 (k) & 63;
+        const int k1 = _mm_cvtsi128_si32 (_mm_srli_si128 (k, 8)) & 63;
+        const __m128d t = _mm_loadh_pd (_mm_load_sd (exp2Table + k0), exp2Table + k1);
+        // 2^floor(k / 64): k + 1023 x 64 is positive for |k| <= 64000.
+        const __m128i biased = _mm_add_epi64 (k, _mm_set1_epi64x (1023 * 64));
+        const __m128d scale = _mm_castsi128_pd (_mm_slli_epi64 (_mm_srli_epi64 (biased, 6), 52));
+        const __m128d q = exp2MinusOneSmall (r, c);
+        const __m128d v = mul (add (t, mul (t, q)), scale);
+        if (! neitherNearTie (v))
+        {
+            exp2Pair (x + i, y + i);
+            continue;
+        }
+        storeTwo (y + i, v);
+    }
+#endif
+    for (; i < n; ++i)
+        y[i] = exactmath::exp2 (x[i]);
+}
+
+inline void sinBatch (const float* x, float* y, int n) noexcept
+{
+    int i = 0;
+#if defined(__SSE2__)
+    using namespace detail;
+    if (hasAvx2())
+        i = sinBatch4 (x, y, n);
+    const Constants c;
+    for (; i + 2 <= n; i += 2)
+    {
+        __m128i k;
+        __m128d r;
+        if (! reduceHalfPi (loadTwo (x + i), k, r, c))
+        {
+            sinPair (x + i, y + i);
+            continue;
+        }
+        const __m128d v = select (laneHasBit (k, 1), cosKernel (r, c), sinKernel (r, c));
+        const __m128d sign = _mm_and_pd (laneHasBit (k, 2), c[vcSignMask]);
+        const __m128d s = _mm_xor_pd (v, sign);
+        if (! neitherNearTie (s))
+        {
+            sinPair (x + i, y + i);
+            continue;
+        }
+        storeTwo (y + i, s);
+    }
+#endif
+    for (; i < n; ++i)
+        y[i] = exactmath::sin (x[i]);
+}
+
+inline void tanBatch (const float* x, float* y, int n) noexcept
+{
+    int i = 0;
+#if defined(__SSE2__)
+    using namespace detail;
+    if (hasAvx2())
+        i = tanBatch4 (x, y, n);
+    const Constants c;
+    for (; i + 2 <= n; i += 2)
+    {
+        __m128i k;
+        __m128d r;
+        if (! reduceHalfPi (loadTwo (x + i), k, r, c))
+        {
+            tanPair (x + i, y + i);
+            continue;
+        }
+        const __m128d s = sinKernel (r, c);
+        const __m128d co = cosKernel (r, c);
+        const __m128d odd = laneHasBit (k, 1);
+        const __m128d minusCo = _mm_xor_pd (co, c[vcSignMask]);
+        const __m128d v = _mm_div_pd (select (odd, minusCo, s), select (odd, s, co));
+        if (! neitherNearTie (v))
+        {
+            tanPair (x + i, y + i);
+            continue;
+        }
+        storeTwo (y + i, v);
+    }
+#endif
+    for (; i < n; ++i)
+        y[i] = exactmath::tan (x[i]);
+}
+} // namespace t617::exactmath
