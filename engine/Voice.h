@@ -174,6 +174,20 @@ private:
     template <bool hybrid, int filterKind, bool analogFilter>
     int renderSources (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept;
 
+    // The passes of renderSources, in order (VoiceSources.cpp), handing the
+    // chunk's per-sample values on in Frames.
+    struct Frames;
+    template <bool hybrid>
+    int controlPass (const Block& b, int count, const float* modLfo, Frames& frames, bool& ended) noexcept;
+    void modulationPass (const Block& b, int n, Frames& frames) noexcept;
+    template <bool hybrid>
+    bool cutoffPass (const Block& b, int n, Frames& frames) noexcept;
+    template <int filterKind>
+    void warpedCutoffPass (const Block& b, int n, bool cutoffMoves, const Frames& frames, FilterLane lane) noexcept;
+    void frequencyPass (const Block& b, int n, Frames& frames) noexcept;
+    template <bool hybrid, bool analogFilter>
+    void sourcesPass (const Block& b, int n, int count, const Frames& frames, FilterLane lane) noexcept;
+
     using SourcesLoop = int (Voice::*) (const Block&, int, const float*, FilterLane);
     static SourcesLoop sourcesLoopFor (const EngineParams& params) noexcept;
 

@@ -1,0 +1,110 @@
+// What the voice's render code shares between its files (Voice.cpp, the wave
+// loop and the source passes): constants, small float helpers, the record a
+// render call computes before its first sample, and the per-sample values one
+// chunk hands from pass to pass. Internal to the voice; nothing else includes it.
+#pragma once
+
+#include "engine/Voice.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace t617
+{
+namespace voicerender
+{
+constexpr float pi = 3.1415927f;
+constexpr float twoPi = 6.2831855f;
+constexpr float inv255 = 1.0f / 255.0f;
+constexpr float quietLevel = 0.0001f;   // below this an oscillator, noise or "Hybrid" tail counts as off
+constexpr float outputScale = 0.42f;
+
+enum VibratoShape
+{
+    vibSine = 0,
+    vibTriangle = 1,
+    vibSawUp = 2,
+    vibSawDown = 3,
+    vibSquare = 4,
+    vibSampleHold = 5
+};
+
+// Levels that have decayed far below audibility are set to 0, so that no state
+// drifts into the subnormal range; a broken value also restarts from 0.
+inline void flushTiny (float& v) noexcept
+{
+    if (! (std::abs (v) >= 1.0e-20f && std::abs (v) <= 1.0e20f))
+        v = 0.0f;
+}
+
+inline float clampUnit (float v) noexcept
+{
+    if (! (v >= 0.0f))
+        return 0.0f; // also NaN
+    return v < 1.0f ? v : 1.0f;
+}
+
+inline uint32_t bitsOf (float x) noexcept
+{
+    uint32_t b;
+    std::memcpy (&b, &x, sizeof b);
+    return b;
+}
+
+// a where mask is all ones, b where it is 0: a select the compiler vectorises.
+inline float selectBits (uint32_t mask, float a, float b) noexcept
+{
+    const uint32_t r = (bitsOf (a) & mask) | (bitsOf (b) & ~mask);
+    float f;
+    std::memcpy (&f, &r, sizeof f);
+    return f;
+}
+
+// Samples rendered per pass of the inner loop (the engine's sub-block size).
+constexpr int chunkSize = 32;
+static_assert (chunkSize % laneCount == 0, "the input stage runs over whole groups of lanes");
+} // namespace voicerender
+
+//==============================================================================
+// Everything a render call computes once, before its first sample.
+struct Voice::Block
+{
+    const EngineParams* params = nullptr;
+    double glideCoef = 1.0;
+    float velCut = 0.0f, velAmp = 1.0f, cutBase = 0.0f, cutCeil = 0.0f;
+    float vibInc = 0.0f, wheelVibrato = 0.0f;
+    int clockPeriod = 1;
+    float ampSmooth = 1.0f, cutSmooth = 1.0f;
+    int mode = 0;
+    int vexPeriod = 1;
+    WaveSettings waveA, waveB;
+    voiceosc::AnalogOscillator::Settings an;
+    bool analogDirect = false;
+    float driftDepth = 0.0f;
+    bool noiseOn = false;
+    int hpfMode = 1;
+    float hpfCoef = 0.0f;
+    float romRate = 1.0f;
+    const uint16_t* rom = nullptr;
+    VoiceFilter::Setup filterSetup;
+    int driftPeriod = 1;
+    bool vibratoUsed = false, freqUsed = false;
+    float bendSemitones = 0.0f;
+    float mwCutTerm = 0.0f; // modAmount x "mwCut" x 48
+};
+
+// The per-sample values of one chunk, in the order the passes fill them: the
+// control state (pass 1), the modulated pitch, cutoff and amplitude (passes 2
+// and 3), the oscillator frequency (pass 4).
+struct Voice::Frames
+{
+    static constexpr int chunkSize = voicerender::chunkSize;
+    float glidedAt[chunkSize], driftAt[chunkSize], fadeAt[chunkSize], vibPhaseAt[chunkSize], vibHeldAt[chunkSize];
+    float modEnvRawAt[chunkSize], filterEnvAt[chunkSize], modEnvAt[chunkSize], ampLevelAt[chunkSize];
+    float noiseAt[chunkSize], mAt[chunkSize];
+    bool cutoffUpdateAt[chunkSize], vexMarkAt[chunkSize];
+    float lfoAt[chunkSize], coreAt[chunkSize], fullAt[chunkSize], cutoffAt[chunkSize], amplitudeAt[chunkSize];
+    float freqAt[chunkSize];
+};
+} // namespace t617

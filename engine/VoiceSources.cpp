@@ -1,0 +1,441 @@
+// The voice's render loop up to the filter, as a sequence of passes over a
+// chunk of at most 32 samples, each a short loop: the serial control state first
+// (glide, drift, vibrato clock, envelopes, random draws, all in the order of the
+// per-sample steps), then pure per-sample maps (pitch, cutoff, frequency, the
+// filter's warped cutoff), the wavetable oscillators, and last the other sources
+// and the filter's input. The filter's feedback chain runs afterwards, over the
+// whole chunk. Every value is computed by the same operations as in a single
+// per-sample loop, so the result is the same. Short loops let the processor
+// overlap the long chains of the transcendental functions from sample to sample
+// (one long loop body does not), and let the compiler vectorise the maps.
+#include "engine/ExactMathBatch.h"
+#include "engine/FloatMath.h"
+#include "engine/VoiceRandom.h"
+#include "engine/VoiceRendering.h"
+#include "engine/VoiceWaveLoop.h"
+
+namespace t617
+{
+using namespace voicerender;
+
+//==============================================================================
+// Pass 1: the serial control state, up to the end of the voice. Returns the
+// number of samples to render, fewer than count when the voice ended.
+template <bool hybrid>
+[[gnu::always_inline]] inline int Voice::controlPass (const Block& b, int count, const float* modLfo, Frames& frames,
+                                                      bool& ended) noexcept
+{
+    const EngineParams& params = *b.params;
+    int n = count;
+    double glidePitch = pitch;
+    const double glideTarget = (double) targetPitch;
+    const double glideCoef = b.glideCoef;
+    float drift = driftValue, driftGoal = driftTarget;
+    int32_t driftCount = driftCountdown;
+    float vibPh = vibPhase, vibHold = vibHeld, vibT = vibTime;
+    uint32_t rng = random;
+    Envelope amp = ampEnv, fenv = filterEnv, menv = modEnv;
+    int32_t clock = envClock;
+    float holdAmp = heldAmp, holdFilter = heldFilter, holdMod = heldMod;
+    float smoothA = smoothAmp;
+    int32_t vexCount = vexCountdown;
+    const float l1Delay = params.l1Delay, l1Fade = params.l1Fade, noiseLevel = params.noiseLevel;
+    const float vibInc = b.vibInc, ampSmooth = b.ampSmooth, dt = invSampleRate;
+    const bool vexMode = b.mode == voiceosc::vex, noiseOn = b.noiseOn;
+
+    for (int i = 0; i < count; ++i)
+    {
+        glidePitch += (glideTarget - glidePitch) * glideCoef;
+        frames.glidedAt[i] = (float) glidePitch;
+
+        if (--driftCount <= 0)
+        {
+            driftCount = b.driftPeriod;
+            driftGoal = voiceRandomDraw (rng);
+        }
+        drift += (driftGoal - drift) * 0.00005f;
+        frames.driftAt[i] = drift;
+
+        // The delay and fade shape the programmed vibrato depths only.
+        float fade = 0.0f;
+        if (vibT >= l1Delay)
+        {
+            if (l1Fade <= 0.001f)
+                fade = 1.0f;
+            else
+            {
+                const float f = (vibT - l1Delay) / l1Fade;
+                fade = f < 1.0f ? f : 1.0f;
+            }
+        }
+        frames.fadeAt[i] = fade;
+        vibT += dt;
+
+        // The shape reads the phase and held value before the advance.
+        frames.vibPhaseAt[i] = vibPh;
+        frames.vibHeldAt[i] = vibHold;
+        vibPh += vibInc;
+        if (vibPh >= 1.0f)
+        {
+            vibPh -= 1.0f;
+            vibHold = voiceRandomDraw (rng);
+        }
+
+        amp.step();
+        fenv.step();
+        menv.step();
+        frames.modEnvRawAt[i] = menv.value;
+        frames.mAt[i] = modLfo != nullptr ? modLfo[i] : 0.0f;
+
+        if constexpr (hybrid)
+        {
+            bool tick = false;
+            if (--clock <= 0)
+            {
+                clock = b.clockPeriod;
+                holdAmp = fmath::roundHalfAwayFast (amp.value * 255.0f) * inv255;
+                holdFilter = fmath::roundHalfAwayFast (fenv.value * 255.0f) * inv255;
+                holdMod = fmath::roundHalfAwayFast (menv.value * 255.0f) * inv255;
+                tick = true;
+            }
+            frames.cutoffUpdateAt[i] = tick;
+            frames.filterEnvAt[i] = holdFilter;
+            frames.modEnvAt[i] = holdMod;
+            smoothA += (holdAmp - smoothA) * ampSmooth;
+            frames.ampLevelAt[i] = smoothA;
+        }
+        else
+        {
+            frames.cutoffUpdateAt[i] = true;
+            frames.filterEnvAt[i] = fenv.value;
+            frames.modEnvAt[i] = menv.value;
+            frames.ampLevelAt[i] = amp.value;
+        }
+
+        bool vexMark = false;
+        if (vexMode && --vexCount <= 0)
+        {
+            vexCount = b.vexPeriod;
+            vexMark = true;
+        }
+        frames.vexMarkAt[i] = vexMark;
+
+        if (noiseOn)
+            frames.noiseAt[i] = voiceRandomDraw (rng) * noiseLevel;
+
+        // End of the voice: "Clean" ends with its envelope, "Hybrid" once
+        // the smoothed level has faded too.
+        if (amp.isIdle() && (! hybrid || smoothA < quietLevel))
+        {
+            n = i + 1;
+            ended = true;
+            break;
+        }
+    }
+
+    pitch = glidePitch;
+    driftValue = drift;
+    driftTarget = driftGoal;
+    driftCountdown = driftCount;
+    vibPhase = vibPh;
+    vibHeld = vibHold;
+    vibTime = vibT;
+    random = rng;
+    ampEnv = amp;
+    filterEnv = fenv;
+    modEnv = menv;
+    envClock = clock;
+    heldAmp = holdAmp;
+    heldFilter = holdFilter;
+    heldMod = holdMod;
+    smoothAmp = smoothA;
+    vexCountdown = vexCount;
+    return n;
+}
+
+// Pass 2: vibrato shape, pitch, cutoff candidate and amplitude.
+[[gnu::always_inline]] inline void Voice::modulationPass (const Block& b, int n, Frames& frames) noexcept
+{
+    const EngineParams& params = *b.params;
+    switch (b.vibratoUsed ? params.l1Wave : -1)
+    {
+        case vibSine:
+            for (int i = 0; i < n; ++i)
+                frames.lfoAt[i] = twoPi * frames.vibPhaseAt[i];
+            exactmath::sinBatch (frames.lfoAt, frames.lfoAt, n);
+            break;
+        case vibTriangle:
+            for (int i = 0; i < n; ++i)
+                frames.lfoAt[i] = 1.0f - 4.0f * std::abs (frames.vibPhaseAt[i] - 0.5f);
+            break;
+        case vibSawUp:
+            for (int i = 0; i < n; ++i)
+                frames.lfoAt[i] = 2.0f * frames.vibPhaseAt[i] - 1.0f;
+            break;
+        case vibSawDown:
+            for (int i = 0; i < n; ++i)
+                frames.lfoAt[i] = 1.0f - 2.0f * frames.vibPhaseAt[i];
+            break;
+        case vibSquare:
+            for (int i = 0; i < n; ++i)
+                frames.lfoAt[i] = frames.vibPhaseAt[i] < 0.5f ? 1.0f : -1.0f;
+            break;
+        case vibSampleHold:
+            for (int i = 0; i < n; ++i)
+                frames.lfoAt[i] = frames.vibHeldAt[i];
+            break;
+        default:
+            for (int i = 0; i < n; ++i)
+                frames.lfoAt[i] = 0.0f;
+            break;
+    }
+
+    const float l1Pitch = params.l1Pitch, l1Cut = params.l1Cut, l1Amp = params.l1Amp;
+    const float modPitch = params.modPitch, fltKey = params.fltKey, fltEnv = params.fltEnv,
+                fltLfo = params.fltLfo;
+    const float offset = pitchOffset, bend = b.bendSemitones, wheel = b.wheelVibrato, depth = b.driftDepth;
+    const float cutBase = b.cutBase, velCut = b.velCut, mwCutTerm = b.mwCutTerm, velAmp = b.velAmp;
+    for (int i = 0; i < n; ++i)
+    {
+        const float lfo = frames.lfoAt[i], fade = frames.fadeAt[i], glided = frames.glidedAt[i];
+
+        // core drives the "Hybrid" wavetables, full (with drift) the rest.
+        const float core = glided + offset + bend + lfo * (fade * l1Pitch + wheel);
+        const float full = core + frames.driftAt[i] * depth;
+        const float modEnvPitch = modPitch * frames.modEnvRawAt[i];
+        frames.coreAt[i] = core + modEnvPitch;
+        frames.fullAt[i] = full + modEnvPitch;
+
+        // Key tracking follows the glided note alone.
+        frames.cutoffAt[i] = cutBase + (glided - 60.0f) * fltKey + frames.filterEnvAt[i] * fltEnv * 84.0f + velCut
+                      + frames.mAt[i] * fltLfo * 36.0f + lfo * l1Cut * fade * 24.0f + mwCutTerm;
+
+        const float tremolo = 1.0f - fade * l1Amp * (0.5f * lfo + 0.5f);
+        frames.amplitudeAt[i] = frames.ampLevelAt[i] * velAmp * tremolo;
+    }
+}
+
+// Pass 3: the cutoff pitch the filter hears (held between "Hybrid" clock ticks,
+// then smoothed). True when it moved away from the last warped one.
+template <bool hybrid>
+[[gnu::always_inline]] inline bool Voice::cutoffPass (const Block& b, int n, Frames& frames) noexcept
+{
+    bool cutoffMoves = false;
+    float cutPitch = cutoffPitch, smoothC = smoothCutoff;
+    const float ceiling = b.cutCeil, cutSmooth = b.cutSmooth;
+    const float previous = chunk.lastCutoff;
+    for (int i = 0; i < n; ++i)
+    {
+        if (frames.cutoffUpdateAt[i])
+        {
+            const float cp = frames.cutoffAt[i];
+            cutPitch = cp < ceiling ? cp : ceiling;
+        }
+        float cutoff = cutPitch;
+        if constexpr (hybrid)
+        {
+            if (smoothC < -999.0f)
+                smoothC = cutPitch;
+            smoothC += (cutPitch - smoothC) * cutSmooth;
+            cutoff = smoothC;
+        }
+        frames.cutoffAt[i] = cutoff;
+        cutoffMoves |= cutoff != previous;
+    }
+    cutoffPitch = cutPitch;
+    smoothCutoff = smoothC;
+    return cutoffMoves;
+}
+
+// Pass 4: the filter's warped cutoff into the lane. It is a pure function of
+// the cutoff: a chunk whose cutoff stands at the last one keeps it, any other
+// computes it for every sample.
+template <int filterKind>
+[[gnu::always_inline]] inline void Voice::warpedCutoffPass (const Block& b, int n, bool cutoffMoves, const Frames& frames,
+                                                            FilterLane lane) noexcept
+{
+    if (cutoffMoves)
+    {
+        float work[chunkSize];
+        for (int i = 0; i < n; ++i)
+            work[i] = (frames.cutoffAt[i] - 69.0f) / 12.0f;
+        exactmath::exp2Batch (work, work, n);
+        for (int i = 0; i < n; ++i)
+            work[i] = VoiceFilter::warpArgument<filterKind> (filter.limitedCutoff (440.0f * work[i], b.filterSetup),
+                                                             b.filterSetup);
+        if constexpr (filterKind == VoiceFilter::ladderKind || filterKind == VoiceFilter::stateVariableKind)
+            exactmath::tanBatch (work, work, n);
+        else if constexpr (filterKind == VoiceFilter::t617Kind)
+        {
+            for (int i = 0; i < n; ++i)
+                work[i] = 1.0f - exactmath::exp (work[i]);
+        }
+        for (int i = 0; i < n; ++i)
+            lane.w[i * lane.stride] = work[i];
+        chunk.lastCutoff = frames.cutoffAt[n - 1];
+        chunk.lastWarpedCutoff = work[n - 1];
+    }
+    else
+    {
+        for (int i = 0; i < n; ++i)
+            lane.w[i * lane.stride] = chunk.lastWarpedCutoff;
+    }
+}
+
+// Pass 4, continued: the oscillator frequency.
+[[gnu::always_inline]] inline void Voice::frequencyPass (const Block& b, int n, Frames& frames) noexcept
+{
+    if (b.freqUsed)
+    {
+        for (int i = 0; i < n; ++i)
+            frames.freqAt[i] = (frames.fullAt[i] - 69.0f) / 12.0f;
+        exactmath::exp2Batch (frames.freqAt, frames.freqAt, n);
+        for (int i = 0; i < n; ++i)
+            frames.freqAt[i] = 440.0f * frames.freqAt[i];
+    }
+    else
+    {
+        for (int i = 0; i < n; ++i)
+            frames.freqAt[i] = 0.0f;
+    }
+}
+
+// Pass 5: the sources, the pre-filter stage and the filter's input stage. The
+// filter itself runs after this, side by side with other voices' filters.
+template <bool hybrid, bool analogFilter>
+[[gnu::always_inline]] inline void Voice::sourcesPass (const Block& b, int n, int count, const Frames& frames,
+                                                       FilterLane lane) noexcept
+{
+    WaveLoop waveA (b.waveA, b, phaseA, accA, vexStepA, sampleRateF, romCacheA);
+    WaveLoop waveB (b.waveB, b, phaseB, accB, vexStepB, sampleRateF, romCacheB);
+    voiceosc::AnalogOscillator osc = analog;
+    float hpf = hpfState;
+    uint32_t noiseRandom = filter.noiseRandom;
+    const bool oscAOn = b.waveA.on, oscBOn = b.waveB.on, analogOn = b.an.analogOn || b.an.subOn;
+    const bool analogDirect = b.analogDirect, noiseOn = b.noiseOn;
+    const int hpfMode = b.hpfMode;
+    const float hpfCoef = b.hpfCoef;
+    const float outGain = gain;
+
+    float waveOutA[chunkSize], waveOutB[chunkSize], drivenAt[chunkSize], analogAt[chunkSize];
+    if (analogOn)
+        osc.processBlock (frames.freqAt, frames.mAt, frames.filterEnvAt, b.an, analogAt, n);
+    if (oscAOn)
+        waveA.block<hybrid> (frames.coreAt, frames.freqAt, frames.modEnvAt, frames.mAt, frames.vexMarkAt, waveOutA, n);
+    if (oscBOn)
+        waveB.block<hybrid> (frames.coreAt, frames.freqAt, frames.modEnvAt, frames.mAt, frames.vexMarkAt, waveOutB, n);
+
+    for (int i = 0; i < n; ++i)
+    {
+        float filterSum = 0.0f, directSum = 0.0f;
+        if (oscAOn)
+            filterSum += waveOutA[i];
+        if (oscBOn)
+            filterSum += waveOutB[i];
+
+        if (analogOn)
+        {
+            const float mix = analogAt[i];
+            if (analogDirect)
+                directSum += mix;
+            else
+                filterSum += mix;
+        }
+
+        if (noiseOn)
+            filterSum += frames.noiseAt[i];
+
+        // Pre-filter stage: "1" leaves the sum alone.
+        if (hpfMode != 1)
+        {
+            hpf += (filterSum - hpf) * hpfCoef;
+            if (hpfMode == 0)
+                filterSum += 0.8f * hpf;
+            else
+                filterSum -= hpf;
+        }
+
+        drivenAt[i] = VoiceFilter::drivenInput<analogFilter> (filterSum, b.filterSetup, noiseRandom);
+        chunk.direct[i] = directSum;
+    }
+
+    // The input stage's clip, four samples at a time (off the serial chain).
+    for (int i = n; i % laneCount != 0; ++i)
+        drivenAt[i] = 0.0f;
+    for (int i = 0; i < n; i += laneCount)
+    {
+        float shaped[laneCount];
+        lanes::store (shaped, VoiceFilter::shapedInput<analogFilter> (lanes::load<FloatLanes> (drivenAt + i)));
+        for (int j = 0; j < laneCount && i + j < n; ++j)
+            lane.x[(i + j) * lane.stride] = shaped[j];
+    }
+
+    for (int i = 0; i < n; ++i)
+        chunk.scale[i] = outGain * frames.amplitudeAt[i] * outputScale;
+
+    // A voice that ended inside the chunk leaves its lane quiet for the rest.
+    for (int i = n; i < count; ++i)
+    {
+        lane.x[i * lane.stride] = 0.0f;
+        lane.w[i * lane.stride] = lane.w[(n - 1) * lane.stride];
+    }
+
+    if (oscAOn)
+    {
+        phaseA = waveA.phase;
+        accA = waveA.acc;
+        vexStepA = waveA.vexStep;
+        wavePosA = waveA.pos;
+        if (hybrid)
+            waveA.keep (romCacheA);
+    }
+    if (oscBOn)
+    {
+        phaseB = waveB.phase;
+        accB = waveB.acc;
+        vexStepB = waveB.vexStep;
+        wavePosB = waveB.pos;
+        if (hybrid)
+            waveB.keep (romCacheB);
+    }
+    analog = osc;
+    hpfState = hpf;
+    filter.noiseRandom = noiseRandom;
+}
+
+//==============================================================================
+template <bool hybrid, int filterKind, bool analogFilter>
+int Voice::renderSources (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept
+{
+    Frames frames;
+    bool ended = false;
+    const int n = controlPass<hybrid> (b, count, modLfo, frames, ended);
+    modulationPass (b, n, frames);
+    const bool cutoffMoves = cutoffPass<hybrid> (b, n, frames);
+    warpedCutoffPass<filterKind> (b, n, cutoffMoves, frames, lane);
+    frequencyPass (b, n, frames);
+    sourcesPass<hybrid, analogFilter> (b, n, count, frames, lane);
+
+    chunk.count = n;
+    chunk.ended = ended;
+    chunk.outputGain = b.filterSetup.outputGain;
+    return n;
+}
+
+Voice::SourcesLoop Voice::sourcesLoopFor (const EngineParams& params) noexcept
+{
+    // One loop per engine, filter group and filter mode, without per-sample
+    // switches between them.
+    static constexpr SourcesLoop loops[2][4][2] = {
+        { { &Voice::renderSources<false, 0, false>, &Voice::renderSources<false, 0, true> },
+          { &Voice::renderSources<false, 1, false>, &Voice::renderSources<false, 1, true> },
+          { &Voice::renderSources<false, 2, false>, &Voice::renderSources<false, 2, true> },
+          { &Voice::renderSources<false, 3, false>, &Voice::renderSources<false, 3, true> } },
+        { { &Voice::renderSources<true, 0, false>, &Voice::renderSources<true, 0, true> },
+          { &Voice::renderSources<true, 1, false>, &Voice::renderSources<true, 1, true> },
+          { &Voice::renderSources<true, 2, false>, &Voice::renderSources<true, 2, true> },
+          { &Voice::renderSources<true, 3, false>, &Voice::renderSources<true, 3, true> } }
+    };
+    return loops[params.hybrid ? 1 : 0][VoiceFilter::kindOf (params.fltType)][params.fltAnalog ? 1 : 0];
+}
+} // namespace t617
