@@ -43,7 +43,7 @@ inline bool roundsSurely (double y) noexcept
 
 //==============================================================================
 // Fast double evaluations. Each is accurate to a few ulps of a double;
-// ExactMathTest measures them against an extended-precision reference.
+// FloatMathTest measures them against an extended-precision reference.
 namespace detail
 {
 inline double bitsToDouble (uint64_t b) noexcept

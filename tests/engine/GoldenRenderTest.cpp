@@ -155,7 +155,9 @@ struct GoldenFile
             std::printf ("[golden] %s: not bit for bit the reference (within tolerance is checked below)\n",
                          render.c_str());
         if (envSet ("CANTAVEL_GOLDEN_EXACT"))
+        {
             EXPECT_TRUE (same) << render << " differs in its bits from the reference";
+        }
     }
 
     void field (const std::string& render, const std::string& name, const std::vector<double>& actual,
