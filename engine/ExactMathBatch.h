@@ -157,7 +157,9 @@ inline bool reduceHalfPi (__m128d x, __m128i& k, __m128d& r, const Constants& c)
     r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
     const __m128d lost = _mm_and_pd (_mm_cmpneq_pd (kd, _mm_setzero_pd()),
                                      _mm_cmplt_pd (_mm_andnot_pd (c[vcSignMask], r), c[vcLostLimit]));
-    return _mm_movemask_pd (lost) == 0;
+    // The kernels give +0 for -0; a zero goes the scalar way, which keeps its sign.
+    const __m128d zero = _mm_cmpeq_pd (x, _mm_setzero_pd());
+    return _mm_movemask_pd (_mm_or_pd (lost, zero)) == 0;
 }
 
 // The rare pairs outside the fast range, kept out of the loops.
@@ -269,7 +271,8 @@ T617_AVX2 inline bool reduceHalfPi (__m256d x, __m256i& k, __m256d& r, const Con
     r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
     const __m256d lost = _mm256_and_pd (_mm256_cmp_pd (kd, _mm256_setzero_pd(), _CMP_NEQ_UQ),
                                         _mm256_cmp_pd (_mm256_andnot_pd (c[vcSignMask], r), c[vcLostLimit], _CMP_LT_OQ));
-    return _mm256_movemask_pd (lost) == 0;
+    const __m256d zero = _mm256_cmp_pd (x, _mm256_setzero_pd(), _CMP_EQ_OQ);
+    return _mm256_movemask_pd (_mm256_or_pd (lost, zero)) == 0;
 }
 
 // Each returns how many arguments it did (a multiple of four); the caller does

@@ -245,6 +245,8 @@ TEST (FloatMathTest, CheckedFunctionsEqualTheReferenceOverAllFloats)
         std::memcpy (&x, &b, sizeof x);
         args.push_back (x);
     }
+    for (const float zero : { 0.0f, -0.0f }) // at every place of a run of four, for the array versions
+        args.insert (args.end(), 4, zero);
     for (const float edge : { 0x1p-126f, 0x1p-12f, 1.0f, 1.5707964f, 87.0f, 126.0f, 150.0f, 700.0f, 1000.0f, 1024.0f })
         for (const float sign : { 1.0f, -1.0f })
         {
