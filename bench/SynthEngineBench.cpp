@@ -27,6 +27,7 @@ const t617::FactoryTables& factoryTables()
 }
 
 t617::EngineParams busyParams (int engine) { return t617::test::busyParams (factoryTables(), engine); }
+using t617::test::fullChain;
 
 void run (benchmark::State& state, const t617::EngineParams& params, const t617::MasterChainSettings& chain,
           int notes, bool releaseAndRest = false)
@@ -79,9 +80,9 @@ void run (benchmark::State& state, const t617::EngineParams& params, const t617:
     state.counters["voices"] = engine.statusVoiceCount;
 }
 
-void sixteenHybridVoices (benchmark::State& state) { run (state, busyParams (0), t617::test::fullChain(), 16); }
-void sixteenCleanVoices (benchmark::State& state) { run (state, busyParams (1), t617::test::fullChain(), 16); }
-void eightRomVoices (benchmark::State& state) { run (state, busyParams (2), t617::test::fullChain(), 8); }
+void sixteenHybridVoices (benchmark::State& state) { run (state, busyParams (0), fullChain(), 16); }
+void sixteenCleanVoices (benchmark::State& state) { run (state, busyParams (1), fullChain(), 16); }
+void eightRomVoices (benchmark::State& state) { run (state, busyParams (2), fullChain(), 8); }
 
 void idleEngine (benchmark::State& state)
 {
