@@ -1,5 +1,7 @@
 #include "processor/T617Processor.h"
 
+#include "editor/T617Editor.h"
+
 #include "engine/RomTables.h"
 #include "processor/BlockSettings.h"
 #include "processor/Parameters.h"
@@ -122,7 +124,7 @@ bool T617Processor::isMidiEffect() const { return false; }
 
 juce::AudioProcessorEditor* T617Processor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new T617Editor (*this);
 }
 
 bool T617Processor::hasEditor() const { return true; }

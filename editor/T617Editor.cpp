@@ -1,0 +1,113 @@
+#include "editor/T617Editor.h"
+
+#include "editor/window/PanelLayout.h"
+#include "editor/window/PresetPaths.h"
+#include "processor/T617Processor.h"
+
+using window::Control;
+
+T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
+    : juce::AudioProcessorEditor (p),
+      processor (p),
+      parameters (p.parameters),
+      rawValue (window::rawValuesOf (p.parameters)),
+      programs (p),
+      sizeMemory (clock),
+      presetFiles (programs, &window::getPresetsFolder, std::make_unique<window::AlertPrompts> (this)),
+      keyboard (p.keyboardState, juce::MidiKeyboardComponent::horizontalKeyboard),
+      about ("About Cantavel"),
+      bankPanel ("Preset banks")
+{
+    setLookAndFeel (&lookAndFeel);
+    setOpaque (true);
+
+    createControls();
+    wireControls();
+
+    sizeMemory.opened();
+    constrainer.setSizeLimits (window::minWidth, window::minHeight, window::maxWidth, window::maxHeight);
+    constrainer.setFixedAspectRatio (window::aspectRatio);
+    constrainer.onResizeEnd = [this] { storeSize(); };
+    setConstrainer (&constrainer);
+    setSize (window::designWidth, window::designHeight);
+    setResizable (true, true);
+    applyStoredSize();
+    sizeMemory.restored();
+
+    showEnvelopePage();
+    showFxPage();
+    rebuildPresetList();
+    timerCallback();
+    startTimerHz (30);
+}
+
+T617Editor::~T617Editor()
+{
+    stopTimer();
+    setLookAndFeel (nullptr);
+}
+
+void T617Editor::applyStoredSize()
+{
+    const auto size = window::openingSize (processor.editorW, processor.editorH);
+    setSize (size.x, size.y);
+}
+
+void T617Editor::storeSize()
+{
+    processor.editorW = getWidth();
+    processor.editorH = getHeight();
+}
+
+juce::AffineTransform T617Editor::getDesignTransform() const
+{
+    return window::designTransform (getWidth()).value_or (juce::AffineTransform());
+}
+
+
+//==============================================================================
+void T617Editor::timerCallback()
+{
+    scope.repaint();
+    for (auto wheel : { Control::pitchWheelControl, Control::modWheelControl })
+        if (auto* w = dynamic_cast<WheelControl*> (registry.get (wheel)))
+            w->refresh();
+
+    const auto visibility = window::readVisibilityInputs (rawValue, selectedTab (Control::fxTabs),
+                                                          selectedTab (Control::envelopeTabs));
+    window::applyVisibility (window::VisibilityStep::everyTick, visibility, registry.resolver());
+    showFxPage();
+    updateControlStates();
+
+    const auto actions = window::decideTimerActions (timerMemory, { processor.activeVoiceCount.load(),
+                                                                    juce::roundToInt (rawValue ("engine")),
+                                                                    juce::roundToInt (rawValue ("voiceMode")),
+                                                                    processor.bankVersion, processor.presetName });
+    if (actions.repaintVoiceCounter)
+        repaint (window::toWindowPixels (window::voiceCountArea, getDesignScale()));
+
+    if (actions.engineChanged)
+        window::applyVisibility (window::VisibilityStep::engineChanged, visibility, registry.resolver());
+
+    if (actions.repaintWindow)
+        repaint();
+
+    if (actions.rebuildPresetList)
+        rebuildPresetList();
+    else if (actions.refreshPresetName)
+        refreshPresetName();
+}
+
+//==============================================================================
+void T617Editor::mouseMove (const juce::MouseEvent& e)
+{
+    const auto position = window::toDesignUnits (e.position, getDesignScale());
+    setMouseCursor (window::hitsHeader (position, window::headerArea) ? juce::MouseCursor::PointingHandCursor
+                                                                      : juce::MouseCursor::NormalCursor);
+}
+
+void T617Editor::mouseDown (const juce::MouseEvent& e)
+{
+    if (window::hitsHeader (window::toDesignUnits (e.position, getDesignScale()), window::headerArea))
+        openAbout();
+}

@@ -1,0 +1,136 @@
+// The plug-in's editor window: the whole panel drawn in a 1240 x 880 design space
+// and scaled uniformly to the window's width, with every control bound to its
+// parameter, the section views, the preset bar, the on-screen keyboard and wheels,
+// and the places of the bank browser and the About overlay.
+//
+// The window only wires things together: what each control is, the rules that
+// enable and show them, where they sit, what the panel paints and what the preset
+// bar does live as tables and plain functions in editor/window/, which the tests
+// reach without a window. The editor talks to the processor through its public
+// members and program interface only. A 30 Hz timer polls the parameters and the
+// published status and touches a control only when its state changes.
+//
+// Message thread only. The member functions are split by job: T617Editor.cpp
+// (construction, size, timer, mouse), T617EditorControls.cpp (controls from the
+// map, pages, enabling rules), T617EditorLayout.cpp (layout and painting) and
+// T617EditorPresetBar.cpp (the preset bar).
+#pragma once
+
+#include "editor/theme/LookAndFeel.h"
+#include "editor/widgets/Widgets.h"
+#include "editor/window/ControlRegistry.h"
+#include "editor/window/DesignSpaceTooltips.h"
+#include "editor/window/OverlayStandIn.h"
+#include "editor/window/PanelPainting.h"
+#include "editor/window/PresetFileDialogs.h"
+#include "editor/window/ProcessorLinks.h"
+#include "editor/window/SizeRules.h"
+#include "editor/window/TimerSteps.h"
+
+#include <juce_audio_utils/juce_audio_utils.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class T617Processor;
+
+class T617Editor : public juce::AudioProcessorEditor, private juce::Timer
+{
+public:
+    // The clock measures the settle time after opening (see SizeRules.h); tests
+    // pass their own.
+    explicit T617Editor (T617Processor& processor, window::MillisecondClock clock = &juce::Time::getMillisecondCounter);
+    ~T617Editor() override;
+
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    // One pass of the 30 Hz timer; public so tests and benchmarks can tick.
+    void timerCallback() override;
+
+    // Stores the editor's size when the user lets go of the corner resizer.
+    struct SizeConstrainer : juce::ComponentBoundsConstrainer
+    {
+        std::function<void()> onResizeEnd;
+        void resizeEnd() override
+        {
+            if (onResizeEnd)
+                onResizeEnd();
+        }
+    };
+
+    // The window's component for a control, or null (the wavetable editor's own
+    // wave-mode selector has none here).
+    juce::Component* componentFor (window::Control control) const { return registry.get (control); }
+
+    // Window width / 1240; 1 before the first layout with a width.
+    float getDesignScale() const { return lookAndFeel.getDesignScale(); }
+    juce::AffineTransform getDesignTransform() const;
+
+    void showEnvelopePage();
+    void showFxPage();
+    void updateControlStates();
+
+    void rebuildPresetList();
+    void refreshPresetName();
+    void selectPreviousPreset();
+    void selectNextPreset();
+    void savePreset();
+    void loadPreset();
+    void openBankPanel();
+    void openAbout();
+
+    window::PresetFileDialogs& presetFileDialogs() { return presetFiles; }
+    juce::ComboBox& getPresetBox() { return presetBox; }
+    const juce::OwnedArray<Knob>& getKnobs() const { return knobs; }
+    SizeConstrainer& getSizeConstrainer() { return constrainer; }
+    window::OverlayStandIn& getAbout() { return about; }
+    window::OverlayStandIn& getBankPanel() { return bankPanel; }
+
+private:
+    void createControls();
+    juce::Component* frameworkComponent (window::Control control);
+    void wireControls();
+    void applyStoredSize();
+    void storeSize();
+    int selectedTab (window::Control tabStrip) const;
+    window::PanelPaintState paintState() const;
+
+    T617Processor& processor;
+    juce::AudioProcessorValueTreeState& parameters;
+    window::RawValue rawValue;
+    window::DesignSpaceTooltips<theme::LookAndFeel> lookAndFeel;
+    juce::TooltipWindow tooltipWindow { this, 600 };
+    std::vector<window::PanelCard> cards;
+    window::PanelBackdrop backdrop;
+
+    juce::OwnedArray<Knob> knobs;                           // every knob, in creation order
+    std::vector<std::unique_ptr<juce::Component>> widgets;  // the map's other widgets
+    window::ControlRegistry registry;
+
+    juce::TextButton prevPresetButton, nextPresetButton, saveButton, loadButton, aboutButton, bankButton;
+    juce::ComboBox presetBox;
+    window::ProcessorPrograms programs;
+    window::TimerMemory timerMemory;
+
+    // Section views: plain places until the views are built in.
+    juce::Component scope, waveStripA, waveStripB, waveDisplay, filterView, envelopeView, lfoView;
+
+    juce::TextButton romPrevButton, romNextButton;
+    window::SizeMemory sizeMemory;
+    SizeConstrainer constrainer;
+    juce::Slider hwTuneSlider;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> hwTuneAttachment;
+
+    juce::Label modLfoHint;
+
+    window::PresetFileDialogs presetFiles;
+    juce::MidiKeyboardComponent keyboard;
+    window::OverlayStandIn about, bankPanel;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (T617Editor)
+};

@@ -1,0 +1,134 @@
+// The editor's controls: built by one walk over the control map, then wired to
+// their actions; the pages of the two tab strips and the enabling rules.
+#include "editor/T617Editor.h"
+
+#include "editor/window/ControlMap.h"
+#include "editor/window/ControlRules.h"
+#include "editor/window/FrameworkControls.h"
+#include "editor/window/PanelLayout.h"
+#include "editor/window/WidgetFactory.h"
+#include "processor/T617Processor.h"
+
+using window::Control;
+
+juce::Component* T617Editor::frameworkComponent (Control control)
+{
+    switch (control)
+    {
+        case Control::prevPresetButton: return &prevPresetButton;
+        case Control::nextPresetButton: return &nextPresetButton;
+        case Control::saveButton: return &saveButton;
+        case Control::loadButton: return &loadButton;
+        case Control::aboutButton: return &aboutButton;
+        case Control::bankButton: return &bankButton;
+        case Control::presetBox: return &presetBox;
+        case Control::scope: return &scope;
+        case Control::waveStripA: return &waveStripA;
+        case Control::waveStripB: return &waveStripB;
+        case Control::waveDisplay: return &waveDisplay;
+        case Control::filterView: return &filterView;
+        case Control::envelopeView: return &envelopeView;
+        case Control::lfoView: return &lfoView;
+        case Control::romPrevButton: return &romPrevButton;
+        case Control::romNextButton: return &romNextButton;
+        case Control::hwTuneSlider: return &hwTuneSlider;
+        case Control::modLfoHint: return &modLfoHint;
+        case Control::keyboard: return &keyboard;
+        case Control::about: return &about;
+        case Control::bankPanel: return &bankPanel;
+        default: return nullptr;
+    }
+}
+
+void T617Editor::createControls()
+{
+    const window::WheelSources wheels { [this] { return processor.pitchWheelPosition.load(); },
+                                        [this] { return processor.modWheelPosition.load(); } };
+
+    for (const auto& spec : window::controlMap())
+    {
+        juce::Component* component = nullptr;
+
+        if (auto widget = window::createWidget (spec, parameters, wheels))
+        {
+            component = widget.get();
+            if (dynamic_cast<Knob*> (widget.get()) != nullptr)
+                knobs.add (static_cast<Knob*> (widget.release()));
+            else
+                widgets.push_back (std::move (widget));
+        }
+        else if ((component = frameworkComponent (spec.control)) != nullptr)
+        {
+            if (auto* button = dynamic_cast<juce::TextButton*> (component))
+            {
+                button->setButtonText (spec.texts[0]);
+                button->setTooltip (spec.tooltip);
+            }
+        }
+
+        if (component == nullptr)
+            continue; // the wavetable editor's own wave-mode selector
+
+        addChildComponent (*component);
+        component->setVisible (! spec.startsHidden);
+        registry.add (spec.control, *component);
+    }
+
+    window::setUpTuneSlider (hwTuneSlider);
+    hwTuneAttachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (parameters, "hwTune",
+                                                                                                hwTuneSlider);
+    window::setUpKeyboard (keyboard);
+    window::setUpModLfoHint (modLfoHint);
+}
+
+void T617Editor::wireControls()
+{
+    prevPresetButton.onClick = [this] { selectPreviousPreset(); };
+    nextPresetButton.onClick = [this] { selectNextPreset(); };
+    saveButton.onClick = [this] { savePreset(); };
+    loadButton.onClick = [this] { loadPreset(); };
+    aboutButton.onClick = [this] { openAbout(); };
+    bankButton.onClick = [this] { openBankPanel(); };
+    presetBox.onChange = [this]
+    {
+        if (const auto program = window::programForBoxSelection (presetBox.getSelectedId(), programs))
+            programs.selectProgram (*program);
+    };
+    presetFiles.onPresetChanged = [this] { refreshPresetName(); };
+
+    romPrevButton.onClick = [this] { window::stepRomProgram (parameters, -1); };
+    romNextButton.onClick = [this] { window::stepRomProgram (parameters, 1); };
+
+    if (auto* tabs = dynamic_cast<TabStrip*> (registry.get (Control::envelopeTabs)))
+        tabs->onChange = [this] (int) { showEnvelopePage(); };
+    if (auto* tabs = dynamic_cast<TabStrip*> (registry.get (Control::fxTabs)))
+        tabs->onChange = [this] (int) { showFxPage(); };
+}
+
+int T617Editor::selectedTab (Control tabStrip) const
+{
+    auto* tabs = dynamic_cast<TabStrip*> (registry.get (tabStrip));
+    return tabs != nullptr ? tabs->selected : 0;
+}
+
+void T617Editor::showEnvelopePage()
+{
+    const auto inputs = window::readVisibilityInputs (rawValue, selectedTab (Control::fxTabs),
+                                                      selectedTab (Control::envelopeTabs));
+    window::applyVisibility (window::VisibilityStep::envelopePage, inputs, registry.resolver());
+}
+
+void T617Editor::showFxPage()
+{
+    const auto inputs = window::readVisibilityInputs (rawValue, selectedTab (Control::fxTabs),
+                                                      selectedTab (Control::envelopeTabs));
+    window::applyVisibility (window::VisibilityStep::fxPage, inputs, registry.resolver());
+}
+
+void T617Editor::updateControlStates()
+{
+    const auto* tiles = dynamic_cast<TileChoice*> (registry.get (Control::chModeTiles));
+    const auto inputs = window::readRuleInputs (rawValue, selectedTab (Control::envelopeTabs),
+                                                tiles != nullptr ? tiles->selected : 2);
+    window::applyEnabledStates (inputs, registry.resolver());
+}
