@@ -1,0 +1,265 @@
+#include "editor/window/EditorWindowRig.h"
+#include "editor/window/PanelLayout.h"
+
+using namespace cantavel::test;
+using window::Control;
+
+namespace
+{
+struct OpeningCase
+{
+    int storedW, storedH;
+    int openW, openH;
+};
+
+TEST_F (EditorWindowTest, OpensAtTheStoredSizeWithinTheLimitsAndAtTheAspectRatio)
+{
+    const OpeningCase cases[] = {
+        { 0, 0, 1240, 880 },       // never resized
+        { 1860, 1320, 1860, 1320 },
+        { 3000, 2130, 2480, 1760 },
+        { 929, 700, 1240, 880 },   // below the minimum width
+        { 1300, 659, 1240, 880 },  // below the minimum height
+        { 2480, 700, 2480, 1760 }, // axes disagree: the height follows the width
+    };
+    for (const auto& c : cases)
+    {
+        processor.editorW = c.storedW;
+        processor.editorH = c.storedH;
+        auto& e = open();
+        EXPECT_EQ (e.getWidth(), c.openW) << c.storedW << " x " << c.storedH;
+        EXPECT_EQ (e.getHeight(), c.openH) << c.storedW << " x " << c.storedH;
+        // Opening alone stores nothing new.
+        EXPECT_EQ (processor.editorW, c.storedW);
+    }
+}
+
+TEST_F (EditorWindowTest, AHostSettlingToTheDesignSizeSoonAfterOpeningIsNotStored)
+{
+    struct Step
+    {
+        uint32_t afterMs;
+        int w, h;
+        int storedW, storedH;
+    };
+    const Step steps[] = {
+        { 100, 1240, 880, 1550, 1100 },   // the host settling
+        { 200, 1395, 990, 1395, 990 },    // any other size is stored at once
+        { 1600, 1240, 880, 1240, 880 },   // after the settle time the design size is the user's
+    };
+    processor.editorW = 1550;
+    processor.editorH = 1100;
+    const auto openedAt = fakeNowMs;
+    auto& e = open();
+    ASSERT_EQ (e.getWidth(), 1550);
+
+    for (const auto& s : steps)
+    {
+        fakeNowMs = openedAt + s.afterMs;
+        e.setSize (s.w, s.h);
+        EXPECT_EQ (processor.editorW, s.storedW) << s.afterMs;
+        EXPECT_EQ (processor.editorH, s.storedH) << s.afterMs;
+    }
+}
+
+TEST_F (EditorWindowTest, ReleasingTheResizerStoresTheSizeAndTheConstrainerKeepsLimitsAndRatio)
+{
+    auto& e = open();
+    auto& constrainer = e.getSizeConstrainer();
+    EXPECT_EQ (constrainer.getMinimumWidth(), 930);
+    EXPECT_EQ (constrainer.getMaximumWidth(), 2480);
+    EXPECT_NEAR (constrainer.getFixedAspectRatio(), 1240.0 / 880.0, 1e-9);
+
+    e.setSize (2000, window::heightForWidth (2000));
+    processor.editorW = processor.editorH = 0;
+    constrainer.resizeEnd();
+    EXPECT_EQ (processor.editorW, 2000);
+    EXPECT_EQ (processor.editorH, window::heightForWidth (2000));
+}
+
+// Every child shows its design bounds scaled by width / 1240; the framework's
+// corner resizer stays in window pixels.
+TEST_F (EditorWindowTest, ChildrenSitAtTheirDesignBoundsUnderOneTransform)
+{
+    auto& e = open();
+    for (const int width : { 930, 1240, 2480 })
+    {
+        e.setSize (width, window::heightForWidth (width));
+        const auto scale = (float) width / 1240.0f;
+        EXPECT_FLOAT_EQ (e.getDesignScale(), scale);
+
+        for (const auto& placement : window::placements())
+        {
+            const auto expected = placement.bounds.toFloat() * scale;
+            const auto actual = component (placement.control).getBoundsInParent().toFloat();
+            EXPECT_NEAR (actual.getX(), expected.getX(), 1.0f) << (int) placement.control << " at " << width;
+            EXPECT_NEAR (actual.getRight(), expected.getRight(), 1.0f) << (int) placement.control << " at " << width;
+            EXPECT_NEAR (actual.getBottom(), expected.getBottom(), 1.0f) << (int) placement.control << " at " << width;
+        }
+
+        int resizers = 0;
+        for (auto* child : e.getChildren())
+            if (dynamic_cast<juce::ResizableCornerComponent*> (child) != nullptr)
+            {
+                ++resizers;
+                EXPECT_TRUE (child->getTransform().isIdentity());
+                EXPECT_EQ (child->getRight(), width);
+            }
+            else
+            {
+                EXPECT_FLOAT_EQ (child->getTransform().mat00, scale);
+            }
+        EXPECT_EQ (resizers, 1);
+    }
+}
+
+TEST_F (EditorWindowTest, AWindowWithoutWidthKeepsItsLayout)
+{
+    auto& e = open();
+    auto& knob = component (Control::masterKnob);
+    const auto before = knob.getTransform();
+    e.setBounds (0, 0, 0, 0);
+    EXPECT_EQ (knob.getTransform(), before);
+    EXPECT_FALSE (knob.getTransform().isSingularity());
+    auto image = juce::Image (juce::Image::RGB, 4, 4, true);
+    juce::Graphics g (image);
+    e.paintEntireComponent (g, false); // must not divide by a zero width
+}
+
+// At scale 2 the tooltip window, a child under the same transform, must still
+// put the tip next to the pointer.
+TEST_F (EditorWindowTest, TooltipsStayAtThePointerAtEveryScale)
+{
+    auto& e = open();
+    for (const int width : { 930, 1240, 2480 })
+    {
+        e.setSize (width, window::heightForWidth (width));
+        const juce::Point<int> pointer { width / 2, width / 3 };
+        const auto tip = e.getLookAndFeel().getTooltipBounds ("Cutoff", pointer, e.getLocalBounds());
+        const auto onScreen = tip.toFloat().transformedBy (e.getDesignTransform());
+        EXPECT_LT (onScreen.getCentre().getDistanceFrom (pointer.toFloat()), 60.0f * e.getDesignScale()) << width;
+        EXPECT_TRUE (e.getLocalBounds().toFloat().contains (onScreen)) << width;
+    }
+}
+
+TEST_F (EditorWindowTest, TheHeaderOpensAboutAndTheOverlaysCloseOnAClickOutside)
+{
+    auto& e = open();
+    for (const int width : { 1240, 2480 })
+    {
+        e.setSize (width, window::heightForWidth (width));
+        const auto s = e.getDesignScale();
+        MouseDriver mouse (e);
+        struct Click { float x, y; bool opens; };
+        for (const auto& c : { Click { 310, 20, true }, Click { 317, 20, false }, Click { 16, 6, true },
+                               Click { 100, 52, false } })
+        {
+            e.getAbout().setVisible (false);
+            mouse.move ({ c.x * s, c.y * s });
+            EXPECT_EQ (e.getMouseCursor() == juce::MouseCursor::PointingHandCursor, c.opens) << c.x;
+            mouse.click ({ c.x * s, c.y * s });
+            EXPECT_EQ (e.getAbout().isVisible(), c.opens) << c.x << ", " << c.y << " at " << width;
+        }
+    }
+
+    for (const auto button : { Control::aboutButton, Control::bankButton })
+    {
+        auto& overlay = button == Control::aboutButton ? e.getAbout() : e.getBankPanel();
+        dynamic_cast<juce::Button&> (component (button)).onClick();
+        ASSERT_TRUE (overlay.isVisible());
+        MouseDriver overlayMouse (overlay);
+        overlayMouse.click (overlay.cardArea().getCentre().toFloat());
+        EXPECT_TRUE (overlay.isVisible());
+        overlayMouse.click ({ 5.0f, 5.0f });
+        EXPECT_FALSE (overlay.isVisible());
+    }
+}
+
+TEST_F (EditorWindowTest, TheTimerRepaintsOnlyWhatChanged)
+{
+    auto& e = open();
+    e.timerCallback();
+    RepaintCounter counter (e);
+    for (int i = 0; i < 5; ++i)
+        e.timerCallback();
+    // The scope redraws every tick; nothing else asked for a repaint.
+    EXPECT_EQ (counter.count(), 5);
+
+    counter.reset();
+    processor.activeVoiceCount = 3;
+    e.timerCallback();
+    e.timerCallback();
+    EXPECT_EQ (counter.count(), 2 + 1);
+
+    setPlain ("voiceMode", 3.0f);
+    counter.reset();
+    e.timerCallback();
+    EXPECT_GE (counter.count(), 2);
+}
+
+struct VisibilityCase
+{
+    const char* what;
+    std::vector<std::pair<const char*, float>> settings;
+    int fxTab, envelopeTab;
+    std::vector<std::pair<Control, bool>> visible;
+};
+
+TEST_F (EditorWindowTest, PagesAndProgramControlsShowWithinOneTick)
+{
+    const std::vector<VisibilityCase> cases = {
+        { "T617 engine", { { "engine", 2.0f } }, 0, 0,
+          { { Control::hwProgBox, true }, { Control::romPrevButton, true }, { Control::romNextButton, true },
+            { Control::hwTuneSlider, true } } },
+        { "back to Hybrid", { { "engine", 1.0f } }, 0, 0,
+          { { Control::hwProgBox, false }, { Control::hwTuneSlider, false } } },
+        { "delay page, free time", { { "dlSync", 0.0f } }, 1, 0,
+          { { Control::dlTimeKnob, true }, { Control::dlDivKnob, false }, { Control::chMixKnob, false } } },
+        { "delay page, synced", { { "dlSync", 1.0f } }, 1, 0,
+          { { Control::dlTimeKnob, false }, { Control::dlDivKnob, true }, { Control::dlPingChip, true } } },
+        { "reverb page, synced", { { "dlSync", 1.0f } }, 2, 0,
+          { { Control::dlTimeKnob, false }, { Control::dlDivKnob, false }, { Control::rvMixKnob, true } } },
+        { "mod env page", {}, 0, 2,
+          { { Control::modAKnob, true }, { Control::modPitchKnob, true }, { Control::modPageWbEnvPosKnob, true },
+            { Control::ampAKnob, false }, { Control::fltAKnob, false } } },
+        { "amp page", {}, 0, 0, { { Control::ampVelKnob, true }, { Control::modAKnob, false } } },
+        { "vibrato synced", { { "l1Sync", 1.0f }, { "l2Sync", 0.0f } }, 0, 0,
+          { { Control::l1RateKnob, false }, { Control::l1DivKnob, true }, { Control::l2RateKnob, true },
+            { Control::l2DivKnob, false } } },
+    };
+
+    auto& e = open();
+    for (const auto& c : cases)
+    {
+        for (const auto& [id, value] : c.settings)
+            setPlain (id, value);
+        dynamic_cast<TabStrip&> (component (Control::fxTabs)).setSelected (c.fxTab);
+        dynamic_cast<TabStrip&> (component (Control::envelopeTabs)).setSelected (c.envelopeTab);
+        e.timerCallback();
+        for (const auto& [control, visible] : c.visible)
+            EXPECT_EQ (component (control).isVisible(), visible) << c.what << ", control " << (int) control;
+    }
+}
+
+TEST_F (EditorWindowTest, EnablingRulesDimControlsAndTouchThemOnlyOnAChange)
+{
+    auto& e = open();
+    struct Case { const char* what; float anWave, subLevel; Control control; bool enabled; };
+    const Case cases[] = {
+        { "saw: no pulse width", 0.0f, 0.0f, Control::anPWKnob, false },
+        { "pulse: pulse width", 1.0f, 0.0f, Control::anPWKnob, true },
+    };
+    for (const auto& c : cases)
+    {
+        setPlain ("anWave", c.anWave);
+        e.timerCallback();
+        auto& control = component (c.control);
+        EXPECT_EQ (control.isEnabled(), c.enabled) << c.what;
+        EXPECT_NEAR (control.getAlpha(), c.enabled ? 1.0f : window::dimmedAlpha, 0.01f) << c.what;
+
+        RepaintCounter counter (control);
+        e.timerCallback();
+        EXPECT_EQ (counter.count(), 0) << c.what;
+    }
+}
+} // namespace
