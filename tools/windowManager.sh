@@ -12,12 +12,13 @@
 # their own, telling why).
 set -euo pipefail
 
-wm=matchbox-window-manager
+wm=evilwm
 
 start() {
     [ -n "${DISPLAY:-}" ] || { echo "windowManager.sh: no DISPLAY, nothing started"; return 0; }
     command -v "$wm" >/dev/null || { echo "windowManager.sh: $wm is not installed (tools/installDependencies.sh)" >&2; return 1; }
-    "$wm" -use_titlebar no >/dev/null 2>&1 &
+    # "fixed" is the one core font every X server has.
+    "$wm" -fn fixed >/dev/null 2>&1 &
     echo $! > "$1"
     # It has interned its atoms once it is up; give it a moment.
     sleep 0.5
