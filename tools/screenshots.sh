@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Screenshots of the real standalone program: starts it under Xvfb with a window
+# manager, sizes the window, clicks the engine and the envelope and FX tabs, and
+# saves the editor as PNG files:
+#
+#   tools/screenshots.sh [OUTDIR]      (default build/screenshots)
+#
+# Needs a Release build (build/Cantavel_artefacts/Release/Standalone/Cantavel)
+# and, besides Xvfb and the tests' window manager: xdotool, x11-apps (xwd) and
+# netpbm (apt-get install xdotool x11-apps netpbm). The program runs with a
+# fresh home folder, so no saved settings of yours get in.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$(realpath -m "${1:-$root/build/screenshots}")"
+program="$root/build/Cantavel_artefacts/Release/Standalone/Cantavel"
+[ -x "$program" ] || { echo "build the standalone program first: $program" >&2; exit 1; }
+mkdir -p "$out"
+
+if [ -z "${CANTAVEL_SCREENSHOT_DISPLAY:-}" ]; then
+    export CANTAVEL_SCREENSHOT_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 2600x1900x24" "$root/tools/windowManager.sh" run "$0" "$out"
+fi
+
+home="$(mktemp -d)"
+HOME="$home" "$program" >/dev/null 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$home"' EXIT
+
+win=""
+for _ in $(seq 50); do
+    win="$(xdotool search --pid "$pid" --name Cantavel 2>/dev/null | tail -1 || true)"
+    [ -n "$win" ] && break
+    sleep 0.2
+done
+[ -n "$win" ] || { echo "the program's window did not appear" >&2; exit 1; }
+sleep 1.5
+
+# The editor's height follows from its width.
+editorHeight() { echo $(( ($1 * 880 + 620) / 1240 )); }
+
+# The window's frame around the editor (a border all round, the title bar on
+# top), measured on the fresh program, which opens its editor at 1240 x 880.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+border=$(( (WIDTH - 1240) / 2 ))
+frameH=$(( HEIGHT - 880 ))
+
+editorLeft() { echo "$border"; }
+editorTop() { echo $(( frameH - border )); }
+
+# Clicks a point given in design units (1240 x 880) of the editor at width $1.
+clickDesign() {
+    local width=$1 x=$2 y=$3
+    xdotool mousemove --window "$win" $(( $(editorLeft) + x * width / 1240 )) $(( $(editorTop) + y * width / 1240 )) \
+        click 1
+    sleep 0.4
+}
+
+# Design positions: the engine's segments, the envelope tabs, the FX tabs.
+engineX=(1100 1149 1197); engineY=415
+envX=(193 283 373); envY=589
+fxX=(1040 1113 1186); fxY=615
+
+shoot() {
+    local width=$1 engine=$2 env=$3 fx=$4 name=$5
+    local height; height=$(editorHeight "$width")
+    for _ in 1 2 3; do
+        eval "$(xdotool getwindowgeometry --shell "$win")"
+        [ "$WIDTH" -eq $(( width + 2 * border )) ] && break
+        # At the screen's corner, so the widest window stays on it (xwd clips).
+        xdotool windowmove "$win" 0 0
+        xdotool windowsize "$win" $(( width + 2 * border )) $(( height + frameH ))
+        sleep 1.5
+    done
+    clickDesign "$width" "${engineX[$engine]}" "$engineY"
+    clickDesign "$width" "${envX[$env]}" "$envY"
+    clickDesign "$width" "${fxX[$fx]}" "$fxY"
+    xdotool mousemove 0 0
+    sleep 0.8
+    xwd -silent -id "$win" | xwdtopnm 2>/dev/null \
+        | pnmcut -left "$(editorLeft)" -top "$(editorTop)" -width "$width" -height "$height" \
+        | pnmtopng > "$out/$name.png"
+    echo "$out/$name.png (window $WIDTH x $HEIGHT)"
+}
+
+for width in 930 1240 2480; do
+    shoot "$width" 0 0 0 "editor-$width-hybrid-amp-chorus"
+    shoot "$width" 2 1 1 "editor-$width-t617-filter-delay"
+done
+shoot 1240 0 2 2 "editor-1240-hybrid-modenv-reverb"
