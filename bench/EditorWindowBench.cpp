@@ -11,23 +11,24 @@
 //                           control, the every-tick and FX-page visibility, the
 //                           timer's change decisions (target: well under 20 us)
 //   BM_PresetListRebuild    the 289 factory programs into the preset box
-//   BM_OpenPanel/<width>    what opening the editor will cost of this folder's
-//                           part: every widget built from the map, laid out, the
-//                           panel and widgets painted into an image (no views,
-//                           no wavetable editor yet)
-//   BM_RepaintPanel/<width> a full repaint of that panel
+//   BM_OpenEditor/<width>   opening the editor window: construction (every
+//                           control, the first layout and timer pass, the preset
+//                           list) plus the first paint into an image
+//                           (target: under 100 ms at 1240)
+//   BM_RepaintEditor/<width> a full repaint of the window with all its children
+//                           (target: under 16 ms at 2480)
+//   BM_EditorIdleTick       the window's own 30 Hz pass with nothing changed
+//                           (target: under 20 us, no repaint but the scope's)
 //
 // Run from a Release build: build/bench/EditorWindowBench
-#include "editor/theme/LookAndFeel.h"
+#include "editor/T617Editor.h"
 #include "editor/window/ControlMap.h"
-#include "editor/window/ControlRegistry.h"
 #include "editor/window/ControlRules.h"
 #include "editor/window/PanelPainting.h"
 #include "editor/window/PresetBar.h"
 #include "editor/window/ProcessorLinks.h"
 #include "editor/window/SizeRules.h"
 #include "editor/window/TimerSteps.h"
-#include "editor/window/WidgetFactory.h"
 #include "processor/T617Processor.h"
 
 #include <benchmark/benchmark.h>
@@ -124,70 +125,57 @@ void BM_PresetListRebuild (benchmark::State& state)
     }
 }
 BENCHMARK (BM_PresetListRebuild)->Unit (benchmark::kMillisecond);
-// The panel with the widgets of the map: a stand-in for the window until the
-// views join it.
-struct PanelStandIn : juce::Component
+// The real editor window, opened at a stored width.
+std::unique_ptr<T617Editor> openEditor (T617Processor& processor, int width)
 {
-    PanelStandIn (T617Processor& processor, int width)
-    {
-        setLookAndFeel (&lookAndFeel);
-        const window::WheelSources wheels { [&processor] { return processor.pitchWheelPosition.load(); },
-                                            [&processor] { return processor.modWheelPosition.load(); } };
-        for (const auto& spec : window::controlMap())
-            if (auto widget = window::createWidget (spec, processor.parameters, wheels))
-            {
-                addChildComponent (*widget);
-                widget->setVisible (! spec.startsHidden);
-                registry.add (spec.control, *widget);
-                widgets.push_back (std::move (widget));
-            }
-        setSize (width, window::heightForWidth (width));
-    }
-    ~PanelStandIn() override
-    {
-        widgets.clear();
-        setLookAndFeel (nullptr);
-    }
-    void resized() override { window::layOutControls (registry, *this); }
-    void paint (juce::Graphics& g) override { backdrop.paint (g, getWidth(), window::panelCards(), { 3, 0, 2 }); }
+    processor.editorW = width;
+    processor.editorH = window::heightForWidth (width);
+    return std::make_unique<T617Editor> (processor);
+}
 
-    theme::LookAndFeel lookAndFeel;
-    window::ControlRegistry registry;
-    window::PanelBackdrop backdrop;
-    std::vector<std::unique_ptr<juce::Component>> widgets;
-};
-
-void BM_OpenPanel (benchmark::State& state)
+void BM_OpenEditor (benchmark::State& state)
 {
     T617Processor processor;
     const auto width = (int) state.range (0);
     for (auto _ : state)
     {
-        PanelStandIn panel (processor, width);
-        auto image = panel.createComponentSnapshot (panel.getLocalBounds(), true, 1.0f);
+        auto editor = openEditor (processor, width);
+        auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
         benchmark::DoNotOptimize (image.getPixelAt (10, 10));
     }
 }
-BENCHMARK (BM_OpenPanel)->Arg (1240)->Arg (2480)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_OpenEditor)->Arg (1240)->Arg (2480)->Unit (benchmark::kMillisecond);
 
-void BM_RepaintPanel (benchmark::State& state)
+void BM_RepaintEditor (benchmark::State& state)
 {
     T617Processor processor;
     const auto width = (int) state.range (0);
-    PanelStandIn panel (processor, width);
-    juce::Image image (juce::Image::RGB, width, panel.getHeight(), true);
+    auto editor = openEditor (processor, width);
+    juce::Image image (juce::Image::RGB, width, editor->getHeight(), true);
     {
         juce::Graphics g (image);
-        panel.paintEntireComponent (g, false);
+        editor->paintEntireComponent (g, false);
     }
     for (auto _ : state)
     {
         juce::Graphics g (image);
-        panel.paintEntireComponent (g, false);
+        editor->paintEntireComponent (g, false);
         benchmark::DoNotOptimize (image.getPixelAt (10, 10));
     }
 }
-BENCHMARK (BM_RepaintPanel)->Arg (1240)->Arg (2480)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_RepaintEditor)->Arg (1240)->Arg (2480)->Unit (benchmark::kMillisecond);
+
+// The editor's own timer pass with nothing changed (the scope stand-in's repaint
+// request is all it asks for).
+void BM_EditorIdleTick (benchmark::State& state)
+{
+    T617Processor processor;
+    auto editor = openEditor (processor, 1240);
+    editor->timerCallback();
+    for (auto _ : state)
+        editor->timerCallback();
+}
+BENCHMARK (BM_EditorIdleTick)->Unit (benchmark::kMicrosecond);
 } // namespace
 
 int main (int argc, char** argv)
