@@ -64,7 +64,6 @@ juce::AffineTransform T617Editor::getDesignTransform() const
     return window::designTransform (getWidth()).value_or (juce::AffineTransform());
 }
 
-
 //==============================================================================
 void T617Editor::timerCallback()
 {
@@ -73,8 +72,7 @@ void T617Editor::timerCallback()
         if (auto* w = dynamic_cast<WheelControl*> (registry.get (wheel)))
             w->refresh();
 
-    const auto visibility = window::readVisibilityInputs (rawValue, selectedTab (Control::fxTabs),
-                                                          selectedTab (Control::envelopeTabs));
+    const auto visibility = visibilityInputs();
     window::applyVisibility (window::VisibilityStep::everyTick, visibility, registry.resolver());
     showFxPage();
     updateControlStates();

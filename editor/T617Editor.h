@@ -19,6 +19,7 @@
 #include "editor/theme/LookAndFeel.h"
 #include "editor/widgets/Widgets.h"
 #include "editor/window/ControlRegistry.h"
+#include "editor/window/ControlRules.h"
 #include "editor/window/DesignSpaceTooltips.h"
 #include "editor/window/OverlayStandIn.h"
 #include "editor/window/PanelPainting.h"
@@ -98,6 +99,7 @@ private:
     void applyStoredSize();
     void storeSize();
     int selectedTab (window::Control tabStrip) const;
+    window::VisibilityInputs visibilityInputs() const;
     window::PanelPaintState paintState() const;
 
     T617Processor& processor;

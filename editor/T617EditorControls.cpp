@@ -111,17 +111,20 @@ int T617Editor::selectedTab (Control tabStrip) const
     return tabs != nullptr ? tabs->selected : 0;
 }
 
+window::VisibilityInputs T617Editor::visibilityInputs() const
+{
+    return window::readVisibilityInputs (rawValue, selectedTab (Control::fxTabs), selectedTab (Control::envelopeTabs));
+}
+
 void T617Editor::showEnvelopePage()
 {
-    const auto inputs = window::readVisibilityInputs (rawValue, selectedTab (Control::fxTabs),
-                                                      selectedTab (Control::envelopeTabs));
+    const auto inputs = visibilityInputs();
     window::applyVisibility (window::VisibilityStep::envelopePage, inputs, registry.resolver());
 }
 
 void T617Editor::showFxPage()
 {
-    const auto inputs = window::readVisibilityInputs (rawValue, selectedTab (Control::fxTabs),
-                                                      selectedTab (Control::envelopeTabs));
+    const auto inputs = visibilityInputs();
     window::applyVisibility (window::VisibilityStep::fxPage, inputs, registry.resolver());
 }
 
