@@ -2,6 +2,7 @@
 // the design space, the panel painted from its cached static layer.
 #include "editor/T617Editor.h"
 
+#include "editor/theme/Palette.h"
 #include "editor/window/PanelLayout.h"
 #include "processor/T617Processor.h"
 
@@ -25,5 +26,13 @@ window::PanelPaintState T617Editor::paintState() const
 
 void T617Editor::paint (juce::Graphics& g)
 {
+    // The window is opaque: a host that gives it more height than the width
+    // asks for (it can ignore the aspect ratio) sees the background below.
+    const auto panelHeight = window::heightForWidth (getWidth());
+    if (getHeight() > panelHeight)
+    {
+        g.setColour (theme::Palette::background);
+        g.fillRect (getLocalBounds().withTrimmedTop (panelHeight));
+    }
     backdrop.paint (g, getWidth(), cards, paintState());
 }

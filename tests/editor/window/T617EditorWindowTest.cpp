@@ -1,4 +1,5 @@
 #include "editor/window/EditorWindowRig.h"
+#include "editor/theme/Palette.h"
 #include "editor/window/PanelLayout.h"
 
 using namespace cantavel::test;
@@ -124,6 +125,20 @@ TEST_F (EditorWindowTest, AWindowWithoutWidthKeepsItsLayout)
     auto image = juce::Image (juce::Image::RGB, 4, 4, true);
     juce::Graphics g (image);
     e.paintEntireComponent (g, false); // must not divide by a zero width
+}
+
+// A host may force a size off the aspect ratio; the opaque window still paints
+// every pixel of it.
+TEST_F (EditorWindowTest, AHostSizeOffTheAspectRatioIsPaintedToTheBottom)
+{
+    auto& e = open();
+    e.setSize (1280, 1024);
+    juce::Image image (juce::Image::RGB, 1280, 1024, true);
+    image.clear (image.getBounds(), juce::Colours::magenta);
+    juce::Graphics g (image);
+    e.paintEntireComponent (g, false);
+    EXPECT_EQ (image.getPixelAt (640, 1020), theme::Palette::background);
+    EXPECT_NE (image.getPixelAt (640, 400), juce::Colours::magenta);
 }
 
 // At scale 2 the tooltip window, a child under the same transform, must still
