@@ -1,5 +1,6 @@
 #include "editor/T617Editor.h"
 
+#include "editor/theme/Palette.h"
 #include "editor/window/PanelLayout.h"
 #include "editor/window/PresetPaths.h"
 #include "processor/T617Processor.h"
@@ -12,6 +13,12 @@ T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
       parameters (p.parameters),
       rawValue (window::rawValuesOf (p.parameters)),
       programs (p),
+      scope (p),
+      waveStripA (p, 0, theme::Palette::waveA),
+      waveStripB (p, 1, theme::Palette::waveB),
+      filterView (p.parameters),
+      envelopeView (p.parameters),
+      lfoView (p.parameters),
       sizeMemory (clock),
       presetFiles (programs, &window::getPresetsFolder, std::make_unique<window::AlertPrompts> (this)),
       keyboard (p.keyboardState, juce::MidiKeyboardComponent::horizontalKeyboard),
@@ -71,6 +78,11 @@ void T617Editor::timerCallback()
     for (auto wheel : { Control::pitchWheelControl, Control::modWheelControl })
         if (auto* w = dynamic_cast<WheelControl*> (registry.get (wheel)))
             w->refresh();
+    waveStripA.refresh();
+    waveStripB.refresh();
+    envelopeView.refresh();
+    filterView.refresh();
+    lfoView.refresh();
 
     const auto visibility = visibilityInputs();
     window::applyVisibility (window::VisibilityStep::everyTick, visibility, registry.resolver());

@@ -17,6 +17,11 @@
 #pragma once
 
 #include "editor/theme/LookAndFeel.h"
+#include "editor/views/EnvelopeView.h"
+#include "editor/views/FilterView.h"
+#include "editor/views/LfoView.h"
+#include "editor/views/Scope.h"
+#include "editor/views/WaveStrip.h"
 #include "editor/widgets/Widgets.h"
 #include "editor/window/ControlRegistry.h"
 #include "editor/window/ControlRules.h"
@@ -119,8 +124,12 @@ private:
     window::ProcessorPrograms programs;
     window::TimerMemory timerMemory;
 
-    // Section views: plain places until the views are built in.
-    juce::Component scope, waveStripA, waveStripB, waveDisplay, filterView, envelopeView, lfoView;
+    Scope scope;
+    WaveStrip waveStripA, waveStripB;
+    juce::Component waveDisplay; // the wavetable editor's place until it is built in
+    FilterView filterView;
+    EnvelopeView envelopeView;
+    LfoView lfoView;
 
     juce::TextButton romPrevButton, romNextButton;
     window::SizeMemory sizeMemory;

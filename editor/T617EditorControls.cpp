@@ -119,6 +119,7 @@ window::VisibilityInputs T617Editor::visibilityInputs() const
 void T617Editor::showEnvelopePage()
 {
     const auto inputs = visibilityInputs();
+    envelopeView.selectEnvelope (inputs.envelopePage);
     window::applyVisibility (window::VisibilityStep::envelopePage, inputs, registry.resolver());
 }
 
