@@ -22,6 +22,7 @@
 #include "editor/views/LfoView.h"
 #include "editor/views/Scope.h"
 #include "editor/views/WaveStrip.h"
+#include "editor/wavetable/WaveDisplay.h"
 #include "editor/widgets/Widgets.h"
 #include "editor/window/ControlRegistry.h"
 #include "editor/window/ControlRules.h"
@@ -126,7 +127,7 @@ private:
 
     Scope scope;
     WaveStrip waveStripA, waveStripB;
-    juce::Component waveDisplay; // the wavetable editor's place until it is built in
+    WaveDisplay waveDisplay;
     FilterView filterView;
     EnvelopeView envelopeView;
     LfoView lfoView;
