@@ -1,7 +1,5 @@
 #include "processor/BankElement.h"
 
-#include "processor/T617Processor.h"
-
 namespace t617
 {
 std::unique_ptr<juce::XmlElement> createBankXml (const juce::String& bankName, const UserBankEntries& bank)
@@ -75,29 +73,3 @@ void removeBankChildren (juce::XmlElement& element)
     }
 }
 } // namespace t617
-
-//==============================================================================
-std::unique_ptr<juce::XmlElement> T617Processor::createBankXml() const
-{
-    return t617::createBankXml (bankName, userBank);
-}
-
-bool T617Processor::loadBankXml (const juce::XmlElement& bank)
-{
-    auto loaded = t617::readBankXml (bank);
-
-    if (! loaded)
-        return false;
-
-    replaceUserBank (std::move (*loaded));
-    return true;
-}
-
-void T617Processor::replaceUserBank (t617::LoadedBank&& bank)
-{
-    userBank = std::move (bank.entries);
-    bankName = bank.name;
-    factoryBankSelected = false;
-    t617::sortUserBank (userBank);
-    ++bankVersion;
-}

@@ -9,9 +9,9 @@
 // "Preset", category "User", bank "User Bank"); a present but empty attribute
 // stays empty. Tags are compared without regard to case.
 //
-// T617Processor's createBankXml and loadBankXml (defined in BankElement.cpp) use
-// these on the processor's bank; a loaded bank replaces the user bank, is
-// selected and sorted.
+// T617Processor's bank operations (UserBankOperations.cpp) use these on the
+// processor's bank; a loaded bank replaces the user bank, is selected and
+// sorted.
 //
 // Threads: message thread.
 #pragma once

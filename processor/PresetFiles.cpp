@@ -1,8 +1,6 @@
 #include "processor/PresetFiles.h"
 
 #include "processor/BankElement.h"
-#include "processor/StateElement.h"
-#include "processor/T617Processor.h"
 #include "processor/XmlInput.h"
 
 namespace t617
@@ -87,82 +85,3 @@ juce::File suggestedBankFile (const juce::String& bankName)
     return getPresetFolder().getChildFile (makeLegalFileName (bankName, defaultBankName) + bankFileExtension);
 }
 } // namespace t617
-
-//==============================================================================
-bool T617Processor::savePresetFile (const juce::File& file)
-{
-    presetName = file.getFileNameWithoutExtension();
-    const auto xml = createStateTree().createXml();
-    return xml != nullptr && t617::writeXmlFile (*xml, file);
-}
-
-bool T617Processor::loadPresetFile (const juce::File& file)
-{
-    const auto root = t617::readPresetFile (file);
-
-    if (root == nullptr)
-        return false;
-
-    auto state = t617::decodeStateElement (*root, parameters);
-
-    if (! state)
-        return false;
-
-    applyDecodedState (std::move (*state));
-    presetName = file.getFileNameWithoutExtension();
-    return true;
-}
-
-int T617Processor::importPresetFile (const juce::File& file, const juce::String& category)
-{
-    if (factoryBankSelected)
-        return -1;
-
-    auto root = t617::readPresetFile (file);
-
-    if (root == nullptr)
-        return -1;
-
-    t617::removeBankChildren (*root);
-    t617::addEntry (userBank, { file.getFileNameWithoutExtension(),
-                                category.isNotEmpty() ? category : juce::String (t617::defaultUserCategory),
-                                std::shared_ptr<juce::XmlElement> (root.release()) });
-    ++bankVersion;
-    return (int) userBank.size() - 1;
-}
-
-bool T617Processor::saveBankFile (const juce::File& file)
-{
-    if (factoryBankSelected)
-        return false;
-
-    bankName = file.getFileNameWithoutExtension();
-    ++bankVersion;
-    return t617::writeXmlFile (*createBankXml(), file);
-}
-
-bool T617Processor::loadBankFile (const juce::File& file)
-{
-    const auto root = t617::readBankFile (file);
-
-    if (root == nullptr)
-        return false;
-
-    auto bank = t617::readBankXml (*root);
-
-    if (! bank)
-        return false;
-
-    const bool named = bank->hasName;
-    replaceUserBank (std::move (*bank));
-
-    if (! named)
-        bankName = file.getFileNameWithoutExtension();
-
-    currentProgram = 0;
-
-    if (! userBank.empty())
-        setCurrentProgram (0);
-
-    return true;
-}

@@ -11,10 +11,9 @@
 // legal file names before they are suggested as files, so a name can never point
 // outside the folder it is saved in.
 //
-// T617Processor's file operations (savePresetFile, loadPresetFile,
-// importPresetFile, saveBankFile, loadBankFile) are defined in PresetFiles.cpp.
-// They report failure only through their result and change nothing on a file
-// they refuse.
+// T617Processor's file operations (PresetFileOperations.cpp) read and write
+// through these; they report failure only through their result and change
+// nothing on a file they refuse.
 //
 // Threads: message thread.
 #pragma once

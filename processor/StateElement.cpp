@@ -1,7 +1,6 @@
 #include "processor/StateElement.h"
 
 #include "processor/BankElement.h"
-#include "processor/T617Processor.h"
 #include "processor/UserTableCodec.h"
 
 #include <cmath>
@@ -248,28 +247,3 @@ bool isFiniteNumberText (const juce::String& text)
     return std::isfinite (value) && std::abs (value) <= (double) std::numeric_limits<float>::max();
 }
 } // namespace t617
-
-
-//==============================================================================
-juce::ValueTree T617Processor::createStateTree()
-{
-    return t617::createStateTree (parameters, currentProgram, presetName, getTable (userTableIndex));
-}
-
-void T617Processor::applyStateXml (const juce::XmlElement& element)
-{
-    if (auto decoded = t617::decodeStateElement (element, parameters))
-        applyDecodedState (std::move (*decoded));
-}
-
-void T617Processor::applyDecodedState (t617::DecodedState&& state)
-{
-    if (state.userTable != nullptr)
-        installUserTable (state.userTable);
-
-    currentProgram = limitProgram (state.program);
-    presetName = state.presetName;
-    const auto stored = t617::storedPlainValues (state.tree, parameters);
-    parameters.replaceState (state.tree);
-    t617::restoreExactPlainValues (stored);
-}

@@ -17,8 +17,8 @@
 //   - the user table is decoded and checked, or left out;
 //   - integer attributes saturate instead of wrapping.
 //
-// T617Processor's createStateTree and applyStateXml are defined in
-// StateElement.cpp.
+// T617Processor's createStateTree and applyStateXml (StateOperations.cpp) use
+// these on the processor's parameter tree.
 //
 // Threads: message thread.
 #pragma once

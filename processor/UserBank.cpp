@@ -1,8 +1,6 @@
 #include "processor/UserBank.h"
 
 #include "presets/FactoryPresets.h"
-#include "processor/BankElement.h"
-#include "processor/T617Processor.h"
 
 #include <algorithm>
 #include <numeric>
@@ -153,77 +151,3 @@ bool moveEntry (UserBankEntries& bank, int index, int offset, int& currentProgra
     return true;
 }
 } // namespace t617
-
-//==============================================================================
-void T617Processor::newUserBank (const juce::String& name, bool fromFactory)
-{
-    userBank.clear();
-    bankName = name.isNotEmpty() ? name : juce::String (t617::defaultBankName);
-
-    if (fromFactory)
-        for (const auto& preset : t617::getFactoryPresets())
-            userBank.push_back ({ preset.name, preset.category, std::shared_ptr<juce::XmlElement> (factoryPresetToXml (preset)) });
-
-    ++bankVersion;
-    factoryBankSelected = false;
-    currentProgram = 0;
-}
-
-std::shared_ptr<juce::XmlElement> T617Processor::currentStateXml()
-{
-    return std::shared_ptr<juce::XmlElement> (createStateTree().createXml());
-}
-
-int T617Processor::addCurrentPreset (const juce::String& name, const juce::String& category)
-{
-    if (factoryBankSelected)
-        return -1;
-
-    auto state = currentStateXml();
-
-    if (state == nullptr)
-        return -1;
-
-    const int index = t617::addEntry (userBank, { name.isNotEmpty() ? name : presetName,
-                                                  category.isNotEmpty() ? category : juce::String (t617::defaultUserCategory),
-                                                  std::move (state) });
-    ++bankVersion;
-    currentProgram = index;
-    presetName = userBank[(size_t) index].name;
-    return index;
-}
-
-void T617Processor::storePreset (int index)
-{
-    if (factoryBankSelected || ! t617::isValidEntryIndex (userBank, index))
-        return;
-
-    if (auto state = currentStateXml())
-    {
-        userBank[(size_t) index].state = std::move (state);
-        ++bankVersion;
-    }
-}
-
-void T617Processor::renamePreset (int index, const juce::String& name, const juce::String& category)
-{
-    if (! factoryBankSelected && t617::renameEntry (userBank, index, name, category, currentProgram, presetName))
-        ++bankVersion;
-}
-
-void T617Processor::deletePreset (int index)
-{
-    if (! factoryBankSelected && t617::deleteEntry (userBank, index, currentProgram))
-        ++bankVersion;
-}
-
-void T617Processor::movePreset (int index, int offset)
-{
-    if (! factoryBankSelected && t617::moveEntry (userBank, index, offset, currentProgram))
-        ++bankVersion;
-}
-
-void T617Processor::sortUserBank()
-{
-    t617::sortUserBank (userBank);
-}

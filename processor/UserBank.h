@@ -1,10 +1,9 @@
 // The user bank. Its edits are plain functions on the list of entries, so the
 // rules (order, where the current program goes, which requests are refused) can
-// be tested without a processor; T617Processor's bank operations (newUserBank,
-// addCurrentPreset, storePreset, renamePreset, deletePreset, movePreset,
-// sortUserBank; defined in UserBank.cpp) call them while the user bank is
-// selected, ignore every request while the factory bank is, and raise
-// bankVersion on every change.
+// be tested without a processor; T617Processor's bank operations
+// (UserBankOperations.cpp) call them while the user bank is selected, ignore
+// every request while the factory bank is, and raise bankVersion on every
+// change.
 //
 // Order: entries sort by the rank of their category in the preset category list
 // (exact match); categories outside the list come after it, ordered among

@@ -1,0 +1,88 @@
+// The processor's preset and bank files: saving and loading the current sound,
+// importing preset files into the user bank, saving and loading the bank. The
+// file formats and the safe reading are PresetFiles.h's; these only decide what
+// changes, and change nothing on a file they refuse. Message thread.
+#include "processor/T617Processor.h"
+
+#include "processor/BankElement.h"
+#include "processor/PresetFiles.h"
+#include "processor/StateElement.h"
+#include "processor/UserBank.h"
+
+bool T617Processor::savePresetFile (const juce::File& file)
+{
+    presetName = file.getFileNameWithoutExtension();
+    const auto xml = createStateTree().createXml();
+    return xml != nullptr && t617::writeXmlFile (*xml, file);
+}
+
+bool T617Processor::loadPresetFile (const juce::File& file)
+{
+    const auto root = t617::readPresetFile (file);
+
+    if (root == nullptr)
+        return false;
+
+    auto state = t617::decodeStateElement (*root, parameters);
+
+    if (! state)
+        return false;
+
+    applyDecodedState (std::move (*state));
+    presetName = file.getFileNameWithoutExtension();
+    return true;
+}
+
+int T617Processor::importPresetFile (const juce::File& file, const juce::String& category)
+{
+    if (factoryBankSelected)
+        return -1;
+
+    auto root = t617::readPresetFile (file);
+
+    if (root == nullptr)
+        return -1;
+
+    t617::removeBankChildren (*root);
+    t617::addEntry (userBank, { file.getFileNameWithoutExtension(),
+                                category.isNotEmpty() ? category : juce::String (t617::defaultUserCategory),
+                                std::shared_ptr<juce::XmlElement> (root.release()) });
+    ++bankVersion;
+    return (int) userBank.size() - 1;
+}
+
+bool T617Processor::saveBankFile (const juce::File& file)
+{
+    if (factoryBankSelected)
+        return false;
+
+    bankName = file.getFileNameWithoutExtension();
+    ++bankVersion;
+    return t617::writeXmlFile (*createBankXml(), file);
+}
+
+bool T617Processor::loadBankFile (const juce::File& file)
+{
+    const auto root = t617::readBankFile (file);
+
+    if (root == nullptr)
+        return false;
+
+    auto bank = t617::readBankXml (*root);
+
+    if (! bank)
+        return false;
+
+    const bool named = bank->hasName;
+    replaceUserBank (std::move (*bank));
+
+    if (! named)
+        bankName = file.getFileNameWithoutExtension();
+
+    currentProgram = 0;
+
+    if (! userBank.empty())
+        setCurrentProgram (0);
+
+    return true;
+}
