@@ -16,6 +16,7 @@
 // minus one (target: at most 5 %). Run from a Release build, e.g.
 //   build/bench/ProcessorBench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "processor/T617Processor.h"
+#include "tests/processor/ProcessorTestAccess.h"
 
 #include "JuceBenchmarkMain.h"
 
@@ -134,20 +135,16 @@ void BM_EngineRenderOnly (benchmark::State& state)
 
     t617::EngineParams params;
     t617::TransportInfo transport;
-    processor.fillEngineParams (params, transport);
-
-    auto& p = processor.parameters;
-    const auto value = [&p] (const char* id) { return p.getRawParameterValue (id)->load(); };
+    T617ProcessorTestAccess::fillEngineParams (processor, params, transport);
 
     t617::SynthEngine engine;
     engine.prepare (sampleRate, blockSize);
 
     juce::AudioBuffer<float> buffer (2, blockSize);
     const auto render = [&] (const juce::MidiBuffer& midi) {
-        engine.render (buffer, midi, params, transport, value ("chMix"), value ("chRate"), value ("chDepth"),
-                       juce::roundToInt (value ("chMode")), value ("dlMix"), 0.375f, value ("dlFb"),
-                       value ("dlDamp"), value ("dlPing") > 0.5f, value ("rvMix"), value ("rvSize"),
-                       value ("rvDamp"), 0.5f);
+        t617::MasterChainSettings chain;
+        T617ProcessorTestAccess::fillMasterChainSettings (processor, chain, transport);
+        engine.render (buffer, midi, params, transport, chain);
     };
     render (heldNotes());
 

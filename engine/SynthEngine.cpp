@@ -70,28 +70,6 @@ void SynthEngine::reset()
 
 //==============================================================================
 void SynthEngine::render (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi, const EngineParams& params,
-                          const TransportInfo& transport, float chorusMix, float chorusRate, float chorusDepth,
-                          int chorusMode, float delayMix, float delaySeconds, float delayFeedback, float delayDamping,
-                          bool pingPong, float reverbMix, float reverbSize, float reverbDamping, float masterGain)
-{
-    MasterChainSettings settings;
-    settings.chorusMix = chorusMix;
-    settings.chorusRate = chorusRate;
-    settings.chorusDepth = chorusDepth;
-    settings.chorusMode = chorusMode;
-    settings.delayMix = delayMix;
-    settings.delaySeconds = delaySeconds;
-    settings.delayFeedback = delayFeedback;
-    settings.delayDamping = delayDamping;
-    settings.pingPong = pingPong;
-    settings.reverbMix = reverbMix;
-    settings.reverbSize = reverbSize;
-    settings.reverbDamping = reverbDamping;
-    settings.masterGain = masterGain;
-    render (buffer, midi, params, transport, settings);
-}
-
-void SynthEngine::render (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi, const EngineParams& params,
                           const TransportInfo& transport, const MasterChainSettings& chainSettings)
 {
     buffer.clear();

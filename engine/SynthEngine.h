@@ -63,11 +63,6 @@ public:
     // One block into the buffer's first one or two channels (a one-channel
     // buffer receives the mean of the stereo result).
     void render (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi, const EngineParams& params,
-                 const TransportInfo& transport, float chorusMix, float chorusRate, float chorusDepth,
-                 int chorusMode, float delayMix, float delaySeconds, float delayFeedback, float delayDamping,
-                 bool pingPong, float reverbMix, float reverbSize, float reverbDamping, float masterGain);
-
-    void render (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi, const EngineParams& params,
                  const TransportInfo& transport, const MasterChainSettings& chainSettings);
 
     //==============================================================================

@@ -1,6 +1,7 @@
 // The per-block parameter snapshot: the parameters as the engine reads them for
 // one block, with the values derived from them (tables, pitch ratios, tempo-
-// resolved LFO rates, the "T617" engine's waves and filter bytes).
+// resolved LFO rates, the "T617" engine's waves and filter bytes), and the master
+// chain's settings (delay time, master gain).
 //
 // Audio thread, once per block, without a lock or an allocation. Each parameter
 // is one relaxed atomic load; a value the host changes meanwhile may be read
@@ -11,6 +12,9 @@
 // go away from zero as the original hardware tables were made.
 #include "processor/T617Processor.h"
 
+#include "engine/EngineParams.h"
+#include "engine/FactoryTables.h"
+#include "engine/MasterChain.h"
 #include "engine/RomTables.h"
 #include "processor/BlockSettings.h"
 #include "processor/TempoDivisions.h"
@@ -189,6 +193,25 @@ void T617Processor::fillEngineParams (t617::EngineParams& p, t617::TransportInfo
 
     if (p.engine == 2)
         fillRomEngineParams (p);
+}
+
+void T617Processor::fillMasterChainSettings (t617::MasterChainSettings& chain,
+                                             const t617::TransportInfo& transport) noexcept
+{
+    chain.chorusMix = param (raw::chMix);
+    chain.chorusRate = param (raw::chRate);
+    chain.chorusDepth = param (raw::chDepth);
+    chain.chorusMode = nearest (param (raw::chMode));
+    chain.delayMix = param (raw::dlMix);
+    chain.delaySeconds = t617::delayTimeSeconds (param (raw::dlSync) > 0.5f, param (raw::dlDiv), param (raw::dlTime),
+                                                 transport.bpm);
+    chain.delayFeedback = param (raw::dlFb);
+    chain.delayDamping = param (raw::dlDamp);
+    chain.pingPong = param (raw::dlPing) > 0.5f;
+    chain.reverbMix = param (raw::rvMix);
+    chain.reverbSize = param (raw::rvSize);
+    chain.reverbDamping = param (raw::rvDamp);
+    chain.masterGain = t617::masterGainFactor (param (raw::master));
 }
 
 void T617Processor::makeRomWave (std::array<int16_t, 512>& out, int tableIndex, float position, bool reverse,

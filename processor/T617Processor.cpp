@@ -1,9 +1,11 @@
 #include "processor/T617Processor.h"
 
 #include "editor/T617Editor.h"
-
+#include "engine/EngineParams.h"
+#include "engine/FactoryTables.h"
+#include "engine/MasterChain.h"
 #include "engine/RomTables.h"
-#include "processor/BlockSettings.h"
+#include "engine/SynthEngine.h"
 #include "processor/Parameters.h"
 #include "processor/SharedFactoryTables.h"
 
@@ -12,7 +14,8 @@ namespace raw = t617::raw;
 T617Processor::T617Processor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameters (*this, &undoManager, "T617", t617::createParameterLayout()),
-      factoryTables (t617::acquireFactoryTables())
+      factoryTables (t617::acquireFactoryTables()),
+      engine (std::make_unique<t617::SynthEngine>())
 {
     t617::clearScopeRing (scopeBuffer, scopeWritePos);
 
@@ -44,7 +47,7 @@ const juce::String T617Processor::getName() const { return "Cantavel"; }
 
 void T617Processor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
-    engine.prepare (sampleRate, maximumExpectedSamplesPerBlock);
+    engine->prepare (sampleRate, maximumExpectedSamplesPerBlock);
 }
 
 void T617Processor::releaseResources() {}
@@ -61,16 +64,11 @@ void T617Processor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
 
     t617::EngineParams params;
     t617::TransportInfo transport;
+    t617::MasterChainSettings chain;
     fillEngineParams (params, transport);
+    fillMasterChainSettings (chain, transport);
 
-    const float delaySeconds = t617::delayTimeSeconds (param (raw::dlSync) > 0.5f, param (raw::dlDiv),
-                                                       param (raw::dlTime), transport.bpm);
-    const float masterGain = t617::masterGainFactor (param (raw::master));
-
-    engine.render (buffer, midi, params, transport,
-                   param (raw::chMix), param (raw::chRate), param (raw::chDepth), juce::roundToInt (param (raw::chMode)),
-                   param (raw::dlMix), delaySeconds, param (raw::dlFb), param (raw::dlDamp), param (raw::dlPing) > 0.5f,
-                   param (raw::rvMix), param (raw::rvSize), param (raw::rvDamp), masterGain);
+    engine->render (buffer, midi, params, transport, chain);
 
     // Nothing below reads a wavetable.
     audioBlocks.leaveBlock();
@@ -109,12 +107,12 @@ void T617Processor::scanMidiForPrograms (const juce::MidiBuffer& midi) noexcept
 
 void T617Processor::publishStatus() noexcept
 {
-    liveWavePosA.store (engine.statusWavePosA);
-    liveWavePosB.store (engine.statusWavePosB);
-    voiceSounding.store (engine.statusAnyActive);
-    activeVoiceCount.store (engine.statusVoiceCount);
-    pitchWheelPosition.store (engine.midiBend);
-    modWheelPosition.store (engine.midiModWheel);
+    liveWavePosA.store (engine->statusWavePosA);
+    liveWavePosB.store (engine->statusWavePosB);
+    voiceSounding.store (engine->statusAnyActive);
+    activeVoiceCount.store (engine->statusVoiceCount);
+    pitchWheelPosition.store (engine->midiBend);
+    modWheelPosition.store (engine->midiModWheel);
 }
 
 double T617Processor::getTailLengthSeconds() const { return 8.0; }

@@ -15,15 +15,25 @@
 //     more than 2 s old and the audio thread has left every block that could
 //     have read them (AudioBlockGate.h).
 //
+// The public section is what hosts and the editor use; the engine, the cached
+// parameter pointers, the per-block buffers and the snapshot fill are private
+// (tests reach them through T617ProcessorTestAccess). The member functions are
+// defined by concern:
+//   T617Processor.cpp            construction, the framework overrides, processBlock
+//   EngineParamsFill.cpp         the per-block parameter snapshot
+//   ProgramModel.cpp             programs; FactoryPresetApply.cpp: applying a factory preset
+//   StateOperations.cpp          the state element of the current sound
+//   HostState.cpp                the host state blob
+//   PresetFileOperations.cpp     preset and bank files
+//   UserBankOperations.cpp       the user bank
+//   UserWavetables.cpp           the user wavetable and the retirement timer
+//
 // Construction order, member order and destruction order matter: members are
 // declared in the order they are built and torn down in reverse, so the engine
 // goes before the tables it may point to and the parameter tree after everything
 // that reads it.
 #pragma once
 
-#include "engine/EngineParams.h"
-#include "engine/FactoryTables.h"
-#include "engine/SynthEngine.h"
 #include "engine/Wavetable.h"
 #include "processor/AudioBlockGate.h"
 #include "processor/RawParams.h"
@@ -34,7 +44,6 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_utils/juce_audio_utils.h>
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -43,6 +52,11 @@
 
 namespace t617
 {
+class SynthEngine;
+class FactoryTables;
+struct EngineParams;
+struct TransportInfo;
+struct MasterChainSettings;
 struct FactoryPreset;
 struct DecodedState;
 struct LoadedBank;
@@ -52,7 +66,14 @@ class T617Processor : public juce::AudioProcessor,
                       public juce::AsyncUpdater,
                       public juce::Timer
 {
+    // Declared first: the parameter tree takes it in its constructor.
+    juce::UndoManager undoManager { 30000, 30 };
+
 public:
+    //==============================================================================
+    // What hosts and the editor use.
+
+    // The framework's processor interface (hosts and the plug-in wrappers).
     T617Processor();
     ~T617Processor() override;
 
@@ -86,47 +107,36 @@ public:
     // Every second: frees retired wavetables (message thread).
     void timerCallback() override;
 
-    //==============================================================================
-    // Programs (ProgramModel.cpp, FactoryPresetApply.cpp): the factory presets
-    // while the factory bank is selected, otherwise the user bank. Message thread.
+    // Programs, preset files and bank files (preset bar and bank browser; message
+    // thread): the factory presets while the factory bank is selected, otherwise
+    // the user bank. Failures show only in the result.
     juce::String getProgramCategory (int index);
     void selectFactoryBank();
-    void applyFactoryPreset (const t617::FactoryPreset& preset);
-
-    // The state element of the current sound, and applying one (StateElement.cpp).
-    juce::ValueTree createStateTree();
-    void applyStateXml (const juce::XmlElement& element);
-
-    // Preset and bank files (PresetFiles.cpp, BankElement.cpp).
     bool savePresetFile (const juce::File& file);
     bool loadPresetFile (const juce::File& file);
     int importPresetFile (const juce::File& file, const juce::String& category);
-    std::unique_ptr<juce::XmlElement> createBankXml() const;
-    bool loadBankXml (const juce::XmlElement& bank);
     bool saveBankFile (const juce::File& file);
     bool loadBankFile (const juce::File& file);
 
-    // The user bank (UserBank.cpp); edits are ignored while the factory bank is
-    // selected, and every change raises bankVersion.
+    // User bank edits (bank browser; message thread): ignored while the factory
+    // bank is selected; every change raises bankVersion.
     void newUserBank (const juce::String& name, bool fromFactory);
-    std::unique_ptr<juce::XmlElement> factoryPresetToXml (const t617::FactoryPreset& preset);
     int addCurrentPreset (const juce::String& name, const juce::String& category);
     void storePreset (int index);
     void renamePreset (int index, const juce::String& name, const juce::String& category);
     void deletePreset (int index);
     void movePreset (int index, int offset);
-    void sortUserBank();
 
-    //==============================================================================
-    // Parameter snapshot (audio thread, inside processBlock; tests call it too).
-    // Both records must arrive freshly initialised.
-    void fillEngineParams (t617::EngineParams& params, t617::TransportInfo& transport);
-    void fillRomEngineParams (t617::EngineParams& params);
+    // The bank as the editor reads it (message thread only).
+    int currentProgram = 0;
+    bool factoryBankSelected = true;
+    juce::String bankName { "User Bank" };
+    std::vector<t617::UserPreset> userBank;
+    int bankVersion = 0;
+    juce::String presetName { "Init" };
 
-    //==============================================================================
-    // User wavetable life cycle (message thread).
+    // The user wavetable (wavetable editor; message thread).
     static constexpr int userTableIndex = 48;
-    static constexpr uint32_t retirementDelayMs = 2000;
 
     // Index 48 and above: the user table, which the editor may edit in place and
     // then rebuild; negative: factory table 0; otherwise that factory table,
@@ -149,14 +159,9 @@ public:
     // address cannot (a freed table's address is soon reused).
     uint64_t getUserTableSerial() const noexcept { return userTable->serial; }
 
-    // The millisecond clock of the retirement timer; tests inject their own.
-    using MillisecondClock = uint32_t (*)();
-    void setMillisecondClock (MillisecondClock clock) noexcept { millisecondClock = clock; }
-
-    // The user table as the audio thread plays it (for tests and displays).
+    // The user table as the audio thread plays it (for displays and tests).
     const t617::Wavetable* getPublishedUserTable() const noexcept { return publishedUserTable.load(); }
 
-    //==============================================================================
     // Published for the editor after every block (audio thread writes, any
     // thread reads; each value on its own, no reader relies on seeing one block's
     // values together).
@@ -164,32 +169,25 @@ public:
     std::atomic<float> liveWavePosB { 0.0f };
     std::atomic<bool> voiceSounding { false };
     std::atomic<int> activeVoiceCount { 0 };
-
-    // Program requested by MIDI and not yet applied, -1 = none.
-    std::atomic<int> pendingProgram { -1 };
-
-    int editorW = 0, editorH = 0;   // last user-set editor size, 0 = never resized
-    bool stateRestored = false;     // the next selection of the restored program is skipped
-
-    int midiBank = 0;               // last bank select (controller 0), audio thread only
-
-    // The "T617" engine's waves for this block, built by fillRomEngineParams.
-    std::array<int16_t, 512> romWaveBufferA {};
-    std::array<int16_t, 512> romWaveBufferB {};
-
     std::atomic<float> pitchWheelPosition { 0.0f };  // last MIDI pitch bend, -1..1
     std::atomic<float> modWheelPosition { 0.0f };    // last controller 1, 0..1
 
+    // The oscilloscope ring (ScopeRing.h).
     t617::ScopeSamples scopeBuffer;
     std::atomic<int> scopeWritePos { 0 };            // where the next sample goes
 
-    juce::UndoManager undoManager { 30000, 30 };
+    // The last user-set editor size, 0 = never resized; travels in the host state.
+    int editorW = 0, editorH = 0;
+
+    // The parameter tree (every control addresses its parameter by ID) and the
+    // on-screen keyboard's state, merged into every block.
     juce::AudioProcessorValueTreeState parameters;
     juce::MidiKeyboardState keyboardState;
 
-    std::shared_ptr<const t617::FactoryTables> factoryTables;
-
 private:
+    //==============================================================================
+    friend struct T617ProcessorTestAccess;
+
     struct RetiredTable
     {
         std::unique_ptr<t617::Wavetable> table;
@@ -197,19 +195,40 @@ private:
         uint64_t retiredAtBlock = 0; // AudioBlockGate mark
     };
 
+    static constexpr uint32_t retirementDelayMs = 2000;
+
+    // Block processing and the parameter snapshot (audio thread). The records
+    // must arrive freshly initialised.
+    void scanMidiForPrograms (const juce::MidiBuffer& midi) noexcept;
+    void fillEngineParams (t617::EngineParams& params, t617::TransportInfo& transport);
+    void fillRomEngineParams (t617::EngineParams& params);
+    void fillMasterChainSettings (t617::MasterChainSettings& chain, const t617::TransportInfo& transport) noexcept;
+    void publishStatus() noexcept;
     float param (int index) const noexcept { return rawParams[(size_t) index]->load (std::memory_order_relaxed); }
     const t617::Wavetable* audioTable (int index) const noexcept;
     void makeRomWave (std::array<int16_t, 512>& out, int tableIndex, float position, bool reverse, bool flip,
                       bool invert) noexcept;
-    void retire (std::unique_ptr<t617::Wavetable> table, uint32_t nowMs, uint64_t blockMark);
-    void scanMidiForPrograms (const juce::MidiBuffer& midi) noexcept;
-    void publishStatus() noexcept;
+
+    // Programs, states and banks (message thread).
     void resetParametersToDefaults();
+    void applyFactoryPreset (const t617::FactoryPreset& preset);
+    std::unique_ptr<juce::XmlElement> factoryPresetToXml (const t617::FactoryPreset& preset);
+    juce::ValueTree createStateTree();
+    void applyStateXml (const juce::XmlElement& element);
     void applyDecodedState (t617::DecodedState&& state);
-    void replaceUserBank (t617::LoadedBank&& bank);
     std::shared_ptr<juce::XmlElement> currentStateXml();
+    std::unique_ptr<juce::XmlElement> createBankXml() const;
+    bool loadBankXml (const juce::XmlElement& bank);
+    void replaceUserBank (t617::LoadedBank&& bank);
+    void sortUserBank();
     int limitProgram (int program); // into 0 .. getNumPrograms() - 1
 
+    // The retirement of replaced user tables (message thread). The clock is the
+    // framework's millisecond counter; tests inject their own.
+    using MillisecondClock = uint32_t (*)();
+    void retire (std::unique_ptr<t617::Wavetable> table, uint32_t nowMs, uint64_t blockMark);
+
+    std::shared_ptr<const t617::FactoryTables> factoryTables;
     std::unique_ptr<t617::Wavetable> userTable;                 // the editor's user table
     std::atomic<const t617::Wavetable*> publishedUserTable { nullptr }; // what the audio thread plays
     t617::AudioBlockGate audioBlocks;
@@ -217,28 +236,18 @@ private:
     std::vector<RetiredTable> retiredTables;
     MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
 
-public:
-    t617::SynthEngine engine;
-
-    int currentProgram = 0;
-    bool factoryBankSelected = true;
-    juce::String bankName { "User Bank" };
-    std::vector<t617::UserPreset> userBank;
-    int bankVersion = 0;
-    juce::String presetName { "Init" };
+    std::unique_ptr<t617::SynthEngine> engine;                  // audio thread only
 
     // The parameter tree's raw (plain) values in the order of RawParams.h.
     std::array<std::atomic<float>*, t617::raw::count> rawParams {};
 
-    // For tests and the benchmark: the tables waiting to be freed, the mirrors.
-    size_t numRetiredTables() const noexcept { return retiredTables.size(); }
-    bool isRetired (const t617::Wavetable* table) const noexcept
-    {
-        return std::any_of (retiredTables.begin(), retiredTables.end(),
-                            [table] (const RetiredTable& r) { return r.table.get() == table; });
-    }
-    const t617::UserTableMirrors& getUserTableMirrors() const noexcept { return userTableMirrors; }
+    // The "T617" engine's waves for this block, built by fillRomEngineParams.
+    std::array<int16_t, 512> romWaveBufferA {};
+    std::array<int16_t, 512> romWaveBufferB {};
 
-private:
+    int midiBank = 0;                   // last bank select (controller 0), audio thread only
+    std::atomic<int> pendingProgram { -1 }; // program requested by MIDI and not yet applied, -1 = none
+    bool stateRestored = false;         // the next selection of the restored program is skipped
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (T617Processor)
 };

@@ -15,6 +15,8 @@
 // table freed under it.
 #include "processor/T617Processor.h"
 
+#include "engine/FactoryTables.h"
+
 #include <algorithm>
 
 namespace raw = t617::raw;

@@ -1,4 +1,5 @@
 #include "FuzzSupport.h"
+#include "tests/processor/ProcessorTestAccess.h"
 
 #include "processor/XmlInput.h"
 
@@ -34,7 +35,7 @@ T617Processor& processor()
     static auto* juceInitialiser = new juce::ScopedJuceInitialiser_GUI();
     static auto* instance = [] {
         auto* p = new T617Processor();
-        p->setMillisecondClock (&fakeClock);
+        T617ProcessorTestAccess::setMillisecondClock (*p, &fakeClock);
         return p;
     }();
     (void) juceInitialiser;

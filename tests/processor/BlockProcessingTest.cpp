@@ -2,6 +2,7 @@
 // on-screen keyboard, the delay time and master gain, the engine's render, the
 // published status and the oscilloscope ring.
 #include "ProcessorTestRig.h"
+#include "tests/processor/ProcessorTestAccess.h"
 
 #include "processor/BlockSettings.h"
 
@@ -92,7 +93,7 @@ TEST (ProcessorMidiScan, bankSelectAndProgramChangeOnAnyChannel)
                 EXPECT_EQ (countEvents (midi, e), 1) << c.label << ": the engine receives every event";
         }
 
-        EXPECT_EQ (processor.pendingProgram.load(), c.pending) << c.label;
+        EXPECT_EQ (T617ProcessorTestAccess::pendingProgram (processor).load(), c.pending) << c.label;
         EXPECT_EQ (processor.isUpdatePending(), c.updateRequested) << c.label;
         processor.cancelPendingUpdate();
     }
@@ -301,9 +302,9 @@ TEST (ProcessorBlock, publishesTheWheelsAndVoiceStatusAfterEveryBlock)
     EXPECT_FLOAT_EQ (processor.pitchWheelPosition.load(), 0.5f);
     EXPECT_FLOAT_EQ (processor.modWheelPosition.load(), 1.0f);
     EXPECT_TRUE (processor.voiceSounding.load());
-    EXPECT_EQ (processor.activeVoiceCount.load(), processor.engine.statusVoiceCount);
+    EXPECT_EQ (processor.activeVoiceCount.load(), T617ProcessorTestAccess::engine (processor).statusVoiceCount);
     EXPECT_EQ (processor.activeVoiceCount.load(), 2);
-    EXPECT_EQ (processor.liveWavePosA.load(), processor.engine.statusWavePosA);
+    EXPECT_EQ (processor.liveWavePosA.load(), T617ProcessorTestAccess::engine (processor).statusWavePosA);
     EXPECT_NEAR (processor.liveWavePosA.load(), 0.6f, 0.05f);
 
     // A block without samples still applies its events and publishes.

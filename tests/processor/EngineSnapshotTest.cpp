@@ -2,6 +2,7 @@
 // and divisions are looked up and clamped, the tempo comes from the host (or
 // 120), and the "T617" section gets its waves, pitches and filter bytes.
 #include "ProcessorTestRig.h"
+#include "tests/processor/ProcessorTestAccess.h"
 
 #include "engine/RomTables.h"
 #include "processor/TempoDivisions.h"
@@ -171,7 +172,7 @@ TEST (EngineSnapshot, pitchRatiosCombineOctaveSemitoneAndCents)
 TEST (EngineSnapshot, tableIndicesSelectFactoryTablesOrTheUserTable)
 {
     T617Processor processor;
-    const auto& factory = processor.factoryTables->tables;
+    const auto& factory = T617ProcessorTestAccess::factoryTables (processor)->tables;
 
     struct Case
     {
@@ -368,14 +369,14 @@ TEST (EngineSnapshot, romWaveAPicksTheRomWaveOfThePosition)
         setRaw (processor, "waInv", c.inv ? 1.0f : 0.0f);
 
         const auto s = takeSnapshot (processor);
-        ASSERT_EQ (s.params.rom.waveA, processor.romWaveBufferA.data());
+        ASSERT_EQ (s.params.rom.waveA, T617ProcessorTestAccess::romWaveBufferA (processor).data());
 
         auto expected = romWave (c.wave);
         if (c.flip)
             expected = reversed (expected);
         if (c.inv)
             expected = negated (expected);
-        EXPECT_EQ (processor.romWaveBufferA, expected) << "pos " << c.pos << " rev " << c.rev << " flip " << c.flip
+        EXPECT_EQ (T617ProcessorTestAccess::romWaveBufferA (processor), expected) << "pos " << c.pos << " rev " << c.rev << " flip " << c.flip
                                                        << " inv " << c.inv;
     }
 }
@@ -411,11 +412,11 @@ TEST (EngineSnapshot, romWaveOfAnyOtherTableIsItsFramesReducedCopyAtTenBits)
 
         for (int i = 0; i < 512; ++i)
         {
-            ASSERT_EQ (processor.romWaveBufferA[(size_t) i], juce::roundToInt (wave[i] * 1023.0f))
+            ASSERT_EQ (T617ProcessorTestAccess::romWaveBufferA (processor)[(size_t) i], juce::roundToInt (wave[i] * 1023.0f))
                 << "table " << c.table << " sample " << i;
-            ASSERT_EQ (processor.romWaveBufferB[(size_t) i], processor.romWaveBufferA[(size_t) i]);
+            ASSERT_EQ (T617ProcessorTestAccess::romWaveBufferB (processor)[(size_t) i], T617ProcessorTestAccess::romWaveBufferA (processor)[(size_t) i]);
         }
-        EXPECT_EQ (s.params.rom.waveB, processor.romWaveBufferB.data());
+        EXPECT_EQ (s.params.rom.waveB, T617ProcessorTestAccess::romWaveBufferB (processor).data());
     }
 }
 
@@ -427,7 +428,7 @@ TEST (EngineSnapshot, silentWaveBLeavesItsBufferAsItWas)
     setRaw (processor, "wbPos", 1.0f);
     setRaw (processor, "wbLevel", 0.5f);
     ASSERT_NE (takeSnapshot (processor).params.rom.waveB, nullptr);
-    const auto made = processor.romWaveBufferB;
+    const auto made = T617ProcessorTestAccess::romWaveBufferB (processor);
     EXPECT_EQ (made, romWave (7));
 
     setRaw (processor, "wbLevel", 0.0f);
@@ -435,7 +436,7 @@ TEST (EngineSnapshot, silentWaveBLeavesItsBufferAsItWas)
     const auto s = takeSnapshot (processor);
     EXPECT_EQ (s.params.rom.waveB, nullptr);
     EXPECT_EQ (s.params.rom.levelB, 0.0f);
-    EXPECT_EQ (processor.romWaveBufferB, made);
+    EXPECT_EQ (T617ProcessorTestAccess::romWaveBufferB (processor), made);
 }
 
 TEST (EngineSnapshot, romPitchesAndLevels)

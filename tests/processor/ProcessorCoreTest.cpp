@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "processor/T617Processor.h"
+#include "tests/processor/ProcessorTestAccess.h"
 
 #include <set>
 
@@ -102,12 +103,12 @@ TEST (ProcessorCore, cachesEveryParameterOnceInTheFixedOrder)
 {
     T617Processor processor;
     std::set<juce::String> seen;
-    for (size_t i = 0; i < processor.rawParams.size(); ++i)
+    for (size_t i = 0; i < T617ProcessorTestAccess::rawParams (processor).size(); ++i)
     {
         const auto* id = t617::rawParamIds[i];
         ASSERT_NE (id, nullptr) << i;
         EXPECT_TRUE (seen.insert (id).second) << id << " listed twice";
-        EXPECT_EQ (processor.rawParams[i], processor.parameters.getRawParameterValue (id)) << id;
+        EXPECT_EQ (T617ProcessorTestAccess::rawParams (processor)[i], processor.parameters.getRawParameterValue (id)) << id;
     }
 
     for (auto* p : processor.getParameters())
@@ -126,17 +127,17 @@ TEST (ProcessorCore, startsWithItsInitialStatusAndBankValues)
     EXPECT_EQ (processor.liveWavePosB.load(), 0.0f);
     EXPECT_FALSE (processor.voiceSounding.load());
     EXPECT_EQ (processor.activeVoiceCount.load(), 0);
-    EXPECT_EQ (processor.pendingProgram.load(), -1);
+    EXPECT_EQ (T617ProcessorTestAccess::pendingProgram (processor).load(), -1);
     EXPECT_EQ (processor.pitchWheelPosition.load(), 0.0f);
     EXPECT_EQ (processor.modWheelPosition.load(), 0.0f);
     EXPECT_EQ (processor.editorW, 0);
     EXPECT_EQ (processor.editorH, 0);
-    EXPECT_FALSE (processor.stateRestored);
-    EXPECT_EQ (processor.midiBank, 0);
+    EXPECT_FALSE (T617ProcessorTestAccess::stateRestored (processor));
+    EXPECT_EQ (T617ProcessorTestAccess::midiBank (processor), 0);
     EXPECT_EQ (processor.scopeWritePos.load(), 0);
     for (const auto& s : processor.scopeBuffer)
         ASSERT_EQ (s.load(), 0.0f);
-    for (auto s : processor.romWaveBufferA)
+    for (auto s : T617ProcessorTestAccess::romWaveBufferA (processor))
         ASSERT_EQ (s, 0);
 
     EXPECT_EQ (processor.currentProgram, 0);
@@ -166,14 +167,14 @@ TEST (ProcessorCore, asyncUpdateTakesThePendingProgramOnce)
     ProgramListener listener;
     processor.addListener (&listener);
 
-    processor.pendingProgram = 0;
+    T617ProcessorTestAccess::pendingProgram (processor) = 0;
     processor.handleAsyncUpdate();
-    EXPECT_EQ (processor.pendingProgram.load(), -1);
+    EXPECT_EQ (T617ProcessorTestAccess::pendingProgram (processor).load(), -1);
     EXPECT_EQ (listener.programChanges, 1);
 
-    processor.pendingProgram = 100000; // no such program: dropped silently
+    T617ProcessorTestAccess::pendingProgram (processor) = 100000; // no such program: dropped silently
     processor.handleAsyncUpdate();
-    EXPECT_EQ (processor.pendingProgram.load(), -1);
+    EXPECT_EQ (T617ProcessorTestAccess::pendingProgram (processor).load(), -1);
     EXPECT_EQ (listener.programChanges, 1);
 
     processor.handleAsyncUpdate(); // nothing pending

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "processor/T617Processor.h"
+#include "tests/processor/ProcessorTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ struct Snapshot
 inline Snapshot takeSnapshot (T617Processor& p)
 {
     Snapshot s;
-    p.fillEngineParams (s.params, s.transport);
+    T617ProcessorTestAccess::fillEngineParams (p, s.params, s.transport);
     return s;
 }
 

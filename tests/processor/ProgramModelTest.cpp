@@ -2,6 +2,7 @@
 // one skipped selection after a restore, and MIDI bank select and program change
 // applied through the asynchronous update and announced to the host.
 #include "StateTestSupport.h"
+#include "tests/processor/ProcessorTestAccess.h"
 
 #include "presets/FactoryPresets.h"
 
@@ -76,7 +77,7 @@ TEST (ProgramModel, aPresetPairNamingNoParameterIsSkipped)
 {
     T617Processor p;
     t617::FactoryPreset preset { "Odd", { { "noSuchParameter", 3.0f }, { "master", -12.0f }, { "fltCutoff", 1.0e9f } }, "Lead" };
-    p.applyFactoryPreset (preset);
+    T617ProcessorTestAccess::applyFactoryPreset (p, preset);
     EXPECT_EQ (p.presetName, "Odd");
     EXPECT_NEAR (plain (p, "master"), -12.0f, 1.0e-4f);
     EXPECT_NEAR (plain (p, "fltCutoff"), 20000.0f, 1.0e-2f) << "clamped by the parameter's range";

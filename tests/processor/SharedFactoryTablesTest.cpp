@@ -3,6 +3,7 @@
 // threads build it once, and a processor made soon after the last one went (a
 // host's scan, then the real instance) takes the kept set instead of a new build.
 #include "ProcessorTestRig.h"
+#include "tests/processor/ProcessorTestAccess.h"
 
 #include "processor/SharedFactoryTables.h"
 
@@ -18,18 +19,18 @@ TEST (ProcessorFactoryTables, processorsAliveTogetherShareOneSetAndALaterOneTake
     {
         T617Processor first;
         T617Processor second;
-        ASSERT_NE (first.factoryTables, nullptr);
-        EXPECT_EQ (first.factoryTables.get(), second.factoryTables.get());
-        EXPECT_EQ ((int) first.factoryTables->tables.size(), t617::FactoryTables::numTables);
-        watch = first.factoryTables;
-        set = first.factoryTables.get();
+        ASSERT_NE (T617ProcessorTestAccess::factoryTables (first), nullptr);
+        EXPECT_EQ (T617ProcessorTestAccess::factoryTables (first).get(), T617ProcessorTestAccess::factoryTables (second).get());
+        EXPECT_EQ ((int) T617ProcessorTestAccess::factoryTables (first)->tables.size(), t617::FactoryTables::numTables);
+        watch = T617ProcessorTestAccess::factoryTables (first);
+        set = T617ProcessorTestAccess::factoryTables (first).get();
     }
     EXPECT_TRUE (watch.expired()) << "no share is left";
 
     T617Processor later;
-    ASSERT_NE (later.factoryTables, nullptr);
-    EXPECT_EQ (later.factoryTables.get(), set) << "kept through the grace period, not built again";
-    EXPECT_EQ ((int) later.factoryTables->tables.size(), t617::FactoryTables::numTables);
+    ASSERT_NE (T617ProcessorTestAccess::factoryTables (later), nullptr);
+    EXPECT_EQ (T617ProcessorTestAccess::factoryTables (later).get(), set) << "kept through the grace period, not built again";
+    EXPECT_EQ ((int) T617ProcessorTestAccess::factoryTables (later)->tables.size(), t617::FactoryTables::numTables);
 }
 
 TEST (ProcessorFactoryTables, simultaneousRequestsBuildOnce)
@@ -75,7 +76,7 @@ TEST (ProcessorFactoryTables, processorsConstructedOnTwoThreadsAtOnceShare)
 
     ASSERT_NE (a, nullptr);
     ASSERT_NE (b, nullptr);
-    EXPECT_EQ (a->factoryTables.get(), b->factoryTables.get());
-    EXPECT_EQ (a->factoryTables.use_count(), 2);
+    EXPECT_EQ (T617ProcessorTestAccess::factoryTables (*a).get(), T617ProcessorTestAccess::factoryTables (*b).get());
+    EXPECT_EQ (T617ProcessorTestAccess::factoryTables (*a).use_count(), 2);
 }
 } // namespace

@@ -16,6 +16,7 @@
 //   TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/CantavelProcessorTests
 //         --gtest_filter='UserTableConcurrency.*'
 #include "ProcessorTestRig.h"
+#include "tests/processor/ProcessorTestAccess.h"
 
 #include <atomic>
 #include <cmath>
@@ -38,7 +39,7 @@ void waitForBlocks (const std::atomic<int>& blocks, int count)
 TEST (UserTableConcurrency, editsAndReplacementsWhileBlocksRender)
 {
     T617Processor processor;
-    processor.setMillisecondClock (&FakeClock::read);
+    T617ProcessorTestAccess::setMillisecondClock (processor, &FakeClock::read);
     FakeClock::now = 50000;
     processor.prepareToPlay (rigSampleRate, concurrencyBlockSize);
 
@@ -130,6 +131,6 @@ TEST (UserTableConcurrency, editsAndReplacementsWhileBlocksRender)
 
     FakeClock::now += 5000;
     processor.timerCallback();
-    EXPECT_EQ (processor.numRetiredTables(), 0u) << "with the audio stopped every replaced table goes";
+    EXPECT_EQ (T617ProcessorTestAccess::numRetiredTables (processor), 0u) << "with the audio stopped every replaced table goes";
 }
 } // namespace

@@ -2,6 +2,7 @@
 // an oscillator's table, in-place edits reaching the audio thread, and freeing
 // replaced tables only when they are old enough and no block can still read them.
 #include "ProcessorTestRig.h"
+#include "tests/processor/ProcessorTestAccess.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         FakeClock::now = 1000;
-        processor.setMillisecondClock (&FakeClock::read);
+        T617ProcessorTestAccess::setMillisecondClock (processor, &FakeClock::read);
     }
 
     T617Processor processor;
@@ -44,7 +45,7 @@ protected:
 //==============================================================================
 TEST_F (UserTable, startsAsACopyOfTheRomTableNamedUser)
 {
-    const auto& rom = *processor.factoryTables->tables[0];
+    const auto& rom = *T617ProcessorTestAccess::factoryTables (processor)->tables[0];
     auto* user = processor.getTable (48);
     ASSERT_NE (user, nullptr);
     EXPECT_EQ (user->name, "User");
@@ -56,12 +57,12 @@ TEST_F (UserTable, startsAsACopyOfTheRomTableNamedUser)
     const auto* played = processor.getPublishedUserTable();
     ASSERT_NE (played, nullptr);
     EXPECT_TRUE (sameSamples (*played, rom));
-    EXPECT_EQ (processor.numRetiredTables(), 0u);
+    EXPECT_EQ (T617ProcessorTestAccess::numRetiredTables (processor), 0u);
 }
 
 TEST_F (UserTable, indicesAreClampedIntoTheTableList)
 {
-    const auto& factory = processor.factoryTables->tables;
+    const auto& factory = T617ProcessorTestAccess::factoryTables (processor)->tables;
     struct Case
     {
         int index;
@@ -94,7 +95,7 @@ TEST_F (UserTable, installingNothingChangesNothing)
     std::unique_ptr<Wavetable> none;
     processor.installUserTable (none);
     EXPECT_EQ (processor.getTable (48), before);
-    EXPECT_EQ (processor.numRetiredTables(), 0u);
+    EXPECT_EQ (T617ProcessorTestAccess::numRetiredTables (processor), 0u);
 }
 
 TEST_F (UserTable, installReplacesTheTableAndRetiresThePreviousOne)
@@ -108,7 +109,7 @@ TEST_F (UserTable, installReplacesTheTableAndRetiresThePreviousOne)
     EXPECT_EQ (table, nullptr);
     EXPECT_EQ (processor.getTable (48), fresh);
     EXPECT_EQ (fresh->version.load(), version + 1);
-    EXPECT_TRUE (processor.isRetired (previous));
+    EXPECT_TRUE (T617ProcessorTestAccess::isRetired (processor, previous));
 
     // The audio thread plays a copy of it from the next block on.
     const auto* played = processor.getPublishedUserTable();
@@ -142,15 +143,15 @@ TEST_F (UserTable, replacedTablesAreFreedAtTheFirstTickMoreThan2000MsLater)
     for (const auto& c : cases)
     {
         T617Processor p;
-        p.setMillisecondClock (&FakeClock::read);
+        T617ProcessorTestAccess::setMillisecondClock (p, &FakeClock::read);
         FakeClock::now = c.retiredAt;
         auto table = makeTable (1, 0.3f);
         p.installUserTable (table);
-        ASSERT_GT (p.numRetiredTables(), 0u);
+        ASSERT_GT (T617ProcessorTestAccess::numRetiredTables (p), 0u);
 
         FakeClock::now = c.retiredAt + c.tickAfter;
         p.timerCallback();
-        EXPECT_EQ (p.numRetiredTables() == 0, c.freed) << c.label;
+        EXPECT_EQ (T617ProcessorTestAccess::numRetiredTables (p) == 0, c.freed) << c.label;
     }
 }
 
@@ -165,17 +166,17 @@ TEST_F (UserTable, laterRetirementsWaitTheirOwnTurn)
     FakeClock::now = 11500;
     auto second = makeTable (1, 0.4f);
     processor.installUserTable (second);
-    ASSERT_TRUE (processor.isRetired (original));
-    ASSERT_TRUE (processor.isRetired (firstTable));
+    ASSERT_TRUE (T617ProcessorTestAccess::isRetired (processor, original));
+    ASSERT_TRUE (T617ProcessorTestAccess::isRetired (processor, firstTable));
 
     FakeClock::now = 12001;
     processor.timerCallback();
-    EXPECT_FALSE (processor.isRetired (original));
-    EXPECT_TRUE (processor.isRetired (firstTable)) << "only the first replacement is old enough";
+    EXPECT_FALSE (T617ProcessorTestAccess::isRetired (processor, original));
+    EXPECT_TRUE (T617ProcessorTestAccess::isRetired (processor, firstTable)) << "only the first replacement is old enough";
 
     FakeClock::now = 13501;
     processor.timerCallback();
-    EXPECT_EQ (processor.numRetiredTables(), 0u);
+    EXPECT_EQ (T617ProcessorTestAccess::numRetiredTables (processor), 0u);
 }
 
 // A play head that holds the audio thread inside a block until released.
@@ -232,14 +233,14 @@ TEST_F (UserTable, aStalledAudioBlockKeepsReplacedTablesAliveWhateverTheirAge)
 
     FakeClock::now += 10000;
     processor.timerCallback();
-    EXPECT_TRUE (processor.isRetired (previous)) << "the block in progress may still read it";
+    EXPECT_TRUE (T617ProcessorTestAccess::isRetired (processor, previous)) << "the block in progress may still read it";
 
     playHead.release();
     audio.join();
     processor.setPlayHead (nullptr);
 
     processor.timerCallback();
-    EXPECT_EQ (processor.numRetiredTables(), 0u);
+    EXPECT_EQ (T617ProcessorTestAccess::numRetiredTables (processor), 0u);
 }
 
 //==============================================================================
@@ -252,7 +253,7 @@ TEST_F (UserTable, copyingTheUserTableToItselfChangesNothing)
     EXPECT_EQ (processor.copyTableToUser (0), user);
     EXPECT_EQ (processor.getTable (48), user);
     EXPECT_EQ (user->version.load(), version);
-    EXPECT_EQ (processor.numRetiredTables(), 0u);
+    EXPECT_EQ (T617ProcessorTestAccess::numRetiredTables (processor), 0u);
     EXPECT_EQ (plainValue (processor, "waTable"), 48.0f);
 }
 
@@ -285,9 +286,9 @@ TEST_F (UserTable, copyingAFactoryTablePointsTheOscillatorAtTheCopyAndTellsTheHo
         ASSERT_NE (copy, nullptr);
         EXPECT_EQ (copy, p.getTable (48));
         EXPECT_EQ (copy->name, "User");
-        EXPECT_TRUE (sameSamples (*copy, *p.factoryTables->tables[5]));
+        EXPECT_TRUE (sameSamples (*copy, *T617ProcessorTestAccess::factoryTables (p)->tables[5]));
         EXPECT_EQ (plainValue (p, own), 48.0f);
-        EXPECT_TRUE (p.isRetired (previous));
+        EXPECT_TRUE (T617ProcessorTestAccess::isRetired (p, previous));
 
         ASSERT_EQ (listener.changes.size(), 1u);
         EXPECT_EQ (listener.changes[0].second, 1.0f) << "48 is the top of the table choice";
@@ -298,7 +299,7 @@ TEST_F (UserTable, copyingAFactoryTablePointsTheOscillatorAtTheCopyAndTellsTheHo
         const auto s = takeSnapshot (p);
         EXPECT_EQ (s.params.tableA, p.getPublishedUserTable());
         EXPECT_EQ (s.params.tableB, p.getPublishedUserTable());
-        EXPECT_TRUE (sameSamples (*s.params.tableA, *p.factoryTables->tables[5]));
+        EXPECT_TRUE (sameSamples (*s.params.tableA, *T617ProcessorTestAccess::factoryTables (p)->tables[5]));
     }
 }
 
@@ -318,21 +319,21 @@ TEST_F (UserTable, anEditInPlaceReachesTheAudioThreadAtTheRebuild)
 
     // Not yet rebuilt: the audio thread still plays the old frame.
     takeSnapshot (processor);
-    const auto romUnchanged = processor.romWaveBufferA;
+    const auto romUnchanged = T617ProcessorTestAccess::romWaveBufferA (processor);
     EXPECT_EQ (processor.getPublishedUserTable(), playedBefore);
 
     processor.rebuildUserTableFrame (3);
     EXPECT_EQ (processor.getTable (48), user) << "an edit keeps the table's identity";
     EXPECT_EQ (user->version.load(), version + 1);
-    EXPECT_EQ (processor.numRetiredTables(), 0u) << "nothing is retired for an edit";
+    EXPECT_EQ (T617ProcessorTestAccess::numRetiredTables (processor), 0u) << "nothing is retired for an edit";
 
     const auto* played = processor.getPublishedUserTable();
     EXPECT_TRUE (sameSamples (*played, *user));
 
     takeSnapshot (processor);
-    EXPECT_NE (processor.romWaveBufferA, romUnchanged);
-    EXPECT_EQ (processor.romWaveBufferA[10], 767) << "0.75 on the 10-bit grid";
-    EXPECT_EQ (processor.romWaveBufferA[400], -767);
+    EXPECT_NE (T617ProcessorTestAccess::romWaveBufferA (processor), romUnchanged);
+    EXPECT_EQ (T617ProcessorTestAccess::romWaveBufferA (processor)[10], 767) << "0.75 on the 10-bit grid";
+    EXPECT_EQ (T617ProcessorTestAccess::romWaveBufferA (processor)[400], -767);
 }
 
 TEST_F (UserTable, rebuildingTheWholeTablePublishesEveryFrame)
@@ -358,7 +359,7 @@ TEST_F (UserTable, drawingReusesTheAudioCopiesInsteadOfCopyingTheTable)
     processor.prepareToPlay (rigSampleRate, rigBlockSize);
     juce::AudioBuffer<float> buffer (2, 64);
     auto* user = processor.getTable (48);
-    const auto& mirrors = processor.getUserTableMirrors();
+    const auto& mirrors = T617ProcessorTestAccess::userTableMirrors (processor);
     const auto copiesBefore = mirrors.numFrameCopies();
 
     constexpr int strokes = 50;
@@ -375,6 +376,6 @@ TEST_F (UserTable, drawingReusesTheAudioCopiesInsteadOfCopyingTheTable)
     // the one before, never the whole table.
     EXPECT_LE (mirrors.numFrameCopies() - copiesBefore, (size_t) (2 * strokes));
     EXPECT_TRUE (sameSamples (*processor.getPublishedUserTable(), *user));
-    EXPECT_EQ (processor.numRetiredTables(), 0u);
+    EXPECT_EQ (T617ProcessorTestAccess::numRetiredTables (processor), 0u);
 }
 } // namespace
