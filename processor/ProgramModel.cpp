@@ -103,6 +103,12 @@ juce::String T617Processor::getProgramCategory (int index)
     return t617::isValidEntryIndex (userBank, index) ? userBank[(size_t) index].category : juce::String();
 }
 
+void T617Processor::selectProgramByUser (int index)
+{
+    stateRestored = false;
+    setCurrentProgram (index);
+}
+
 void T617Processor::selectFactoryBank()
 {
     ++bankVersion;

@@ -111,6 +111,9 @@ public:
     // thread): the factory presets while the factory bank is selected, otherwise
     // the user bank. Failures show only in the result.
     juce::String getProgramCategory (int index);
+    // A selection the user makes in the editor: applied even when it names the
+    // program a state restore just set (that skip is for the host's repeat only).
+    void selectProgramByUser (int index);
     void selectFactoryBank();
     bool savePresetFile (const juce::File& file);
     bool loadPresetFile (const juce::File& file);

@@ -14,12 +14,7 @@ juce::String ProcessorPrograms::programName (int index) { return processor.getPr
 juce::String ProcessorPrograms::programCategory (int index) { return processor.getProgramCategory (index); }
 juce::String ProcessorPrograms::presetName() { return processor.presetName; }
 
-void ProcessorPrograms::selectProgram (int index)
-{
-    // The skip after a restore is for the host's repeated selection only.
-    processor.stateRestored = false;
-    processor.setCurrentProgram (index);
-}
+void ProcessorPrograms::selectProgram (int index) { processor.selectProgramByUser (index); }
 
 void ProcessorPrograms::setPresetName (const juce::String& name) { processor.presetName = name; }
 bool ProcessorPrograms::savePresetFile (const juce::File& file) { return processor.savePresetFile (file); }
