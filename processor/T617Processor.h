@@ -140,6 +140,8 @@ public:
 
     // The user wavetable (wavetable editor; message thread).
     static constexpr int userTableIndex = 48;
+    // A replaced user table is freed no sooner than this after its replacement.
+    static constexpr uint32_t retirementDelayMs = 2000;
 
     // Index 48 and above: the user table, which the editor may edit in place and
     // then rebuild; negative: factory table 0; otherwise that factory table,
@@ -197,8 +199,6 @@ private:
         uint32_t retiredAtMs = 0;
         uint64_t retiredAtBlock = 0; // AudioBlockGate mark
     };
-
-    static constexpr uint32_t retirementDelayMs = 2000;
 
     // Block processing and the parameter snapshot (audio thread). The records
     // must arrive freshly initialised.

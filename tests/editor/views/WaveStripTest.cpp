@@ -3,6 +3,7 @@
 #include "editor/views/WaveStrip.h"
 
 #include "processor/T617Processor.h"
+#include "tests/processor/ProcessorTestAccess.h"
 #include "ViewTestSupport.h"
 
 #include <memory>
@@ -81,7 +82,7 @@ TEST_F (WaveStripFixture, RefreshRepaintsOnlyWhenSomethingShownChanged)
 TEST_F (WaveStripFixture, TableAtAFreedTablesAddressIsNoticed)
 {
     static uint32_t now = 1000;
-    processor.setMillisecondClock ([] { return now; });
+    T617ProcessorTestAccess::setMillisecondClock (processor, [] { return now; });
 
     processor.copyTableToUser (0);
     const auto* shown = processor.getTable (T617Processor::userTableIndex);
@@ -93,7 +94,7 @@ TEST_F (WaveStripFixture, TableAtAFreedTablesAddressIsNoticed)
     processor.installUserTable (interim);
     now += 2 * T617Processor::retirementDelayMs;
     processor.timerCallback();
-    ASSERT_EQ (processor.numRetiredTables(), 0u);
+    ASSERT_EQ (T617ProcessorTestAccess::numRetiredTables (processor), 0u);
 
     // Copies of the same factory table (the same version once installed) until
     // one takes the freed table's address, as the allocator soon offers it.
