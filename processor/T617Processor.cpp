@@ -1,6 +1,5 @@
 #include "processor/T617Processor.h"
 
-#include "editor/T617Editor.h"
 #include "engine/EngineParams.h"
 #include "engine/FactoryTables.h"
 #include "engine/MasterChain.h"
@@ -120,9 +119,18 @@ bool T617Processor::acceptsMidi() const { return true; }
 bool T617Processor::producesMidi() const { return false; }
 bool T617Processor::isMidiEffect() const { return false; }
 
+namespace
+{
+T617Processor::EditorFactory editorFactory = nullptr;
+}
+
+void T617Processor::setEditorFactory (EditorFactory factory) noexcept { editorFactory = factory; }
+
 juce::AudioProcessorEditor* T617Processor::createEditor()
 {
-    return new T617Editor (*this);
+    if (editorFactory != nullptr)
+        return editorFactory (*this);
+    return new juce::GenericAudioProcessorEditor (*this);
 }
 
 bool T617Processor::hasEditor() const { return true; }
@@ -142,9 +150,4 @@ void T617Processor::handleAsyncUpdate()
 
     setCurrentProgram (program);
     updateHostDisplay (juce::AudioProcessorListener::ChangeDetails().withProgramChanged (true));
-}
-
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
-{
-    return new T617Processor();
 }

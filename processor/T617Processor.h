@@ -89,6 +89,10 @@ public:
     bool isMidiEffect() const override;
 
     juce::AudioProcessorEditor* createEditor() override;
+    // The editor lives in a layer above the processor: the plug-in's entry point
+    // installs its factory. Without one (headless tests) JUCE's generic editor.
+    using EditorFactory = juce::AudioProcessorEditor* (*) (T617Processor&);
+    static void setEditorFactory (EditorFactory factory) noexcept;
     bool hasEditor() const override;
 
     int getNumPrograms() override;

@@ -39,6 +39,7 @@ struct T617ProcessorTestAccess
     static int midiBank (const T617Processor& p) { return p.midiBank; }
     static std::atomic<int>& pendingProgram (T617Processor& p) { return p.pendingProgram; }
     static bool stateRestored (const T617Processor& p) { return p.stateRestored; }
+    static void setStateRestored (T617Processor& p, bool restored) { p.stateRestored = restored; }
 
     static void applyFactoryPreset (T617Processor& p, const t617::FactoryPreset& preset)
     {

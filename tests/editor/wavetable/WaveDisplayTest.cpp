@@ -3,6 +3,7 @@
 // gesture survives a table replacement without writing into the retired table,
 // edits reach the audio path at the next block after their rebuild, and the
 // destructor leaves nothing pending.
+#include "processor/ProcessorTestAccess.h"
 #include "editor/wavetable/FrameOperations.h"
 #include "editor/wavetable/HarmonicEditor.h"
 #include "editor/wavetable/WaveDisplay.h"
@@ -185,7 +186,7 @@ TEST_F (WaveDisplayTest, aDrawnFrameIsHeardFromTheFirstBlockAfterTheTick)
     juce::AudioBuffer<float> buffer (2, 256);
     juce::MidiBuffer midi;
     processor.processBlock (buffer, midi);
-    const auto heardBefore = processor.romWaveBufferA;
+    const auto heardBefore = T617ProcessorTestAccess::romWaveBufferA (processor);
     const auto* published = processor.getPublishedUserTable();
     const auto publishedBefore = frameCopy (*published, 0);
 
@@ -194,13 +195,13 @@ TEST_F (WaveDisplayTest, aDrawnFrameIsHeardFromTheFirstBlockAfterTheTick)
     mouse.drag (plotPoint (1.0f, 0.1f)); // a high flat line over the whole frame
 
     processor.processBlock (buffer, midi);
-    EXPECT_EQ (processor.romWaveBufferA, heardBefore) << "not before the rebuild";
+    EXPECT_EQ (T617ProcessorTestAccess::romWaveBufferA (processor), heardBefore) << "not before the rebuild";
     EXPECT_EQ (frameCopy (*processor.getPublishedUserTable(), 0), publishedBefore);
 
     display->tick();
     processor.processBlock (buffer, midi);
-    EXPECT_NE (processor.romWaveBufferA, heardBefore);
-    EXPECT_GT (processor.romWaveBufferA[100], 800);
+    EXPECT_NE (T617ProcessorTestAccess::romWaveBufferA (processor), heardBefore);
+    EXPECT_GT (T617ProcessorTestAccess::romWaveBufferA (processor)[100], 800);
     EXPECT_EQ (frameCopy (*processor.getPublishedUserTable(), 0), frameCopy (user(), 0));
     mouse.up (plotPoint (1.0f, 0.1f));
 }

@@ -1,3 +1,4 @@
+#include "processor/ProcessorTestAccess.h"
 #include "editor/window/ControlMap.h"
 #include "editor/window/EditorWindowRig.h"
 #include "editor/window/PresetPaths.h"
@@ -73,7 +74,7 @@ TEST_F (EditorWindowTest, PresetBoxListsTheBankAndItsSelectionsAreNeverSwallowed
 
     // A host restore makes the processor skip the host's repeated selection; the
     // user's choice must still load.
-    processor.stateRestored = true;
+    T617ProcessorTestAccess::setStateRestored (processor, true);
     box.setSelectedId (5, juce::sendNotificationSync);
     EXPECT_EQ (processor.currentProgram, 4);
     e.timerCallback();
