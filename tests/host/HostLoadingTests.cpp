@@ -36,8 +36,10 @@ TEST_P (HostLoading, hasOneStereoOutputNoInputAndTakesMidi)
     EXPECT_EQ (instance->getTotalNumInputChannels(), 0);
     EXPECT_EQ (instance->getTotalNumOutputChannels(), 2);
     EXPECT_EQ (instance->getBusCount (true), 0);
-    if (GetParam().isVst3) // VST2 has pins, not buses
-        EXPECT_EQ (instance->getBusCount (false), 1);
+    // VST2 has pins, not buses: a host builds its buses from the pins' flags.
+    ASSERT_EQ (instance->getBusCount (false), 1);
+    EXPECT_EQ (instance->getBus (false, 0)->getCurrentLayout(), juce::AudioChannelSet::stereo());
+    EXPECT_EQ (instance->getMainBusNumOutputChannels(), 2);
     EXPECT_TRUE (instance->acceptsMidi());
     EXPECT_FALSE (instance->producesMidi());
 }
