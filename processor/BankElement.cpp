@@ -1,5 +1,7 @@
 #include "processor/BankElement.h"
 
+#include "processor/XmlInput.h"
+
 namespace t617
 {
 std::unique_ptr<juce::XmlElement> createBankXml (const juce::String& bankName, const UserBankEntries& bank)
@@ -51,6 +53,7 @@ std::optional<LoadedBank> readBankXml (const juce::XmlElement& bank)
 
         auto copy = std::make_shared<juce::XmlElement> (*state);
         removeBankChildren (*copy);
+        removeTextNodes (*copy);
 
         loaded.entries.push_back ({ preset->getStringAttribute ("name", "Preset"),
                                     preset->getStringAttribute ("category", defaultUserCategory),

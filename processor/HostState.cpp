@@ -15,6 +15,8 @@
 
 void T617Processor::getStateInformation (juce::MemoryBlock& destData)
 {
+    const juce::ScopedLock lock (hostCallLock);
+
     auto xml = createStateTree().createXml();
 
     if (xml == nullptr)
@@ -39,6 +41,8 @@ void T617Processor::getStateInformation (juce::MemoryBlock& destData)
 
 void T617Processor::setStateInformation (const void* data, int sizeInBytes)
 {
+    const juce::ScopedLock lock (hostCallLock);
+
     const auto xml = t617::xmlFromBinary (data, sizeInBytes);
 
     if (xml == nullptr)

@@ -1,5 +1,7 @@
 #include "processor/ParameterText.h"
 
+#include "processor/DecimalText.h"
+
 #include <cmath>
 #include <initializer_list>
 
@@ -55,7 +57,7 @@ std::optional<Reading> readNumber (const juce::String& text)
 
     // A number too long for a double gives infinity; keep it finite, as far
     // beyond every range as it was meant to be.
-    const double number = juce::jlimit (-1.0e30, 1.0e30, digits.getDoubleValue());
+    const double number = juce::jlimit (-1.0e30, 1.0e30, readDecimalText (digits).value_or (0.0));
     return Reading { number, s.substring (i).removeCharacters (" \t").toLowerCase() };
 }
 

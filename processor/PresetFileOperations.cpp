@@ -3,6 +3,7 @@
 // file formats and the safe reading are PresetFiles.h's; these only decide what
 // changes, and change nothing on a file they refuse. Message thread.
 #include "processor/T617Processor.h"
+#include "processor/XmlInput.h"
 
 #include "processor/BankElement.h"
 #include "processor/PresetFiles.h"
@@ -28,7 +29,9 @@ bool T617Processor::loadPresetFile (const juce::File& file)
     if (! state)
         return false;
 
+    hostParameterEcho.before();
     applyDecodedState (std::move (*state));
+    hostParameterEcho.after();
     presetName = file.getFileNameWithoutExtension();
     return true;
 }
@@ -44,6 +47,7 @@ int T617Processor::importPresetFile (const juce::File& file, const juce::String&
         return -1;
 
     t617::removeBankChildren (*root);
+    t617::removeTextNodes (*root);
     t617::addEntry (userBank, { file.getFileNameWithoutExtension(),
                                 category.isNotEmpty() ? category : juce::String (t617::defaultUserCategory),
                                 std::shared_ptr<juce::XmlElement> (root.release()) });

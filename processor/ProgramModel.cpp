@@ -38,6 +38,11 @@ int T617Processor::getCurrentProgram()
 
 void T617Processor::setCurrentProgram (int index)
 {
+    const juce::ScopedLock lock (hostCallLock);
+
+    hostParameterEcho.before();
+    const juce::ScopeGuard announceAfterwards { [this] { hostParameterEcho.after(); } };
+
     // The host selects the restored program again right after a restore; the
     // restored sound must survive that.
     const bool skip = stateRestored && index == currentProgram;

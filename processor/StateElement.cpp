@@ -1,7 +1,10 @@
 #include "processor/StateElement.h"
 
 #include "processor/BankElement.h"
+#include "processor/DecimalText.h"
+
 #include "processor/UserTableCodec.h"
+#include "processor/XmlInput.h"
 
 #include <cmath>
 #include <limits>
@@ -11,8 +14,10 @@ namespace t617
 namespace
 {
 // The parameter tree connects every direct child whose "id" names a parameter,
-// whatever its tag, so every such child is checked.
-void replaceNonFiniteValues (juce::XmlElement& element, const juce::AudioProcessorValueTreeState& parameters)
+// whatever its tag, so every such child is checked. Each value is written back
+// in our own number form: JUCE reads the tree's value texts with its own number
+// parser, which must never see a text from outside.
+void replaceParameterValues (juce::XmlElement& element, const juce::AudioProcessorValueTreeState& parameters)
 {
     for (auto* child : element.getChildIterator())
     {
@@ -21,26 +26,11 @@ void replaceNonFiniteValues (juce::XmlElement& element, const juce::AudioProcess
 
         auto* parameter = parameters.getParameter (child->getStringAttribute ("id"));
 
-        if (parameter == nullptr || isFiniteNumberText (child->getStringAttribute ("value")))
+        if (parameter == nullptr)
             continue;
 
-        child->setAttribute ("value", (double) parameter->convertFrom0to1 (parameter->getDefaultValue()));
-    }
-}
-
-// Value trees have no text nodes; leave none for ValueTree::fromXml to trip on.
-void removeTextElements (juce::XmlElement& element)
-{
-    for (auto* child = element.getFirstChildElement(); child != nullptr;)
-    {
-        auto* next = child->getNextElement();
-
-        if (child->isTextElement())
-            element.removeChildElement (child, true);
-        else
-            removeTextElements (*child);
-
-        child = next;
+        const auto value = readFiniteValue (child->getStringAttribute ("value"));
+        child->setAttribute ("value", value ? *value : (double) parameter->convertFrom0to1 (parameter->getDefaultValue()));
     }
 }
 
@@ -107,11 +97,11 @@ std::optional<DecodedState> decodeStateElement (const juce::XmlElement& element,
     juce::XmlElement copy (element);
     copy.setTagName (type);
     removeBankChildren (copy);
-    removeTextElements (copy);
+    removeTextNodes (copy); // value trees have none
 
     DecodedState decoded;
     decoded.userTable = takeUserTable (copy);
-    replaceNonFiniteValues (copy, parameters);
+    replaceParameterValues (copy, parameters);
     decoded.program = readIntAttribute (copy, "program", 0);
     decoded.presetName = copy.getStringAttribute ("presetName", defaultPresetName);
     decoded.tree = juce::ValueTree::fromXml (copy);
@@ -172,6 +162,22 @@ void restoreExactPlainValues (const std::vector<StoredValue>& stored)
     }
 }
 
+void settleOnOffParameters (juce::AudioProcessor& processor)
+{
+    for (auto* parameter : processor.getParameters())
+    {
+        auto* onOff = dynamic_cast<juce::AudioParameterBool*> (parameter);
+
+        if (onOff == nullptr)
+            continue;
+
+        const float exact = onOff->get() ? 1.0f : 0.0f;
+
+        if (parameter->getValue() != exact)
+            parameter->setValueNotifyingHost (exact);
+    }
+}
+
 int readIntText (const juce::String& text, int fallback)
 {
     auto p = text.getCharPointer().findEndOfWhitespace();
@@ -203,47 +209,15 @@ int readIntAttribute (const juce::XmlElement& element, const juce::String& name,
     return readIntText (element.getStringAttribute (name), fallback);
 }
 
-bool isFiniteNumberText (const juce::String& text)
+std::optional<double> readFiniteValue (const juce::String& text)
 {
-    // A plain decimal number: sign, digits with at most one point (at least one
-    // digit), an optional exponent with digits. Anything else ("nan", "inf", "",
-    // "1,5") is no number, whatever String::getDoubleValue would make of it.
-    const auto trimmed = text.trim();
-    auto p = trimmed.getCharPointer();
+    const auto value = readDecimalText (text);
 
-    if (*p == '+' || *p == '-')
-        ++p;
+    if (! value || ! std::isfinite (*value) || std::abs (*value) > (double) std::numeric_limits<float>::max())
+        return std::nullopt;
 
-    int digits = 0;
-
-    for (; isDigit (*p); ++p)
-        ++digits;
-
-    if (*p == '.')
-        for (++p; isDigit (*p); ++p)
-            ++digits;
-
-    if (digits == 0)
-        return false;
-
-    if (*p == 'e' || *p == 'E')
-    {
-        ++p;
-
-        if (*p == '+' || *p == '-')
-            ++p;
-
-        if (! isDigit (*p))
-            return false;
-
-        while (isDigit (*p))
-            ++p;
-    }
-
-    if (! p.isEmpty())
-        return false;
-
-    const double value = trimmed.getDoubleValue();
-    return std::isfinite (value) && std::abs (value) <= (double) std::numeric_limits<float>::max();
+    return value;
 }
+
+bool isFiniteNumberText (const juce::String& text) { return readFiniteValue (text).has_value(); }
 } // namespace t617

@@ -72,11 +72,19 @@ struct StoredValue
 std::vector<StoredValue> storedPlainValues (const juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& parameters);
 void restoreExactPlainValues (const std::vector<StoredValue>& stored);
 
+// JUCE keeps the normalised value a host gave an on/off parameter (0.3 reads as
+// off but is reported back as 0.3), and a restore that finds the plain value
+// already right leaves it there. After a restore every on/off parameter reports
+// exactly 0 or 1, the normalised form of what it holds.
+void settleOnOffParameters (juce::AudioProcessor& processor);
+
 // An integer attribute read without overflow: optional blanks and sign, then
 // digits, saturated to the int range. `fallback` when absent or without digits.
 int readIntAttribute (const juce::XmlElement& element, const juce::String& name, int fallback);
 int readIntText (const juce::String& text, int fallback);
 
-// True for the text of a finite decimal number that a float can hold.
+// The value of a plain decimal text (DecimalText.h) that a float can hold, else
+// nothing: "nan", "inf", "1,5", "" and 1e39 are no parameter values.
+std::optional<double> readFiniteValue (const juce::String& text);
 bool isFiniteNumberText (const juce::String& text);
 } // namespace t617

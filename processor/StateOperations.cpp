@@ -26,4 +26,5 @@ void T617Processor::applyDecodedState (t617::DecodedState&& state)
     const auto stored = t617::storedPlainValues (state.tree, parameters);
     parameters.replaceState (state.tree);
     t617::restoreExactPlainValues (stored);
+    t617::settleOnOffParameters (*this);
 }

@@ -40,6 +40,7 @@ T617Processor::~T617Processor()
 {
     cancelPendingUpdate();
     stopTimer();
+    const juce::ScopedLock waitForRunningCallbacks (hostCallLock);
 }
 
 const juce::String T617Processor::getName() const { return "Cantavel"; }
@@ -144,6 +145,8 @@ bool T617Processor::isBusesLayoutSupported (const BusesLayout& layouts) const
 
 void T617Processor::handleAsyncUpdate()
 {
+    const juce::ScopedLock lock (hostCallLock);
+
     const int program = pendingProgram.exchange (-1);
     if (program < 0 || program >= getNumPrograms())
         return;

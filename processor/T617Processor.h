@@ -36,6 +36,7 @@
 
 #include "engine/Wavetable.h"
 #include "processor/AudioBlockGate.h"
+#include "processor/HostParameterEcho.h"
 #include "processor/RawParams.h"
 #include "processor/ScopeRing.h"
 #include "processor/UserPreset.h"
@@ -242,6 +243,14 @@ private:
     t617::UserTableMirrors userTableMirrors { publishedUserTable, audioBlocks };
     std::vector<RetiredTable> retiredTables;
     MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
+    t617::HostParameterEcho hostParameterEcho { *this }; // around every change of program or preset file
+
+    // JUCE's VST2 wrapper on Linux runs the plug-in's message loop on a thread of
+    // its own, so the timer and the MIDI program update run there while the host
+    // calls in from its own thread. Both callbacks and the host's state and
+    // program calls take this lock (never the audio thread), and the destructor
+    // takes it to wait for a callback that is still running.
+    juce::CriticalSection hostCallLock;
 
     std::unique_ptr<t617::SynthEngine> engine;                  // audio thread only
 

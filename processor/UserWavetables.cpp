@@ -60,6 +60,8 @@ void T617Processor::rebuildUserTable()
 
 void T617Processor::installUserTable (std::unique_ptr<t617::Wavetable>& table)
 {
+    const juce::ScopedLock lock (hostCallLock);
+
     if (table == nullptr)
         return;
 
@@ -101,6 +103,8 @@ void T617Processor::retire (std::unique_ptr<t617::Wavetable> table, uint32_t now
 
 void T617Processor::timerCallback()
 {
+    const juce::ScopedLock lock (hostCallLock);
+
     const uint32_t now = millisecondClock();
 
     // Unsigned difference: a wrap of the millisecond counter does no harm.

@@ -291,8 +291,43 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, juce::int
     return parseXmlText (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()));
 }
 
+void removeTextNodes (juce::XmlElement& element)
+{
+    for (auto* child = element.getFirstChildElement(); child != nullptr;)
+    {
+        auto* next = child->getNextElement();
+
+        if (child->isTextElement())
+            element.removeChildElement (child, true);
+        else
+            removeTextNodes (*child);
+
+        child = next;
+    }
+}
+
+namespace
+{
+bool containsTextNodes (const juce::XmlElement& element)
+{
+    for (auto* child : element.getChildIterator())
+        if (child->isTextElement() || containsTextNodes (*child))
+            return true;
+
+    return false;
+}
+} // namespace
+
 void xmlToBinary (const juce::XmlElement& xml, juce::MemoryBlock& destData)
 {
+    if (containsTextNodes (xml))
+    {
+        juce::XmlElement withoutText (xml);
+        removeTextNodes (withoutText);
+        xmlToBinary (withoutText, destData);
+        return;
+    }
+
     constexpr juce::uint32 magic = 0x21324356;
     {
         juce::MemoryOutputStream out (destData, false);

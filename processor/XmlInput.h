@@ -41,11 +41,18 @@ std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String& text);
 // unacceptable file; a larger file is refused before it is read.
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, juce::int64 maxBytes);
 
+// Removes every text node at any depth. Our elements carry none, and JUCE's
+// single-line writer cannot write one that precedes an element with children
+// (it indents that element and then writes its null newline through strlen), so
+// text from outside is dropped where it is read, before it can be kept.
+void removeTextNodes (juce::XmlElement& element);
+
 // juce::AudioProcessor::copyXmlToBinary's format, byte for byte, without its
-// crash: its single-line format still wraps a nested element whose attributes
+// crashes: its single-line format still wraps a nested element whose attributes
 // run past 60 characters, and then writes a null newline through strlen (a user
 // bank entry with a long name would take the host down on save). Here nothing
-// wraps, which is what single-line output always meant.
+// wraps, which is what single-line output always meant, and an element that
+// holds text anyway is written without it.
 void xmlToBinary (const juce::XmlElement& xml, juce::MemoryBlock& destData);
 
 // The reverse of juce::AudioProcessor::copyXmlToBinary, with the same checks as

@@ -5,9 +5,15 @@
 # only), writes a seed corpus of valid states and files with the current code,
 # then runs each target for a bounded time. Exits non-zero when a target finds a
 # crash, a sanitizer report, a hang or a broken invariant; the input that did it
-# is left in build-fuzz/artifacts/.
+# is left in build-fuzz/artifacts/. The inputs kept in tests/fuzz/regressions/
+# (each once a finding) are part of every run's corpus.
 #
 #   tools/fuzz.sh [seconds per target, default 60]
+#
+# A long run, a fixed number of inputs per target spread over parallel jobs
+# (each job's log in build-fuzz/logs/):
+#
+#   FUZZ_RUNS=1000000 FUZZ_JOBS=8 tools/fuzz.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
@@ -35,16 +41,25 @@ declare -A seedFolder=([StateInformation]=state [PresetFile]=preset [BankFile]=b
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+jobs="${FUZZ_JOBS:-2}"
+if [[ -n "${FUZZ_RUNS:-}" ]]; then
+    limit=(-runs="$(( (FUZZ_RUNS + jobs - 1) / jobs ))" -jobs="$jobs" -workers="$jobs")
+    mkdir -p "$build/logs"
+    cd "$build/logs"
+else
+    limit=(-max_total_time="$seconds")
+fi
+
 status=0
 for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
-    echo "== CantavelFuzz$target for ${seconds}s"
+    echo "== CantavelFuzz$target: ${limit[*]}"
     if ! "$build/tests/fuzz/CantavelFuzz$target" \
-            -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+            "${limit[@]}" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
             -dict="$root/tests/fuzz/xml.dict" \
             -artifact_prefix="$build/artifacts/$target-" \
-            "$corpus" "$seeds/${seedFolder[$target]}"; then
+            "$corpus" "$seeds/${seedFolder[$target]}" "$root/tests/fuzz/regressions/${seedFolder[$target]}"; then
         echo "!! CantavelFuzz$target found a problem; see $build/artifacts/" >&2
         status=1
     fi

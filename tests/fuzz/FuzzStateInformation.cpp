@@ -1,25 +1,17 @@
-// Arbitrary bytes as a host state blob: restored, then the restored program and
-// the last entry of a restored bank are selected so their states apply too.
+// Arbitrary bytes as a host state blob (FuzzInputs.h: feedStateBlob).
 #include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     cantavel_fuzz::writeSeedsIfAsked();
-    cantavel_fuzz::processor();
+    cantavel_fuzz::startInput();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& p = cantavel_fuzz::processor();
-    p.setStateInformation (data, (int) size);
-    cantavel_fuzz::checkInvariants (p);
-
-    p.setCurrentProgram (p.getCurrentProgram());
-    if (! p.factoryBankSelected)
-        p.setCurrentProgram (p.getNumPrograms() - 1);
-
-    cantavel_fuzz::checkInvariants (p);
+    auto& p = cantavel_fuzz::startInput();
+    cantavel_fuzz::check (cantavel_fuzz::feedStateBlob (p, data, size));
     cantavel_fuzz::settle (p);
     return 0;
 }

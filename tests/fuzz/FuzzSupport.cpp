@@ -12,33 +12,21 @@ namespace
 uint32_t fakeNow = 0;
 uint32_t fakeClock() { return fakeNow; }
 
-void trapUnless (bool condition)
-{
-    if (! condition)
-        __builtin_trap();
-}
-
-std::unique_ptr<t617::Wavetable> smallUserTable()
-{
-    auto table = std::make_unique<t617::Wavetable> ("User", 1);
-    for (int i = 0; i < t617::Wavetable::frameSize; ++i)
-        table->frameData (0)[i] = std::sin (6.2831853f * (float) i / t617::Wavetable::frameSize);
-    table->rebuildAll();
-    return table;
-}
 } // namespace
 
-T617Processor& processor()
+T617Processor& startInput()
 {
     // Never torn down: libFuzzer leaves through exit(), after JUCE's own statics
     // may already be gone, so shutting JUCE down there would touch freed memory.
     static auto* juceInitialiser = new juce::ScopedJuceInitialiser_GUI();
+    static auto* startTable = oneFrameUserTable().release();
     static auto* instance = [] {
         auto* p = new T617Processor();
         T617ProcessorTestAccess::setMillisecondClock (*p, &fakeClock);
         return p;
     }();
     (void) juceInitialiser;
+    reset (*instance, *startTable);
     return *instance;
 }
 
@@ -48,21 +36,10 @@ void settle (T617Processor& p)
     p.timerCallback();
 }
 
-void checkInvariants (T617Processor& p)
+void check (bool invariantsHold)
 {
-    const int count = p.getNumPrograms();
-    const int current = p.getCurrentProgram();
-    trapUnless (count >= 1 && current >= 0 && current < count);
-
-    for (auto* parameter : p.getParameters())
-    {
-        const float v = parameter->getValue();
-        trapUnless (std::isfinite (v) && v >= 0.0f && v <= 1.0f);
-    }
-
-    juce::MemoryBlock blob;
-    p.getStateInformation (blob);
-    trapUnless (t617::xmlFromBinary (blob.getData(), (int) blob.getSize()) != nullptr);
+    if (! invariantsHold)
+        __builtin_trap();
 }
 
 juce::File writeInputFile (const uint8_t* data, size_t size, const char* extension)
@@ -81,7 +58,7 @@ juce::File writeInputFile (const uint8_t* data, size_t size, const char* extensi
 void writeSeeds (const juce::File& folder)
 {
     T617Processor p;
-    auto table = smallUserTable();
+    auto table = oneFrameUserTable();
     p.installUserTable (table);
 
     const auto stateFolder = folder.getChildFile ("state");

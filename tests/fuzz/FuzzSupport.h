@@ -1,14 +1,13 @@
 // Shared by the libFuzzer targets: one processor per process (building the
-// factory tables for every input would leave no time for fuzzing), the checks
-// that every input must leave true, and a scratch file for the file loaders.
+// factory tables for every input would leave no time for fuzzing), put back into
+// the same starting state before each input, and a scratch file for the file
+// loaders. What is done with an input is FuzzInputs.h.
 //
 // A finding is a crash, a sanitizer report, a hang, or a broken invariant (the
-// targets trap on those): hosts must never see a program outside the list or a
-// parameter that is not a finite normalised value, and whatever state the
-// processor holds must save again into a blob that reads back.
+// targets trap on those).
 #pragma once
 
-#include "processor/T617Processor.h"
+#include "FuzzInputs.h"
 
 #include <cmath>
 #include <cstddef>
@@ -20,12 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
 
 namespace cantavel_fuzz
 {
-T617Processor& processor();
+// The one processor, reset for the next input.
+T617Processor& startInput();
 
 // Frees retired user tables (the message loop that would do it does not run here).
 void settle (T617Processor& p);
 
-void checkInvariants (T617Processor& p);
+// Traps (a finding) when an invariant is broken.
+void check (bool invariantsHold);
 
 // The input written to a scratch file with the given extension, replaced by each call.
 juce::File writeInputFile (const uint8_t* data, size_t size, const char* extension);

@@ -220,5 +220,34 @@ TEST_P (HostState, restoresIntoAFreshInstanceWithABankOf290AndTheLastEntryCurren
         << "the second instance saves what the first one did";
 }
 
+// A validator's round trip: random values, save, other random values, restore.
+// Every parameter must then report what its restored plain value gives, also an
+// on/off parameter whose second value landed on the same side of 0.5 as its
+// first (JUCE keeps the raw 0.3 a host gave one, which reads as off).
+TEST_P (HostState, restoreReportsEveryParameterAsAFreshInstanceWould)
+{
+    auto instance = createInstance();
+    ASSERT_NE (instance, nullptr);
+    const auto& parameters = instance->getParameters();
+    juce::Random random (18);
+
+    for (int round = 0; round < 3; ++round)
+    {
+        for (int i = 0; i < numPluginParameters; ++i)
+            parameters[i]->setValueNotifyingHost (random.nextFloat());
+        const auto saved = stateOf (*instance);
+
+        for (int i = 0; i < numPluginParameters; ++i)
+            parameters[i]->setValueNotifyingHost (random.nextFloat());
+        instance->setStateInformation (saved.getData(), (int) saved.getSize());
+
+        const auto restored = hostView (*instance);
+        const auto expected = freshViewOfStateOf (*instance);
+        ASSERT_EQ (expected.size(), restored.size());
+        for (int i = 0; i < numPluginParameters; ++i)
+            EXPECT_EQ (restored[(size_t) i], expected[(size_t) i]) << "round " << round << ": " << parameters[i]->getName (100);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (Deliverables, HostState, bothFormats(), formatLabel);
 } // namespace

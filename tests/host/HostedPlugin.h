@@ -9,6 +9,14 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
+
+namespace juce
+{
+// JUCE's own step of the message loop (juce_events). The host's loop also carries
+// the plug-in's messages (a VST3 plug-in registers with the host's run loop).
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
 
 namespace hosttest
 {
@@ -63,6 +71,42 @@ protected:
         juce::MemoryBlock state;
         instance.getStateInformation (state);
         return state;
+    }
+
+    // The normalised values of the plug-in's own parameters as the host reads them.
+    static std::vector<float> hostView (juce::AudioPluginInstance& instance)
+    {
+        std::vector<float> values;
+        for (int i = 0; i < numPluginParameters; ++i)
+            values.push_back (instance.getParameters()[i]->getValue());
+        return values;
+    }
+
+    // What a fresh instance reports after restoring `instance`'s state: each
+    // parameter's normalised value as its plain value gives it, with no history.
+    std::vector<float> freshViewOfStateOf (juce::AudioPluginInstance& instance)
+    {
+        const auto state = stateOf (instance);
+        auto fresh = createInstance();
+        if (fresh == nullptr)
+            return {};
+        fresh->setStateInformation (state.getData(), (int) state.getSize());
+        return hostView (*fresh);
+    }
+
+    // Runs the message loop until `done` is true or `ms` have passed.
+    template <typename Done>
+    static bool pumpUntil (Done&& done, int ms = 3000)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) ms;
+        while (! done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            if (! juce::dispatchNextMessageOnSystemQueue (true))
+                juce::Thread::sleep (1);
+        }
+        return true;
     }
 
     static juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& name)

@@ -1,0 +1,86 @@
+// The inputs the fuzz targets once failed on (tests/fuzz/regressions/, also
+// part of every fuzz run's corpus), replayed through the same drivers, plus what
+// each of them must leave behind.
+#include "StateTestSupport.h"
+#include "fuzz/FuzzInputs.h"
+
+namespace
+{
+using namespace state_test;
+
+const juce::File regressions = juce::File (CANTAVEL_SOURCE_DIR).getChildFile ("tests/fuzz/regressions");
+
+TEST (FuzzRegressions, everyKeptInputPassesItsTarget)
+{
+    const auto startTable = cantavel_fuzz::oneFrameUserTable();
+    T617Processor p;
+    int replayed = 0;
+
+    for (const auto& entry : juce::RangedDirectoryIterator (regressions, true, "*", juce::File::findFiles))
+    {
+        const auto file = entry.getFile();
+        const auto kind = file.getParentDirectory().getFileName();
+        cantavel_fuzz::reset (p, *startTable);
+
+        if (kind == "preset")
+            EXPECT_TRUE (cantavel_fuzz::feedPresetFile (p, file)) << file.getFullPathName();
+        else if (kind == "bank")
+            EXPECT_TRUE (cantavel_fuzz::feedBankFile (p, file)) << file.getFullPathName();
+        else if (kind == "state")
+        {
+            juce::MemoryBlock bytes;
+            ASSERT_TRUE (file.loadFileAsData (bytes));
+            EXPECT_TRUE (cantavel_fuzz::feedStateBlob (p, bytes.getData(), bytes.getSize())) << file.getFullPathName();
+        }
+        else
+            ADD_FAILURE() << "no target for " << file.getFullPathName();
+
+        ++replayed;
+    }
+
+    EXPECT_GE (replayed, 2) << "the kept inputs were not found in " << regressions.getFullPathName();
+}
+
+// JUCE's single-line writer wrote a null newline for an element with children
+// that follows a text node: importing such a file and saving the host's project
+// took the host down.
+TEST (FuzzRegressions, textInsideAnImportedPresetNeverReachesASavedState)
+{
+    T617Processor p;
+    p.newUserBank ("Bank", false);
+    ASSERT_GE (p.importPresetFile (regressions.getChildFile ("preset/text-before-nested-element.cantavel"), "Pad"), 0);
+
+    const auto xml = xmlOfState (p);
+    ASSERT_NE (xml, nullptr);
+    auto* bank = xml->getChildByName ("CantavelBank");
+    ASSERT_NE (bank, nullptr);
+    ASSERT_EQ (bank->getNumChildElements(), 1);
+    EXPECT_EQ (bank->getChildElement (0)->getChildElement (0)->getAllSubText(), "");
+
+    // A text node that reaches the writer some other way is left out too.
+    juce::XmlElement root ("T617");
+    root.addTextElement ("text");
+    root.createNewChildElement ("Inner")->createNewChildElement ("PARAM")->setAttribute ("id", "x");
+    juce::MemoryBlock blob;
+    t617::xmlToBinary (root, blob);
+    const auto back = t617::xmlFromBinary (blob.getData(), (int) blob.getSize());
+    ASSERT_NE (back, nullptr);
+    EXPECT_EQ (back->getAllSubText(), "");
+    EXPECT_NE (back->getChildByName ("Inner"), nullptr);
+}
+
+// A value with hundreds of digits overflowed a signed integer inside JUCE's own
+// number reader. Beyond a float it is no value (the default stays); a tiny one
+// is a number like any other.
+TEST (FuzzRegressions, longDigitRunsAreReadAsNumbers)
+{
+    T617Processor p;
+    setPlain (p, "master", -12.0f);
+    ASSERT_TRUE (p.loadBankFile (regressions.getChildFile ("bank/long-digit-run-value.fbank")));
+
+    const auto defaults = defaultValues (p);
+    EXPECT_EQ (plain (p, "master"), defaults.at ("master"));
+    auto* cutoff = p.parameters.getParameter ("fltCutoff");
+    EXPECT_EQ (plain (p, "fltCutoff"), cutoff->convertFrom0to1 (0.0f)) << "1e-301 clamps to the range's start";
+}
+} // namespace
