@@ -177,10 +177,10 @@ TEST_P (HostState, formatStateHoldsThePluginsBlob)
     EXPECT_EQ (params, numPluginParameters);
 }
 
-// Known flake, not yet understood: the VST2 case failed once in dozens of full
-// parallel runs (its output was not kept). On Linux JUCE's VST2 wrapper runs the
-// plug-in's message loop on a thread of its own, so the plug-in's timer and its
-// asynchronous program update can run beside the host's calls: look there first.
+// On Linux JUCE's VST2 wrapper runs the plug-in's message loop on a thread of
+// its own, so the plug-in's timer and its asynchronous updates run beside the
+// host's calls; the processor serialises them (hostCallLock). This case once
+// failed in dozens of parallel runs before that.
 TEST_P (HostState, restoresIntoAFreshInstanceWithABankOf290AndTheLastEntryCurrent)
 {
     const bool isVst3 = GetParam().isVst3;
