@@ -69,9 +69,10 @@ TEST (FuzzRegressions, textInsideAnImportedPresetNeverReachesASavedState)
     EXPECT_NE (back->getChildByName ("Inner"), nullptr);
 }
 
-// A value with hundreds of digits overflowed a signed integer inside JUCE's own
-// number reader. Beyond a float it is no value (the default stays); a tiny one
-// is a number like any other.
+// A value whose exponent has dozens of digits overflowed a signed integer inside
+// JUCE's own number reader. Beyond a float it is no value (the default stays),
+// whether the digits are in the exponent or the mantissa; a tiny one is a
+// number like any other.
 TEST (FuzzRegressions, longDigitRunsAreReadAsNumbers)
 {
     T617Processor p;
@@ -80,6 +81,7 @@ TEST (FuzzRegressions, longDigitRunsAreReadAsNumbers)
 
     const auto defaults = defaultValues (p);
     EXPECT_EQ (plain (p, "master"), defaults.at ("master"));
+    EXPECT_EQ (plain (p, "glide"), defaults.at ("glide"));
     auto* cutoff = p.parameters.getParameter ("fltCutoff");
     EXPECT_EQ (plain (p, "fltCutoff"), cutoff->convertFrom0to1 (0.0f)) << "1e-301 clamps to the range's start";
 }
