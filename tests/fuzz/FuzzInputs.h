@@ -12,6 +12,7 @@
 
 #include "processor/T617Processor.h"
 #include "processor/XmlInput.h"
+#include "../processor/ProcessorTestAccess.h"
 
 #include <cmath>
 #include <cstddef>
@@ -45,7 +46,7 @@ inline void reset (T617Processor& p, const t617::Wavetable& startTable)
         p.installUserTable (table);
     }
 
-    p.stateRestored = false;
+    T617ProcessorTestAccess::setStateRestored (p, false);
 }
 
 inline bool invariantsHold (T617Processor& p)
