@@ -80,9 +80,9 @@ void BM_IdleTick (benchmark::State& state)
     T617Processor processor;
     juce::Component editor;
     std::map<Control, std::unique_ptr<juce::Component>> components;
-    for (const auto& spec : controlMap())
+    for (const auto& entry : controlMap())
     {
-        auto& c = components[spec.control] = std::make_unique<juce::Component>();
+        auto& c = components[entry.control] = std::make_unique<juce::Component>();
         editor.addAndMakeVisible (*c);
     }
     const ComponentOf componentOf = [&] (Control c) { return components.at (c).get(); };

@@ -45,11 +45,11 @@ void T617Editor::createControls()
     const window::WheelSources wheels { [this] { return processor.pitchWheelPosition.load(); },
                                         [this] { return processor.modWheelPosition.load(); } };
 
-    for (const auto& spec : window::controlMap())
+    for (const auto& entry : window::controlMap())
     {
         juce::Component* component = nullptr;
 
-        if (auto widget = window::createWidget (spec, parameters, wheels))
+        if (auto widget = window::createWidget (entry, parameters, wheels))
         {
             component = widget.get();
             if (dynamic_cast<Knob*> (widget.get()) != nullptr)
@@ -57,12 +57,12 @@ void T617Editor::createControls()
             else
                 widgets.push_back (std::move (widget));
         }
-        else if ((component = frameworkComponent (spec.control)) != nullptr)
+        else if ((component = frameworkComponent (entry.control)) != nullptr)
         {
             if (auto* button = dynamic_cast<juce::TextButton*> (component))
             {
-                button->setButtonText (spec.texts[0]);
-                button->setTooltip (spec.tooltip);
+                button->setButtonText (entry.texts[0]);
+                button->setTooltip (entry.tooltip);
             }
         }
 
@@ -70,8 +70,8 @@ void T617Editor::createControls()
             continue; // the wavetable editor's own wave-mode selector
 
         addChildComponent (*component);
-        component->setVisible (! spec.startsHidden);
-        registry.add (spec.control, *component);
+        component->setVisible (! entry.startsHidden);
+        registry.add (entry.control, *component);
     }
 
     window::setUpTuneSlider (hwTuneSlider);

@@ -22,34 +22,34 @@ juce::StringArray texts (std::initializer_list<const char*> list)
     return result;
 }
 
-ControlSpec knob (Control c, Card card, const char* id, const char* label, juce::Colour accent, Page page = Page::none)
+ControlEntry knob (Control c, Card card, const char* id, const char* label, juce::Colour accent, Page page = Page::none)
 {
     return { c, Widget::knob, card, page, id, texts ({ label }), accent, TooltipSource::parameterName, {} };
 }
 
 // A chip, segmented choice, tile row or choice box: the parameter's name as its
 // tooltip unless a text of the map's own is given.
-ControlSpec bound (Control c, Widget w, Card card, const char* id, juce::StringArray labels,
+ControlEntry bound (Control c, Widget w, Card card, const char* id, juce::StringArray labels,
                    std::optional<juce::Colour> accent, const char* tip = nullptr, Page page = Page::none)
 {
     return { c, w, card, page, id, std::move (labels), accent,
              tip != nullptr ? TooltipSource::text : TooltipSource::parameterName, tip != nullptr ? utf8 (tip) : juce::String() };
 }
 
-ControlSpec unbound (Control c, Widget w, Card card, juce::StringArray labels = {}, const char* tip = nullptr)
+ControlEntry unbound (Control c, Widget w, Card card, juce::StringArray labels = {}, const char* tip = nullptr)
 {
     return { c, w, card, Page::none, nullptr, std::move (labels), std::nullopt,
              tip != nullptr ? TooltipSource::text : TooltipSource::none, tip != nullptr ? utf8 (tip) : juce::String() };
 }
 
-ControlSpec hidden (ControlSpec spec)
+ControlEntry hidden (ControlEntry entry)
 {
-    spec.startsHidden = true;
-    return spec;
+    entry.startsHidden = true;
+    return entry;
 }
 
 // The two oscillator cards are one card twice: "wb" for "wa", oscillator 1 for 0.
-void addOscillatorCard (std::vector<ControlSpec>& map, int osc)
+void addOscillatorCard (std::vector<ControlEntry>& map, int osc)
 {
     const bool a = osc == 0;
     const auto card = a ? Card::waveA : Card::waveB;
@@ -85,11 +85,11 @@ void addOscillatorCard (std::vector<ControlSpec>& map, int osc)
         map.push_back (knob ((Control) (firstKnob + (int) i), card, pick (knobs[i][0], knobs[i][1]), knobs[i][2], accent));
 }
 
-std::vector<ControlSpec> buildControlMap()
+std::vector<ControlEntry> buildControlMap()
 {
     using C = Control;
     using W = Widget;
-    std::vector<ControlSpec> m;
+    std::vector<ControlEntry> m;
 
     // Preset bar, then the header's knobs.
     m.push_back (unbound (C::prevPresetButton, W::textButton, Card::header, texts ({ "<" }), tips::previousPreset));
@@ -253,20 +253,20 @@ std::vector<ControlSpec> buildControlMap()
 }
 } // namespace
 
-const std::vector<ControlSpec>& controlMap()
+const std::vector<ControlEntry>& controlMap()
 {
-    static const std::vector<ControlSpec> map = buildControlMap();
+    static const std::vector<ControlEntry> map = buildControlMap();
     return map;
 }
 
-const ControlSpec& specOf (Control control)
+const ControlEntry& entryOf (Control control)
 {
     // Indexed once: every control occurs exactly once in the map.
     static const auto index = []
     {
-        std::array<const ControlSpec*, controlCount> result {};
-        for (const auto& spec : controlMap())
-            result[(size_t) spec.control] = &spec;
+        std::array<const ControlEntry*, controlCount> result {};
+        for (const auto& entry : controlMap())
+            result[(size_t) entry.control] = &entry;
         return result;
     }();
 
@@ -277,18 +277,18 @@ const ControlSpec& specOf (Control control)
 std::vector<Control> knobsInCreationOrder()
 {
     std::vector<Control> result;
-    for (const auto& spec : controlMap())
-        if (spec.widget == Widget::knob)
-            result.push_back (spec.control);
+    for (const auto& entry : controlMap())
+        if (entry.widget == Widget::knob)
+            result.push_back (entry.control);
     return result;
 }
 
 std::vector<Control> controlsBoundTo (const juce::String& parameterId)
 {
     std::vector<Control> result;
-    for (const auto& spec : controlMap())
-        if (spec.parameterId != nullptr && parameterId == spec.parameterId)
-            result.push_back (spec.control);
+    for (const auto& entry : controlMap())
+        if (entry.parameterId != nullptr && parameterId == entry.parameterId)
+            result.push_back (entry.control);
     return result;
 }
 

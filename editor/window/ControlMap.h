@@ -34,7 +34,7 @@ enum class TooltipSource
     text           // the map's own text
 };
 
-struct ControlSpec
+struct ControlEntry
 {
     Control control;
     Widget widget;
@@ -51,10 +51,10 @@ struct ControlSpec
 };
 
 // Every control in creation order.
-const std::vector<ControlSpec>& controlMap();
+const std::vector<ControlEntry>& controlMap();
 
 // The map's entry of a control.
-const ControlSpec& specOf (Control control);
+const ControlEntry& entryOf (Control control);
 
 // The knobs in the order the window creates them (77).
 std::vector<Control> knobsInCreationOrder();

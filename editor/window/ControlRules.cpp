@@ -121,23 +121,23 @@ std::vector<VisibilityRule> buildVisibilityRules()
     };
 
     // The tab pages follow the map: a control on a page shows with its page.
-    for (const auto& spec : controlMap())
+    for (const auto& entry : controlMap())
     {
-        switch (spec.page)
+        switch (entry.page)
         {
             case Page::none: break;
-            case Page::amp: rules.push_back ({ spec.control, S::envelopePage, [] (const V& v) { return v.envelopePage == 0; } }); break;
-            case Page::filter: rules.push_back ({ spec.control, S::envelopePage, [] (const V& v) { return v.envelopePage == 1; } }); break;
-            case Page::modEnv: rules.push_back ({ spec.control, S::envelopePage, [] (const V& v) { return v.envelopePage == 2; } }); break;
-            case Page::chorus: rules.push_back ({ spec.control, S::fxPage, [] (const V& v) { return v.fxPage == 0; } }); break;
-            case Page::reverb: rules.push_back ({ spec.control, S::fxPage, [] (const V& v) { return v.fxPage == 2; } }); break;
+            case Page::amp: rules.push_back ({ entry.control, S::envelopePage, [] (const V& v) { return v.envelopePage == 0; } }); break;
+            case Page::filter: rules.push_back ({ entry.control, S::envelopePage, [] (const V& v) { return v.envelopePage == 1; } }); break;
+            case Page::modEnv: rules.push_back ({ entry.control, S::envelopePage, [] (const V& v) { return v.envelopePage == 2; } }); break;
+            case Page::chorus: rules.push_back ({ entry.control, S::fxPage, [] (const V& v) { return v.fxPage == 0; } }); break;
+            case Page::reverb: rules.push_back ({ entry.control, S::fxPage, [] (const V& v) { return v.fxPage == 2; } }); break;
             case Page::delay:
-                if (spec.control == C::dlTimeKnob)
-                    rules.push_back ({ spec.control, S::fxPage, [] (const V& v) { return v.fxPage == 1 && v.dlSync <= 0.5f; } });
-                else if (spec.control == C::dlDivKnob)
-                    rules.push_back ({ spec.control, S::fxPage, [] (const V& v) { return v.fxPage == 1 && v.dlSync > 0.5f; } });
+                if (entry.control == C::dlTimeKnob)
+                    rules.push_back ({ entry.control, S::fxPage, [] (const V& v) { return v.fxPage == 1 && v.dlSync <= 0.5f; } });
+                else if (entry.control == C::dlDivKnob)
+                    rules.push_back ({ entry.control, S::fxPage, [] (const V& v) { return v.fxPage == 1 && v.dlSync > 0.5f; } });
                 else
-                    rules.push_back ({ spec.control, S::fxPage, [] (const V& v) { return v.fxPage == 1; } });
+                    rules.push_back ({ entry.control, S::fxPage, [] (const V& v) { return v.fxPage == 1; } });
                 break;
         }
     }

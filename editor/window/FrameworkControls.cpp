@@ -28,7 +28,7 @@ void setUpTuneSlider (juce::Slider& slider)
 {
     slider.setSliderStyle (juce::Slider::LinearBar);
     slider.setTextValueSuffix (tuneSuffix);
-    slider.setTooltip (specOf (Control::hwTuneSlider).tooltip);
+    slider.setTooltip (entryOf (Control::hwTuneSlider).tooltip);
     slider.setColour (juce::Slider::trackColourId, theme::Palette::accent.withAlpha (0.35f));
     slider.setColour (juce::Slider::textBoxTextColourId, theme::Palette::text);
 }
@@ -54,7 +54,7 @@ void setUpKeyboard (juce::MidiKeyboardComponent& keyboard, const KeyboardSetting
 
 void setUpModLfoHint (juce::Label& label)
 {
-    label.setText (specOf (Control::modLfoHint).texts[0], juce::dontSendNotification);
+    label.setText (entryOf (Control::modLfoHint).texts[0], juce::dontSendNotification);
     label.setColour (juce::Label::textColourId, theme::Palette::textDim);
     label.setFont (juce::Font (11.0f, juce::Font::plain));
     label.setJustificationType (juce::Justification::centred);

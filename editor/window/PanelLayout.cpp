@@ -182,11 +182,11 @@ const std::array<EnvelopePage, 3>& envelopePages()
     {
         std::array<EnvelopePage, 3> result {};
         std::array<size_t, 3> used {};
-        for (const auto& spec : controlMap())
+        for (const auto& entry : controlMap())
         {
-            const auto page = spec.page == Page::amp ? 0 : spec.page == Page::filter ? 1 : spec.page == Page::modEnv ? 2 : -1;
+            const auto page = entry.page == Page::amp ? 0 : entry.page == Page::filter ? 1 : entry.page == Page::modEnv ? 2 : -1;
             if (page >= 0)
-                result[(size_t) page][used[(size_t) page]++] = spec.control;
+                result[(size_t) page][used[(size_t) page]++] = entry.control;
         }
         return result;
     }();

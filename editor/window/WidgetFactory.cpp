@@ -5,28 +5,28 @@
 
 namespace window
 {
-std::unique_ptr<juce::Component> createWidget (const ControlSpec& spec, juce::AudioProcessorValueTreeState& parameters,
+std::unique_ptr<juce::Component> createWidget (const ControlEntry& entry, juce::AudioProcessorValueTreeState& parameters,
                                                const WheelSources& wheels)
 {
-    if (spec.control == Control::wtModeChoice)
+    if (entry.control == Control::wtModeChoice)
         return nullptr;
 
-    const juce::String id (spec.parameterId != nullptr ? spec.parameterId : "");
-    const auto accent = spec.accent.value_or (theme::Palette::accent);
-    const auto label = spec.texts.isEmpty() ? juce::String() : spec.texts[0];
+    const juce::String id (entry.parameterId != nullptr ? entry.parameterId : "");
+    const auto accent = entry.accent.value_or (theme::Palette::accent);
+    const auto label = entry.texts.isEmpty() ? juce::String() : entry.texts[0];
     std::unique_ptr<juce::Component> widget;
 
-    switch (spec.widget)
+    switch (entry.widget)
     {
         case Widget::knob: widget = std::make_unique<Knob> (parameters, id, label, accent); break;
         case Widget::toggleChip: widget = std::make_unique<ToggleChip> (parameters, id, label, accent); break;
-        case Widget::segmentedChoice: widget = std::make_unique<SegmentedChoice> (parameters, id, spec.texts, accent); break;
-        case Widget::tileChoice: widget = std::make_unique<TileChoice> (parameters, id, spec.texts, accent); break;
+        case Widget::segmentedChoice: widget = std::make_unique<SegmentedChoice> (parameters, id, entry.texts, accent); break;
+        case Widget::tileChoice: widget = std::make_unique<TileChoice> (parameters, id, entry.texts, accent); break;
         case Widget::choiceBox: widget = std::make_unique<ChoiceBox> (parameters, id); break;
-        case Widget::tabStrip: widget = std::make_unique<TabStrip> (spec.texts, tabColours (spec.control)); break;
+        case Widget::tabStrip: widget = std::make_unique<TabStrip> (entry.texts, tabColours (entry.control)); break;
         case Widget::wheel:
-            widget = std::make_unique<WheelControl> (parameters, id, spec.bipolar,
-                                                     spec.control == Control::pitchWheelControl ? wheels.pitch : wheels.mod,
+            widget = std::make_unique<WheelControl> (parameters, id, entry.bipolar,
+                                                     entry.control == Control::pitchWheelControl ? wheels.pitch : wheels.mod,
                                                      label);
             break;
         default: return nullptr;
@@ -34,9 +34,9 @@ std::unique_ptr<juce::Component> createWidget (const ControlSpec& spec, juce::Au
 
     // The map's own text replaces the parameter's name (on a knob it sits on the
     // knob itself, the name stays on its inner slider).
-    if (spec.tooltipSource == TooltipSource::text)
+    if (entry.tooltipSource == TooltipSource::text)
         if (auto* client = dynamic_cast<juce::SettableTooltipClient*> (widget.get()))
-            client->setTooltip (spec.tooltip);
+            client->setTooltip (entry.tooltip);
 
     return widget;
 }

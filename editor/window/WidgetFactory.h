@@ -22,6 +22,6 @@ struct WheelSources
 
 // The widget of a map entry, or null when the entry is not one of the seven
 // widgets, or belongs to the wavetable editor (its wave-mode selector).
-std::unique_ptr<juce::Component> createWidget (const ControlSpec& spec, juce::AudioProcessorValueTreeState& parameters,
+std::unique_ptr<juce::Component> createWidget (const ControlEntry& entry, juce::AudioProcessorValueTreeState& parameters,
                                                const WheelSources& wheels);
 } // namespace window

@@ -25,19 +25,19 @@ juce::Image drawPanel (float scale, const window::PanelPaintState& state, bool o
     g.setFont (juce::Font (9.0f));
     for (const auto& p : placements())
     {
-        const auto& spec = specOf (p.control);
-        if (spec.widget == Widget::overlay || (spec.startsHidden && state.engine != 2))
+        const auto& entry = entryOf (p.control);
+        if (entry.widget == Widget::overlay || (entry.startsHidden && state.engine != 2))
             continue;
-        if (spec.page != Page::none && spec.page != Page::amp && spec.page != Page::chorus)
+        if (entry.page != Page::none && entry.page != Page::amp && entry.page != Page::chorus)
             continue; // the first page of each tab strip
         if ((p.control == Control::l1DivKnob) || (p.control == Control::l2DivKnob) || (p.control == Control::dlDivKnob))
             continue;
 
-        g.setColour (spec.accent.value_or (theme::Palette::textDim).withAlpha (0.8f));
+        g.setColour (entry.accent.value_or (theme::Palette::textDim).withAlpha (0.8f));
         g.drawRect (p.bounds.toFloat().reduced (0.5f), 1.0f);
-        const auto text = spec.widget == Widget::knob || spec.texts.isEmpty()
-                              ? juce::String (spec.parameterId != nullptr ? spec.parameterId : "") + " " + spec.texts.joinIntoString ("|")
-                              : spec.texts.joinIntoString ("|");
+        const auto text = entry.widget == Widget::knob || entry.texts.isEmpty()
+                              ? juce::String (entry.parameterId != nullptr ? entry.parameterId : "") + " " + entry.texts.joinIntoString ("|")
+                              : entry.texts.joinIntoString ("|");
         g.drawFittedText (text, p.bounds.reduced (2), juce::Justification::centred, 3, 0.6f);
     }
     return image;

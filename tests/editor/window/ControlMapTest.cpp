@@ -14,7 +14,7 @@ std::vector<juce::String> idsOf (const std::vector<Control>& controls)
 {
     std::vector<juce::String> ids;
     for (auto c : controls)
-        ids.push_back (specOf (c).parameterId);
+        ids.push_back (entryOf (c).parameterId);
     return ids;
 }
 } // namespace
@@ -22,8 +22,8 @@ std::vector<juce::String> idsOf (const std::vector<Control>& controls)
 TEST (ControlMap, EveryControlOnceAndKnobsInCreationOrder)
 {
     std::set<Control> seen;
-    for (const auto& spec : controlMap())
-        EXPECT_TRUE (seen.insert (spec.control).second) << "twice: " << (int) spec.control;
+    for (const auto& entry : controlMap())
+        EXPECT_TRUE (seen.insert (entry.control).second) << "twice: " << (int) entry.control;
     EXPECT_EQ ((int) seen.size(), controlCount);
 
     const std::vector<juce::String> expected {
@@ -64,35 +64,35 @@ TEST (ControlMap, BindsEveryParameterOfTheLayoutAsTheMapSays)
 
         for (auto c : bound)
         {
-            const auto& spec = specOf (c);
+            const auto& entry = entryOf (c);
             if (auto* choice = dynamic_cast<juce::AudioParameterChoice*> (p))
             {
                 // The tempo divisions turn on a knob; other choices show their texts.
                 const bool division = id.endsWith ("Div");
-                EXPECT_EQ (spec.widget == Widget::knob, division) << id;
-                EXPECT_TRUE (division || spec.widget == Widget::segmentedChoice || spec.widget == Widget::tileChoice
-                             || spec.widget == Widget::choiceBox) << id;
-                if (! division && ! spec.texts.isEmpty()) // display texts, one per choice
-                    EXPECT_EQ (spec.texts.size(), choice->choices.size()) << id;
+                EXPECT_EQ (entry.widget == Widget::knob, division) << id;
+                EXPECT_TRUE (division || entry.widget == Widget::segmentedChoice || entry.widget == Widget::tileChoice
+                             || entry.widget == Widget::choiceBox) << id;
+                if (! division && ! entry.texts.isEmpty()) // display texts, one per choice
+                    EXPECT_EQ (entry.texts.size(), choice->choices.size()) << id;
             }
             else if (dynamic_cast<juce::AudioParameterBool*> (p) != nullptr)
-                EXPECT_EQ (spec.widget, Widget::toggleChip) << id;
+                EXPECT_EQ (entry.widget, Widget::toggleChip) << id;
             else
-                EXPECT_TRUE (spec.widget == Widget::knob || spec.widget == Widget::wheel || spec.widget == Widget::slider) << id;
+                EXPECT_TRUE (entry.widget == Widget::knob || entry.widget == Widget::wheel || entry.widget == Widget::slider) << id;
         }
 
         if (bound.size() == 2)
         {
-            EXPECT_EQ (specOf (bound[0]).widget, Widget::knob);
-            EXPECT_NE (specOf (bound[0]).page, specOf (bound[1]).page) << id << ": the second knob sits on a page";
+            EXPECT_EQ (entryOf (bound[0]).widget, Widget::knob);
+            EXPECT_NE (entryOf (bound[0]).page, entryOf (bound[1]).page) << id << ": the second knob sits on a page";
         }
     }
     EXPECT_EQ (parameters, 104);
 
     // And nothing in the map names a parameter the layout lacks.
-    for (const auto& spec : controlMap())
-        if (spec.parameterId != nullptr)
-            EXPECT_NE (processor.parameters.getParameter (spec.parameterId), nullptr) << spec.parameterId;
+    for (const auto& entry : controlMap())
+        if (entry.parameterId != nullptr)
+            EXPECT_NE (processor.parameters.getParameter (entry.parameterId), nullptr) << entry.parameterId;
 }
 
 TEST (ControlMap, TooltipsAndTexts)
@@ -115,21 +115,21 @@ TEST (ControlMap, TooltipsAndTexts)
     };
     for (const auto& c : cases)
     {
-        const auto& spec = specOf (c.control);
-        EXPECT_EQ (spec.tooltipSource, c.source) << (int) c.control;
-        EXPECT_TRUE (spec.tooltip.contains (c.contains)) << spec.tooltip;
+        const auto& entry = entryOf (c.control);
+        EXPECT_EQ (entry.tooltipSource, c.source) << (int) c.control;
+        EXPECT_TRUE (entry.tooltip.contains (c.contains)) << entry.tooltip;
     }
 
-    EXPECT_FALSE (specOf (Control::hwTuneSlider).tooltip.contains ("107"));
-    EXPECT_EQ (specOf (Control::modLfoHint).texts[0],
+    EXPECT_FALSE (entryOf (Control::hwTuneSlider).tooltip.contains ("107"));
+    EXPECT_EQ (entryOf (Control::modLfoHint).texts[0],
                juce::String::fromUTF8 ("\xe2\x86\x92 Pos A / Pos B\n\xe2\x86\x92 Cutoff \xc2\xb7 PWM"));
-    EXPECT_TRUE (specOf (Control::pitchWheelControl).bipolar);
-    EXPECT_FALSE (specOf (Control::modWheelControl).bipolar);
-    EXPECT_EQ (specOf (Control::waveStripB).oscillator, 1);
-    EXPECT_EQ (tabColours (Control::envelopeTabs).size(), (size_t) specOf (Control::envelopeTabs).texts.size());
+    EXPECT_TRUE (entryOf (Control::pitchWheelControl).bipolar);
+    EXPECT_FALSE (entryOf (Control::modWheelControl).bipolar);
+    EXPECT_EQ (entryOf (Control::waveStripB).oscillator, 1);
+    EXPECT_EQ (tabColours (Control::envelopeTabs).size(), (size_t) entryOf (Control::envelopeTabs).texts.size());
 
     for (auto c : { Control::hwProgBox, Control::romPrevButton, Control::romNextButton, Control::hwTuneSlider,
                     Control::about, Control::bankPanel })
-        EXPECT_TRUE (specOf (c).startsHidden);
-    EXPECT_FALSE (specOf (Control::engineChoice).startsHidden);
+        EXPECT_TRUE (entryOf (c).startsHidden);
+    EXPECT_FALSE (entryOf (Control::engineChoice).startsHidden);
 }

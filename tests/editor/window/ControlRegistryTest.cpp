@@ -17,11 +17,11 @@ TEST (ControlRegistry, LaysOutEveryControlUnderOneTransformButTheResizer)
     juce::Component editor;
     ControlRegistry registry;
     std::map<Control, std::unique_ptr<juce::Component>> owned;
-    for (const auto& spec : controlMap())
+    for (const auto& entry : controlMap())
     {
-        auto& c = owned[spec.control] = std::make_unique<juce::Component>();
+        auto& c = owned[entry.control] = std::make_unique<juce::Component>();
         editor.addChildComponent (*c);
-        registry.add (spec.control, *c);
+        registry.add (entry.control, *c);
     }
     juce::TooltipWindow tips (&editor, 600);
     juce::ComponentBoundsConstrainer constrainer;

@@ -127,8 +127,8 @@ TEST (EnablingRules, ReadsRoundedChoicesFromRawValues)
 TEST (EnablingRules, TouchesAControlOnlyWhenItsStateChanges)
 {
     std::map<Control, std::unique_ptr<juce::Component>> components;
-    for (const auto& spec : controlMap())
-        components[spec.control] = std::make_unique<juce::Component>();
+    for (const auto& entry : controlMap())
+        components[entry.control] = std::make_unique<juce::Component>();
     const ComponentOf componentOf = [&] (Control c) { return components.at (c).get(); };
 
     EXPECT_GT (applyEnabledStates (RuleInputs {}, componentOf), 0); // the stack knobs go off

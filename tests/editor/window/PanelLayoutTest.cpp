@@ -57,7 +57,7 @@ TEST (PanelLayout, EveryControlSitsInItsCard)
     {
         ++placed[p.control];
         EXPECT_FALSE (p.bounds.isEmpty()) << (int) p.control;
-        const auto card = specOf (p.control).card;
+        const auto card = entryOf (p.control).card;
         if (auto it = cardIndex.find (card); it != cardIndex.end())
             EXPECT_TRUE (panelCards()[(size_t) it->second].bounds.contains (p.bounds))
                 << (int) p.control << " at " << p.bounds.toString();
@@ -65,8 +65,8 @@ TEST (PanelLayout, EveryControlSitsInItsCard)
             EXPECT_TRUE (juce::Rectangle<int> (0, 0, designWidth, designHeight).contains (p.bounds));
     }
 
-    for (const auto& spec : controlMap())
-        EXPECT_EQ (placed[spec.control], spec.control == C::wtModeChoice ? 0 : 1) << (int) spec.control;
+    for (const auto& entry : controlMap())
+        EXPECT_EQ (placed[entry.control], entry.control == C::wtModeChoice ? 0 : 1) << (int) entry.control;
 }
 
 TEST (PanelLayout, ChosenBounds)

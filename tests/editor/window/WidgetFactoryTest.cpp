@@ -14,9 +14,9 @@ TEST (WidgetFactory, BuildsEveryWidgetOfTheMap)
     std::map<Control, std::unique_ptr<juce::Component>> built;
     const WheelSources wheels { [] { return 0.25f; }, [] { return 0.5f; } };
 
-    for (const auto& spec : controlMap())
-        if (auto widget = createWidget (spec, processor.parameters, wheels))
-            built[spec.control] = std::move (widget);
+    for (const auto& entry : controlMap())
+        if (auto widget = createWidget (entry, processor.parameters, wheels))
+            built[entry.control] = std::move (widget);
 
     int knobs = 0;
     for (const auto& [control, widget] : built)
