@@ -29,7 +29,11 @@ std::unique_ptr<juce::Component> createWidget (const ControlEntry& entry, juce::
                                                      entry.control == Control::pitchWheelControl ? wheels.pitch : wheels.mod,
                                                      label);
             break;
-        default: return nullptr;
+        // Views, framework controls and overlays are built by the window itself.
+        case Widget::waveStrip: case Widget::filterView: case Widget::envelopeView: case Widget::lfoView:
+        case Widget::scope: case Widget::waveDisplay: case Widget::textButton: case Widget::comboBox:
+        case Widget::slider: case Widget::keyboard: case Widget::label: case Widget::overlay:
+            return nullptr;
     }
 
     // The map's own text replaces the parameter's name (on a knob it sits on the

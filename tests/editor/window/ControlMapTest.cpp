@@ -73,12 +73,18 @@ TEST (ControlMap, BindsEveryParameterOfTheLayoutAsTheMapSays)
                 EXPECT_TRUE (division || entry.widget == Widget::segmentedChoice || entry.widget == Widget::tileChoice
                              || entry.widget == Widget::choiceBox) << id;
                 if (! division && ! entry.texts.isEmpty()) // display texts, one per choice
+                {
                     EXPECT_EQ (entry.texts.size(), choice->choices.size()) << id;
+                }
             }
             else if (dynamic_cast<juce::AudioParameterBool*> (p) != nullptr)
+            {
                 EXPECT_EQ (entry.widget, Widget::toggleChip) << id;
+            }
             else
+            {
                 EXPECT_TRUE (entry.widget == Widget::knob || entry.widget == Widget::wheel || entry.widget == Widget::slider) << id;
+            }
         }
 
         if (bound.size() == 2)
@@ -91,8 +97,12 @@ TEST (ControlMap, BindsEveryParameterOfTheLayoutAsTheMapSays)
 
     // And nothing in the map names a parameter the layout lacks.
     for (const auto& entry : controlMap())
+    {
         if (entry.parameterId != nullptr)
+        {
             EXPECT_NE (processor.parameters.getParameter (entry.parameterId), nullptr) << entry.parameterId;
+        }
+    }
 }
 
 TEST (ControlMap, TooltipsAndTexts)
