@@ -23,7 +23,6 @@ T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
       sizeMemory (clock),
       presetFiles (programs, &window::getPresetsFolder, std::make_unique<window::AlertPrompts> (this)),
       keyboard (p.keyboardState, juce::MidiKeyboardComponent::horizontalKeyboard),
-      about ("About Cantavel"),
       bankPanel ("Preset banks")
 {
     setLookAndFeel (&lookAndFeel);

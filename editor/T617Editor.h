@@ -16,6 +16,7 @@
 // T617EditorPresetBar.cpp (the preset bar).
 #pragma once
 
+#include "editor/about/AboutOverlay.h"
 #include "editor/theme/LookAndFeel.h"
 #include "editor/views/EnvelopeView.h"
 #include "editor/views/FilterView.h"
@@ -46,6 +47,8 @@ class T617Processor;
 class T617Editor : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
+    using AboutOverlay = about::AboutOverlay;
+
     // The clock measures the settle time after opening (see SizeRules.h); tests
     // pass their own.
     explicit T617Editor (T617Processor& processor, window::MillisecondClock clock = &juce::Time::getMillisecondCounter);
@@ -95,7 +98,7 @@ public:
     juce::ComboBox& getPresetBox() { return presetBox; }
     const juce::OwnedArray<Knob>& getKnobs() const { return knobs; }
     SizeConstrainer& getSizeConstrainer() { return constrainer; }
-    window::OverlayStandIn& getAbout() { return about; }
+    AboutOverlay& getAbout() { return about; }
     window::OverlayStandIn& getBankPanel() { return bankPanel; }
 
 private:
@@ -142,7 +145,8 @@ private:
 
     window::PresetFileDialogs presetFiles;
     juce::MidiKeyboardComponent keyboard;
-    window::OverlayStandIn about, bankPanel;
+    AboutOverlay about;
+    window::OverlayStandIn bankPanel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (T617Editor)
 };

@@ -177,10 +177,9 @@ TEST_F (EditorWindowTest, TheHeaderOpensAboutAndTheOverlaysCloseOnAClickOutside)
         }
     }
 
-    for (const auto button : { Control::aboutButton, Control::bankButton })
     {
-        auto& overlay = button == Control::aboutButton ? e.getAbout() : e.getBankPanel();
-        dynamic_cast<juce::Button&> (component (button)).onClick();
+        auto& overlay = e.getBankPanel();
+        dynamic_cast<juce::Button&> (component (Control::bankButton)).onClick();
         ASSERT_TRUE (overlay.isVisible());
         MouseDriver overlayMouse (overlay);
         overlayMouse.click (overlay.cardArea().getCentre().toFloat());
@@ -188,6 +187,21 @@ TEST_F (EditorWindowTest, TheHeaderOpensAboutAndTheOverlaysCloseOnAClickOutside)
         overlayMouse.click ({ 5.0f, 5.0f });
         EXPECT_FALSE (overlay.isVisible());
     }
+
+    // The About overlay covers the design area and reacts where it drew its rows.
+    auto& about = e.getAbout();
+    juce::StringArray copied;
+    about.setActions ({ [] (const juce::URL&) {}, [&] (const juce::String& text) { copied.add (text); } });
+    dynamic_cast<juce::Button&> (component (Control::aboutButton)).onClick();
+    ASSERT_TRUE (about.isVisible());
+    EXPECT_EQ (about.getBounds(), juce::Rectangle<int> (0, 0, window::designWidth, window::designHeight));
+    paintToImage (e);
+    MouseDriver aboutMouse (about);
+    aboutMouse.click (about.getBoxArea().getCentre());
+    EXPECT_TRUE (about.isVisible());
+    EXPECT_EQ (copied.size(), 1);
+    aboutMouse.click ({ 5.0f, 5.0f });
+    EXPECT_FALSE (about.isVisible());
 }
 
 TEST_F (EditorWindowTest, TheTimerRepaintsOnlyWhatChanged)
