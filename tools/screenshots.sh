@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the real standalone program: starts it under Xvfb with a window
-# manager, sizes the window, clicks the engine and the envelope and FX tabs, and
-# saves the editor as PNG files:
+# manager, sizes the window, clicks the engine and the envelope and FX tabs (and
+# opens the About overlay), and saves the editor as PNG files:
 #
 #   tools/screenshots.sh [OUTDIR]      (default build/screenshots)
 #
@@ -60,8 +60,8 @@ engineX=(1100 1149 1197); engineY=415
 envX=(193 283 373); envY=589
 fxX=(1040 1113 1186); fxY=615
 
-shoot() {
-    local width=$1 engine=$2 env=$3 fx=$4 name=$5
+resizeTo() {
+    local width=$1
     local height; height=$(editorHeight "$width")
     for _ in 1 2 3; do
         eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -71,15 +71,34 @@ shoot() {
         xdotool windowsize "$win" $(( width + 2 * border )) $(( height + frameH ))
         sleep 1.5
     done
-    clickDesign "$width" "${engineX[$engine]}" "$engineY"
-    clickDesign "$width" "${envX[$env]}" "$envY"
-    clickDesign "$width" "${fxX[$fx]}" "$fxY"
+}
+
+capture() {
+    local width=$1 name=$2
     xdotool mousemove 0 0
     sleep 0.8
     xwd -silent -id "$win" | xwdtopnm 2>/dev/null \
-        | pnmcut -left "$(editorLeft)" -top "$(editorTop)" -width "$width" -height "$height" \
+        | pnmcut -left "$(editorLeft)" -top "$(editorTop)" -width "$width" -height "$(editorHeight "$width")" \
         | pnmtopng > "$out/$name.png"
     echo "$out/$name.png (window $WIDTH x $HEIGHT)"
+}
+
+shoot() {
+    local width=$1 engine=$2 env=$3 fx=$4 name=$5
+    resizeTo "$width"
+    clickDesign "$width" "${engineX[$engine]}" "$engineY"
+    clickDesign "$width" "${envX[$env]}" "$envY"
+    clickDesign "$width" "${fxX[$fx]}" "$fxY"
+    capture "$width" "$name"
+}
+
+# The About overlay: opened by its button, closed by a click on the backdrop.
+shootAbout() {
+    local width=$1
+    resizeTo "$width"
+    clickDesign "$width" 1211 29
+    capture "$width" "about-$width"
+    clickDesign "$width" 20 860
 }
 
 for width in 930 1240 2480; do
@@ -87,3 +106,6 @@ for width in 930 1240 2480; do
     shoot "$width" 2 1 1 "editor-$width-t617-filter-delay"
 done
 shoot 1240 0 2 2 "editor-1240-hybrid-modenv-reverb"
+for width in 930 1240 2480; do
+    shootAbout "$width"
+done
