@@ -13,31 +13,34 @@ using window::Control;
 
 juce::Component* T617Editor::frameworkComponent (Control control)
 {
-    switch (control)
-    {
-        case Control::prevPresetButton: return &prevPresetButton;
-        case Control::nextPresetButton: return &nextPresetButton;
-        case Control::saveButton: return &saveButton;
-        case Control::loadButton: return &loadButton;
-        case Control::aboutButton: return &aboutButton;
-        case Control::bankButton: return &bankButton;
-        case Control::presetBox: return &presetBox;
-        case Control::scope: return &scope;
-        case Control::waveStripA: return &waveStripA;
-        case Control::waveStripB: return &waveStripB;
-        case Control::waveDisplay: return &waveDisplay;
-        case Control::filterView: return &filterView;
-        case Control::envelopeView: return &envelopeView;
-        case Control::lfoView: return &lfoView;
-        case Control::romPrevButton: return &romPrevButton;
-        case Control::romNextButton: return &romNextButton;
-        case Control::hwTuneSlider: return &hwTuneSlider;
-        case Control::modLfoHint: return &modLfoHint;
-        case Control::keyboard: return &keyboard;
-        case Control::about: return &about;
-        case Control::bankPanel: return &bankPanel;
-        default: return nullptr;
-    }
+    // The controls the window builds itself; every other one comes from the widget factory.
+    const std::pair<Control, juce::Component*> own[] {
+        { Control::prevPresetButton, &prevPresetButton },
+        { Control::nextPresetButton, &nextPresetButton },
+        { Control::saveButton, &saveButton },
+        { Control::loadButton, &loadButton },
+        { Control::aboutButton, &aboutButton },
+        { Control::bankButton, &bankButton },
+        { Control::presetBox, &presetBox },
+        { Control::scope, &scope },
+        { Control::waveStripA, &waveStripA },
+        { Control::waveStripB, &waveStripB },
+        { Control::waveDisplay, &waveDisplay },
+        { Control::filterView, &filterView },
+        { Control::envelopeView, &envelopeView },
+        { Control::lfoView, &lfoView },
+        { Control::romPrevButton, &romPrevButton },
+        { Control::romNextButton, &romNextButton },
+        { Control::hwTuneSlider, &hwTuneSlider },
+        { Control::modLfoHint, &modLfoHint },
+        { Control::keyboard, &keyboard },
+        { Control::about, &about },
+        { Control::bankPanel, &bankPanel },
+    };
+    for (const auto& [c, component] : own)
+        if (c == control)
+            return component;
+    return nullptr;
 }
 
 void T617Editor::createControls()
