@@ -23,7 +23,7 @@ T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
       sizeMemory (clock),
       presetFiles (programs, &window::getPresetsFolder, std::make_unique<window::AlertPrompts> (this)),
       keyboard (p.keyboardState, juce::MidiKeyboardComponent::horizontalKeyboard),
-      bankPanel ("Preset banks")
+      bankPanel (p)
 {
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);
@@ -101,6 +101,9 @@ void T617Editor::timerCallback()
 
     if (actions.repaintWindow)
         repaint();
+
+    if (bankPanel.isVisible())
+        bankPanel.followBank();
 
     if (actions.rebuildPresetList)
         rebuildPresetList();

@@ -1,7 +1,7 @@
 // The plug-in's editor window: the whole panel drawn in a 1240 x 880 design space
 // and scaled uniformly to the window's width, with every control bound to its
 // parameter, the section views, the preset bar, the on-screen keyboard and wheels,
-// and the places of the bank browser and the About overlay.
+// and the bank browser and the About overlay over it.
 //
 // The window only wires things together: what each control is, the rules that
 // enable and show them, where they sit, what the panel paints and what the preset
@@ -17,6 +17,7 @@
 #pragma once
 
 #include "editor/about/AboutOverlay.h"
+#include "editor/bank/BankPanel.h"
 #include "editor/theme/LookAndFeel.h"
 #include "editor/views/EnvelopeView.h"
 #include "editor/views/FilterView.h"
@@ -28,7 +29,6 @@
 #include "editor/window/ControlRegistry.h"
 #include "editor/window/ControlRules.h"
 #include "editor/window/DesignSpaceTooltips.h"
-#include "editor/window/OverlayStandIn.h"
 #include "editor/window/PanelPainting.h"
 #include "editor/window/PresetFileDialogs.h"
 #include "editor/window/ProcessorLinks.h"
@@ -99,7 +99,7 @@ public:
     const juce::OwnedArray<Knob>& getKnobs() const { return knobs; }
     SizeConstrainer& getSizeConstrainer() { return constrainer; }
     AboutOverlay& getAbout() { return about; }
-    window::OverlayStandIn& getBankPanel() { return bankPanel; }
+    BankPanel& getBankPanel() { return bankPanel; }
 
 private:
     void createControls();
@@ -146,7 +146,7 @@ private:
     window::PresetFileDialogs presetFiles;
     juce::MidiKeyboardComponent keyboard;
     AboutOverlay about;
-    window::OverlayStandIn bankPanel;
+    BankPanel bankPanel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (T617Editor)
 };

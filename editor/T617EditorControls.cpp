@@ -92,6 +92,7 @@ void T617Editor::wireControls()
     loadButton.onClick = [this] { loadPreset(); };
     aboutButton.onClick = [this] { openAbout(); };
     bankButton.onClick = [this] { openBankPanel(); };
+    bankPanel.onBankChanged = [this] { rebuildPresetList(); };
     presetBox.onChange = [this]
     {
         if (const auto program = window::programForBoxSelection (presetBox.getSelectedId(), programs))

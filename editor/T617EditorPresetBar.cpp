@@ -36,6 +36,7 @@ void T617Editor::loadPreset() { presetFiles.loadPreset(); }
 
 void T617Editor::openBankPanel()
 {
+    bankPanel.refreshBankPanel();
     bankPanel.setVisible (true);
     bankPanel.toFront (true);
 }

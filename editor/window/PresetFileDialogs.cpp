@@ -32,9 +32,12 @@ void OwnedModal::show (std::unique_ptr<juce::Component> component, juce::Compone
                                                                    {
                                                                        if (holder.expired() || shown.get() != current)
                                                                            return;
-                                                                       shown.reset();
+                                                                       // Released here whatever onResult does (it
+                                                                       // may show the next component).
+                                                                       const auto finished = std::move (shown);
                                                                        if (onResult)
                                                                            onResult (result);
+                                                                       finished->setVisible (false);
                                                                    }),
                               false);
 }
@@ -57,6 +60,22 @@ void AlertPrompts::tell (const juce::String& title, const juce::String& message)
     modal.show (std::move (w), parent, {});
 }
 
+void AlertPrompts::askText (const juce::String& title, const juce::String& message, const juce::String& initialText,
+                            const juce::String& yesText, std::function<void (const juce::String&)> onText)
+{
+    auto w = std::make_unique<juce::AlertWindow> (title, message, juce::MessageBoxIconType::NoIcon);
+    w->addTextEditor ("text", initialText);
+    w->addButton (yesText, 1, juce::KeyPress (juce::KeyPress::returnKey));
+    w->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+    auto* window = w.get();
+    // The result decides before the text is read; the window still exists then.
+    modal.show (std::move (w), parent, [window, onText] (int result)
+                {
+                    if (result == 1 && onText)
+                        onText (window->getTextEditorContents ("text").trim());
+                });
+}
+
 //==============================================================================
 void WorkingDirectoryGuard::remember()
 {
@@ -75,6 +94,54 @@ void WorkingDirectoryGuard::restore()
 }
 
 //==============================================================================
+OwnedFileChooser::~OwnedFileChooser()
+{
+    alive.reset();
+    chooser.reset();
+    workingDirectory.restore();
+}
+
+void OwnedFileChooser::launch (std::unique_ptr<juce::FileChooser> newChooser, int flags,
+                               std::function<void (const juce::FileChooser&)> onFinished)
+{
+    workingDirectory.remember();
+    chooser = std::move (newChooser);
+
+    std::weak_ptr<int> owner = alive;
+    chooser->launchAsync (flags, [this, owner, onFinished] (const juce::FileChooser& finished)
+                          {
+                              if (owner.expired())
+                                  return;
+                              workingDirectory.restore();
+                              if (onFinished)
+                                  onFinished (finished);
+                          });
+}
+
+void saveAskingBeforeReplacing (Prompts& prompts, const juce::File& chosen, const FileKind& kind, std::weak_ptr<int> owner,
+                                std::function<void (const juce::File&)> write)
+{
+    if (chosen == juce::File())
+        return;
+
+    const auto to = saveTargetFor (chosen, kind);
+    if (! to.askBeforeOverwriting)
+    {
+        write (to.file);
+        return;
+    }
+
+    const juce::String noun (kind.noun);
+    prompts.confirm ("Replace " + noun + "?", to.file.getFileName() + " already exists in "
+                                                  + to.file.getParentDirectory().getFullPathName() + ". Replace it?",
+                     "Replace", [owner, write, file = to.file] (bool replace)
+                     {
+                         if (replace && ! owner.expired())
+                             write (file);
+                     });
+}
+
+//==============================================================================
 PresetFileDialogs::PresetFileDialogs (PresetFileTarget& t, std::function<juce::File()> presetsFolder,
                                       std::unique_ptr<Prompts> p)
     : target (t), folder (std::move (presetsFolder)), prompts (std::move (p))
@@ -84,63 +151,28 @@ PresetFileDialogs::PresetFileDialogs (PresetFileTarget& t, std::function<juce::F
 PresetFileDialogs::~PresetFileDialogs()
 {
     alive.reset();
-    chooser.reset();
-    workingDirectory.restore();
-}
-
-void PresetFileDialogs::launch (std::unique_ptr<juce::FileChooser> newChooser, int flags,
-                                void (PresetFileDialogs::*done) (const juce::File&))
-{
-    workingDirectory.remember();
-    chooser = std::move (newChooser);
-
-    std::weak_ptr<int> owner = alive;
-    chooser->launchAsync (flags, [this, owner, done] (const juce::FileChooser& finished)
-                          {
-                              if (! owner.expired())
-                                  (this->*done) (finished.getResult());
-                          });
 }
 
 void PresetFileDialogs::savePreset()
 {
     const auto presets = folder();
-    launch (std::make_unique<juce::FileChooser> ("Save preset", suggestedSaveFile (presets, target.presetName()),
-                                                 "*.cantavel", true, false, nullptr),
-            juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                | juce::FileBrowserComponent::warnAboutOverwriting,
-            &PresetFileDialogs::saveChosen);
+    chooser.launch (std::make_unique<juce::FileChooser> ("Save preset", suggestedSaveFile (presets, target.presetName()),
+                                                         "*.cantavel", true, false, nullptr),
+                    juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                        | juce::FileBrowserComponent::warnAboutOverwriting,
+                    [this] (const juce::FileChooser& finished) { saveChosen (finished.getResult()); });
 }
 
 void PresetFileDialogs::loadPreset()
 {
-    launch (std::make_unique<juce::FileChooser> ("Load preset", folder(), "*.cantavel", true, false, nullptr),
-            juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-            &PresetFileDialogs::loadChosen);
+    chooser.launch (std::make_unique<juce::FileChooser> ("Load preset", folder(), "*.cantavel", true, false, nullptr),
+                    juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                    [this] (const juce::FileChooser& finished) { loadChosen (finished.getResult()); });
 }
 
 void PresetFileDialogs::saveChosen (const juce::File& chosen)
 {
-    workingDirectory.restore();
-
-    if (chosen == juce::File())
-        return;
-
-    const auto to = saveTargetFor (chosen);
-    if (! to.askBeforeOverwriting)
-    {
-        write (to.file);
-        return;
-    }
-
-    std::weak_ptr<int> owner = alive;
-    prompts->confirm ("Replace preset?", to.file.getFileName() + " already exists in " + to.file.getParentDirectory().getFullPathName()
-                                             + ". Replace it?",
-                      "Replace", [this, owner, file = to.file] (bool replace)
-                      {
-                          if (replace && ! owner.expired())
-                              write (file);
-                      });
+    saveAskingBeforeReplacing (*prompts, chosen, presetFiles, alive, [this] (const juce::File& file) { write (file); });
 }
 
 void PresetFileDialogs::write (const juce::File& file)
@@ -162,8 +194,6 @@ void PresetFileDialogs::write (const juce::File& file)
 
 void PresetFileDialogs::loadChosen (const juce::File& chosen)
 {
-    workingDirectory.restore();
-
     if (chosen.existsAsFile() && target.loadPresetFile (chosen) && onPresetChanged)
         onPresetChanged();
 }

@@ -2,12 +2,15 @@
 // presets folder, the question before overwriting a file the user did not pick,
 // and the note when a save fails. One object per editor, owned by it; it owns its
 // running chooser and alert, so destroying it discards their results, and no
-// callback runs after it is gone. Message thread.
+// callback runs after it is gone. The pieces (owned prompts, owned chooser, the
+// checked save) serve the bank browser too. Message thread.
 //
 // JUCE 7.0.5's Linux chooser changes the process's working directory (the host's,
 // in a plug-in) and never changes it back; it is restored when a dialog finishes
 // or is discarded.
 #pragma once
+
+#include "editor/window/PresetPaths.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -36,12 +39,18 @@ public:
     virtual void confirm (const juce::String& title, const juce::String& message, const juce::String& yesText,
                           std::function<void (bool)> onAnswer) = 0;
     virtual void tell (const juce::String& title, const juce::String& message) = 0;
+    // Asks for a line of text; onText gets it trimmed (possibly empty) only when
+    // the user confirms.
+    virtual void askText (const juce::String& title, const juce::String& message, const juce::String& initialText,
+                          const juce::String& yesText, std::function<void (const juce::String&)> onText) = 0;
 };
 
 // Holds one modal component at a time. The modal manager calls a component back
 // even when it was deleted while shown (later, from its async update): the
 // answer of a replaced or destroyed component, or of one whose holder is gone,
-// is dropped.
+// is dropped. A dismissed component stays alive while onResult runs (so its
+// fields can be read), then is hidden and released: JUCE leaves a component
+// that left its modal state on screen.
 class OwnedModal
 {
 public:
@@ -69,6 +78,10 @@ public:
     void confirm (const juce::String& title, const juce::String& message, const juce::String& yesText,
                   std::function<void (bool)> onAnswer) override;
     void tell (const juce::String& title, const juce::String& message) override;
+    void askText (const juce::String& title, const juce::String& message, const juce::String& initialText,
+                  const juce::String& yesText, std::function<void (const juce::String&)> onText) override;
+
+    juce::Component* getShown() const noexcept { return modal.get(); }
 
 private:
     juce::Component::SafePointer<juce::Component> parent;
@@ -86,6 +99,32 @@ public:
 private:
     juce::File remembered;
 };
+
+// One asynchronous file chooser at a time, owned: a new one replaces (and so
+// discards) the last, and destroying the holder discards the running one. The
+// completion runs only while the holder lives; the working directory is put
+// back before it runs.
+class OwnedFileChooser
+{
+public:
+    ~OwnedFileChooser();
+
+    void launch (std::unique_ptr<juce::FileChooser> newChooser, int flags,
+                 std::function<void (const juce::FileChooser&)> onFinished);
+    juce::FileChooser* get() const noexcept { return chooser.get(); }
+
+private:
+    WorkingDirectoryGuard workingDirectory;
+    std::unique_ptr<juce::FileChooser> chooser;
+    std::shared_ptr<int> alive = std::make_shared<int> (0);
+};
+
+// A save to the chosen file under the extension rule of PresetPaths.h: writes at
+// once, or asks first when the file to write is not the one the user picked and
+// exists. A cancelled dialog (empty file) writes nothing. `write` runs only while
+// `owner` lives.
+void saveAskingBeforeReplacing (Prompts& prompts, const juce::File& chosen, const FileKind& kind, std::weak_ptr<int> owner,
+                                std::function<void (const juce::File&)> write);
 
 class PresetFileDialogs
 {
@@ -109,13 +148,11 @@ public:
 
 private:
     void write (const juce::File& file);
-    void launch (std::unique_ptr<juce::FileChooser> newChooser, int flags, void (PresetFileDialogs::*done) (const juce::File&));
 
     PresetFileTarget& target;
     std::function<juce::File()> folder;
     std::unique_ptr<Prompts> prompts;
-    WorkingDirectoryGuard workingDirectory;
-    std::unique_ptr<juce::FileChooser> chooser;
     std::shared_ptr<int> alive = std::make_shared<int> (0);
+    OwnedFileChooser chooser;
 };
 } // namespace window

@@ -14,7 +14,7 @@ juce::File getPresetsFolder()
     return presetsFolderIn (juce::File::getSpecialLocation (juce::File::userDocumentsDirectory));
 }
 
-juce::String legalPresetFileName (const juce::String& presetName)
+juce::String legalPresetFileName (const juce::String& presetName, const char* fallback)
 {
     juce::String name;
     for (auto c : presetName)
@@ -27,19 +27,19 @@ juce::String legalPresetFileName (const juce::String& presetName)
     while (name.endsWithChar ('.') || name.endsWithChar (' '))
         name = name.dropLastCharacters (1);
 
-    return name.isEmpty() ? juce::String (fallbackPresetFileName) : name;
+    return name.isEmpty() ? juce::String (fallback) : name;
 }
 
-juce::File suggestedSaveFile (const juce::File& folder, const juce::String& presetName)
+juce::File suggestedSaveFile (const juce::File& folder, const juce::String& name, const FileKind& kind)
 {
-    const auto file = folder.getChildFile (legalPresetFileName (presetName) + "." + presetExtension);
+    const auto file = folder.getChildFile (legalPresetFileName (name, kind.fallbackName) + "." + kind.extension);
     return file.getParentDirectory() == folder ? file
-                                               : folder.getChildFile (juce::String (fallbackPresetFileName) + "." + presetExtension);
+                                               : folder.getChildFile (juce::String (kind.fallbackName) + "." + kind.extension);
 }
 
-SaveTarget saveTargetFor (const juce::File& chosen)
+SaveTarget saveTargetFor (const juce::File& chosen, const FileKind& kind)
 {
-    const auto file = chosen.withFileExtension (presetExtension);
+    const auto file = chosen.withFileExtension (kind.extension);
     return { file, file != chosen && file.exists() };
 }
 } // namespace window

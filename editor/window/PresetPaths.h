@@ -1,7 +1,8 @@
-// Where the preset bar's dialogs start and what file a save writes: the presets
-// folder, the suggested file for a preset name that may come from an untrusted
-// file or bank ("../", "/", empty), and the extension rule with the overwrite
-// question it makes necessary. Plain functions, message thread.
+// Where the preset bar's and the bank browser's dialogs start and what file a
+// save writes: the presets folder, the suggested file for a preset or bank name
+// that may come from an untrusted file or bank ("../", "/", empty), and the
+// extension rule with the overwrite question it makes necessary. Plain
+// functions, message thread.
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -11,6 +12,19 @@ namespace window
 inline constexpr const char* presetsFolderName = "Cantavel Presets";
 inline constexpr const char* presetExtension = "cantavel";
 inline constexpr const char* fallbackPresetFileName = "Preset";
+inline constexpr const char* bankExtension = "fbank";
+inline constexpr const char* fallbackBankFileName = "Bank";
+
+// What a save writes: preset files or bank files.
+struct FileKind
+{
+    const char* extension;    // without the dot
+    const char* fallbackName; // when a name leaves nothing usable
+    const char* noun;         // "preset", "bank": for the questions about the file
+};
+
+inline constexpr FileKind presetFiles { presetExtension, fallbackPresetFileName, "preset" };
+inline constexpr FileKind bankFiles { bankExtension, fallbackBankFileName, "bank" };
 
 // documents / "Cantavel Presets", created when missing (a failure is ignored).
 juce::File presetsFolderIn (const juce::File& documentsFolder);
@@ -19,10 +33,10 @@ juce::File getPresetsFolder();
 // A file name (without extension) that stays inside a folder: no separators or
 // characters the file system refuses, no leading dots (no "..", no hidden
 // file), no trailing dots or spaces; the fallback when nothing is left.
-juce::String legalPresetFileName (const juce::String& presetName);
+juce::String legalPresetFileName (const juce::String& presetName, const char* fallback = fallbackPresetFileName);
 
-// folder / (legal name + ".cantavel"), always a child of the folder.
-juce::File suggestedSaveFile (const juce::File& folder, const juce::String& presetName);
+// folder / (legal name + "." + extension), always a child of the folder.
+juce::File suggestedSaveFile (const juce::File& folder, const juce::String& name, const FileKind& kind = presetFiles);
 
 struct SaveTarget
 {
@@ -32,6 +46,6 @@ struct SaveTarget
     bool askBeforeOverwriting = false;
 };
 
-// The chosen file with its extension replaced by, or extended with, "cantavel".
-SaveTarget saveTargetFor (const juce::File& chosen);
+// The chosen file with its extension replaced by, or extended with, the kind's.
+SaveTarget saveTargetFor (const juce::File& chosen, const FileKind& kind = presetFiles);
 } // namespace window

@@ -1,3 +1,4 @@
+#include "editor/window/FakePrompts.h"
 #include "editor/window/PresetFileDialogs.h"
 #include "editor/window/PresetPaths.h"
 #include "editor/window/ProcessorLinks.h"
@@ -23,29 +24,7 @@ struct TempFolder
     ~TempFolder() { folder.deleteRecursively(); }
 };
 
-// Records the prompts and answers them when told to.
-struct FakePrompts : Prompts
-{
-    struct State
-    {
-        int questions = 0, notes = 0;
-        juce::String lastMessage;
-        std::function<void (bool)> pending;
-    };
-    std::shared_ptr<State> state = std::make_shared<State>();
-
-    void confirm (const juce::String&, const juce::String& message, const juce::String&, std::function<void (bool)> answer) override
-    {
-        ++state->questions;
-        state->lastMessage = message;
-        state->pending = std::move (answer);
-    }
-    void tell (const juce::String&, const juce::String& message) override
-    {
-        ++state->notes;
-        state->lastMessage = message;
-    }
-};
+using cantavel::test::FakePrompts;
 
 struct Session
 {

@@ -182,7 +182,7 @@ TEST_F (EditorWindowTest, TheHeaderOpensAboutAndTheOverlaysCloseOnAClickOutside)
         dynamic_cast<juce::Button&> (component (Control::bankButton)).onClick();
         ASSERT_TRUE (overlay.isVisible());
         MouseDriver overlayMouse (overlay);
-        overlayMouse.click (overlay.cardArea().getCentre().toFloat());
+        overlayMouse.click (overlay.getPanelBounds().getCentre().toFloat());
         EXPECT_TRUE (overlay.isVisible());
         overlayMouse.click ({ 5.0f, 5.0f });
         EXPECT_FALSE (overlay.isVisible());
