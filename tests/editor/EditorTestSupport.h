@@ -1,6 +1,7 @@
 // Headless helpers for editor tests: painting a component into an image, mouse
 // events in the order JUCE sends them, counting a parameter's change gestures and
-// counting a component's repaints. TestMain sets up JUCE's GUI initialiser.
+// counting a component's repaints, a scratch folder and a pump for the messages
+// that asynchronous dialogs post. TestMain sets up JUCE's GUI initialiser.
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -9,8 +10,30 @@
 #include <algorithm>
 #include <memory>
 
+namespace juce
+{
+// JUCE's own message pump step (juce_events); the build allows no modal loops.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
 namespace cantavel::test
 {
+// Delivers the messages waiting on the message queue (modal callbacks, async
+// updates), at most `limit` of them.
+inline void pumpMessages (int limit = 100)
+{
+    for (int i = 0; i < limit && juce::dispatchNextMessageOnSystemQueue (true); ++i) {}
+}
+
+// A folder of its own for a test's files, removed with everything in it.
+struct TempFolder
+{
+    juce::TemporaryFile holder;
+    juce::File folder = holder.getFile();
+    TempFolder() { folder.createDirectory(); }
+    ~TempFolder() { folder.deleteRecursively(); }
+};
+
 // Paints the component (and its children) into an ARGB image at the given scale
 // with the software renderer.
 inline juce::Image paintToImage (juce::Component& component, float scale = 1.0f)

@@ -1,3 +1,4 @@
+#include "editor/EditorTestSupport.h"
 #include "editor/window/FakePrompts.h"
 #include "editor/window/PresetFileDialogs.h"
 #include "editor/window/PresetPaths.h"
@@ -8,23 +9,10 @@
 
 using namespace window;
 
-namespace juce
-{
-// JUCE's own message pump step (juce_events); the build allows no modal loops.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
 namespace
 {
-struct TempFolder
-{
-    juce::TemporaryFile holder;
-    juce::File folder = holder.getFile();
-    TempFolder() { folder.createDirectory(); }
-    ~TempFolder() { folder.deleteRecursively(); }
-};
-
 using cantavel::test::FakePrompts;
+using cantavel::test::TempFolder;
 
 struct Session
 {
@@ -199,7 +187,7 @@ TEST (PresetFileDialogs, WorkingDirectoryIsRestored)
 // once. (Plain components: an alert window would need a window manager.)
 TEST (OwnedModal, AnswersOnlyWhileItsOwnerHoldsIt)
 {
-    const auto pump = [] { for (int i = 0; i < 100 && juce::dispatchNextMessageOnSystemQueue (true); ++i) {} };
+    const auto pump = [] { cantavel::test::pumpMessages(); };
     juce::Component editor;
     editor.setSize (2480, 1760);
     std::vector<int> answers;
@@ -229,4 +217,41 @@ TEST (OwnedModal, AnswersOnlyWhileItsOwnerHoldsIt)
     }
     pump();
     EXPECT_EQ (answers, std::vector<int> { 21 });
+}
+
+// The text question in a real alert window: the answer is read before the window
+// goes, the window leaves the panel with its modal state, and a cancelled or
+// discarded question answers nothing.
+TEST (AlertPrompts, AskTextReadsTheFieldThenReleasesTheWindow)
+{
+    juce::Component editor;
+    editor.setSize (1240, 880);
+    std::vector<juce::String> answers;
+    const auto record = [&answers] (const juce::String& text) { answers.push_back (text); };
+
+    {
+        AlertPrompts prompts (&editor);
+        struct Case { int result; const char* typed; };
+        for (const auto& c : { Case { 1, "  My Bank 2 " }, Case { 0, "Ignored" }, Case { 1, "   " } })
+        {
+            prompts.askText ("New empty bank", "Bank name:", "My Bank", "Create", record);
+            auto* window = dynamic_cast<juce::AlertWindow*> (prompts.getShown());
+            ASSERT_NE (window, nullptr);
+            EXPECT_EQ (window->getParentComponent(), &editor);
+            EXPECT_TRUE (window->isCurrentlyModal());
+            EXPECT_EQ (window->getTextEditorContents ("text"), "My Bank");
+
+            window->getTextEditor ("text")->setText (c.typed);
+            const juce::Component::SafePointer<juce::Component> shown (window);
+            window->exitModalState (c.result);
+            cantavel::test::pumpMessages();
+            EXPECT_EQ (shown, nullptr) << c.typed;
+            EXPECT_EQ (prompts.getShown(), nullptr);
+            EXPECT_EQ (editor.getNumChildComponents(), 0) << c.typed;
+        }
+
+        prompts.askText ("New empty bank", "Bank name:", "My Bank", "Create", record);
+    } // gone with the question open
+    cantavel::test::pumpMessages();
+    EXPECT_EQ (answers, (std::vector<juce::String> { "My Bank 2", "" }));
 }

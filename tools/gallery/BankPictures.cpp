@@ -1,0 +1,47 @@
+// The bank browser as the editor shows it: the editor window at 930, 1240 and
+// 2480 pixels wide with the browser open on a small user bank (one entry
+// selected, another the current program), the browser over the factory bank, and
+// its bank-name question.
+#include "Gallery.h"
+
+#include "editor/T617Editor.h"
+#include "editor/bank/BankPanel.h"
+#include "editor/theme/LookAndFeel.h"
+#include "editor/window/SizeRules.h"
+#include "processor/T617Processor.h"
+
+namespace
+{
+void fillUserBank (T617Processor& processor)
+{
+    processor.newUserBank ("Evening Session", false);
+    struct Entry { const char* name; const char* category; };
+    for (const auto& e : { Entry { "Round Sub", "Bass" }, Entry { "Glass Pad", "Pad" }, Entry { "Slow Strings", "Pad" },
+                           Entry { "Bell Tower", "Keys & Bells" }, Entry { "Saw Lead", "Lead" }, Entry { "Grit Arp", "Arps & FX" },
+                           Entry { "Found Sound", "Field" } })
+        processor.addCurrentPreset (e.name, e.category);
+    processor.selectProgramByUser (2);
+}
+
+juce::Image editorWithBankOpen (int width, bool userBank, bool askName = false)
+{
+    theme::useEditorFont();
+    T617Processor processor;
+    if (userBank)
+        fillUserBank (processor);
+
+    T617Editor editor (processor);
+    editor.setSize (width, window::heightForWidth (width));
+    editor.openBankPanel();
+    editor.getBankPanel().getList().selectRow (userBank ? 4 : 1);
+    if (askName)
+        editor.getBankPanel().run (bank::BankButton::newEmptyBank);
+    return cantavel::gallery::snapshot (editor);
+}
+} // namespace
+
+CANTAVEL_GALLERY ("bank-browser-930") { return editorWithBankOpen (930, true); }
+CANTAVEL_GALLERY ("bank-browser-1240") { return editorWithBankOpen (1240, true); }
+CANTAVEL_GALLERY ("bank-browser-2480") { return editorWithBankOpen (2480, true); }
+CANTAVEL_GALLERY ("bank-browser-factory-1240") { return editorWithBankOpen (1240, false); }
+CANTAVEL_GALLERY ("bank-browser-name-question-930") { return editorWithBankOpen (930, true, true); }
