@@ -164,9 +164,9 @@ void BankPanel::run (BankButton button)
             launchChooser ("Import presets", presetsFolder(), window::presetFiles, Flags::openMode | Flags::canSelectFiles | Flags::canSelectMultipleItems,
                            [this] (const juce::FileChooser& c) { importFiles (c.getResults()); });
             break;
-        case BankButton::loadPreset: loadSelected(); break;
+        case BankButton::loadPreset: applyToSelected (&T617Processor::selectProgramByUser); break;
         case BankButton::addCurrentSound: addCurrentSound(); break;
-        case BankButton::overwriteWithCurrent: overwriteSelected(); break;
+        case BankButton::overwriteWithCurrent: applyToSelected (&T617Processor::storePreset); break;
         case BankButton::applyNameCategory: renameSelected(); break;
         case BankButton::deleteEntry: confirmDelete(); break;
         case BankButton::moveUp: moveSelected (-1); break;
@@ -232,13 +232,13 @@ void BankPanel::askBankName (const juce::String& title, std::function<void (cons
                       });
 }
 
-void BankPanel::loadSelected()
+void BankPanel::applyToSelected (void (T617Processor::*operation) (int))
 {
     const auto row = selectedRow();
     if (row < 0)
         return;
 
-    processor.selectProgramByUser (row);
+    (processor.*operation) (row);
     refreshAndSelect (row);
 }
 
@@ -247,16 +247,6 @@ void BankPanel::addCurrentSound()
     const auto row = processor.addCurrentPreset (nameEditor.getText().trim(), categoryBox.getText().trim());
     if (row >= 0)
         refreshAndSelect (row);
-}
-
-void BankPanel::overwriteSelected()
-{
-    const auto row = selectedRow();
-    if (row < 0)
-        return;
-
-    processor.storePreset (row);
-    refreshAndSelect (row);
 }
 
 void BankPanel::renameSelected()

@@ -94,9 +94,9 @@ private:
     void chooseFactoryBank();
     void switchToFactoryBank();
     void newBank (const juce::String& title, bool fromFactory);
-    void loadSelected();
+    // Runs the operation on the selected row, then refresh and select that row.
+    void applyToSelected (void (T617Processor::*operation) (int));
     void addCurrentSound();
-    void overwriteSelected();
     void renameSelected();
     void moveSelected (int offset);
     void deleteIfUnchanged (int row, int version, const bank::RowIdentity& entry);
