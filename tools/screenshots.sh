@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the real standalone program: starts it under Xvfb with a window
 # manager, sizes the window, clicks the engine and the envelope and FX tabs (and
-# opens the About overlay), and saves the editor as PNG files:
+# opens the About overlay, and the bank browser after filling a small user bank
+# through it), and saves the editor as PNG files:
 #
 #   tools/screenshots.sh [OUTDIR]      (default build/screenshots)
 #
@@ -101,6 +102,43 @@ shootAbout() {
     clickDesign "$width" 20 860
 }
 
+# Types into the field at a design point (replacing its text), then Return.
+typeDesign() {
+    local width=$1 x=$2 y=$3 text=$4
+    clickDesign "$width" "$x" "$y"
+    xdotool key --window "$win" ctrl+a
+    xdotool type --window "$win" --delay 30 "$text"
+    xdotool key --window "$win" Return
+    sleep 0.3
+}
+
+# The bank browser on a small user bank: a new empty bank ("Create" takes the
+# suggested name), three sounds added under names and categories of their own,
+# the last one selected; then shown at a width and closed on the backdrop.
+fillBank() {
+    resizeTo 1240
+    clickDesign 1240 754 29       # "Bank"
+    clickDesign 1240 786 223      # "New Empty Bank"
+    xdotool key --window "$win" Return
+    sleep 0.4
+    local entry name category
+    for entry in "Round Sub:Bass" "Glass Pad:Pad" "Saw Lead:Lead"; do
+        name=${entry%%:*}; category=${entry##*:}
+        typeDesign 1240 868 319 "$name"
+        typeDesign 1240 850 373 "$category"
+        clickDesign 1240 951 411  # "Add Current Sound"
+    done
+    clickDesign 1240 20 860
+}
+
+shootBank() {
+    local width=$1
+    resizeTo "$width"
+    clickDesign "$width" 754 29
+    capture "$width" "bank-$width"
+    clickDesign "$width" 20 860
+}
+
 for width in 930 1240 2480; do
     shoot "$width" 0 0 0 "editor-$width-hybrid-amp-chorus"
     shoot "$width" 2 1 1 "editor-$width-t617-filter-delay"
@@ -108,4 +146,8 @@ done
 shoot 1240 0 2 2 "editor-1240-hybrid-modenv-reverb"
 for width in 930 1240 2480; do
     shootAbout "$width"
+done
+fillBank
+for width in 930 1240 2480; do
+    shootBank "$width"
 done
