@@ -46,12 +46,24 @@ void BM_BankRepaint (benchmark::State& state)
 }
 BENCHMARK (BM_BankRepaint)->Arg (930)->Arg (1240)->Arg (2480)->Unit (benchmark::kMillisecond);
 
-void BM_BankRefresh (benchmark::State& state)
+// A browser at design size on a copy of the factory bank.
+struct BankOfFactoryCopies
 {
     T617Processor processor;
-    processor.newUserBank ("Bench", true);
-    BankPanel panel (processor);
-    panel.setSize (1240, 880);
+    BankPanel panel { processor };
+
+    BankOfFactoryCopies()
+    {
+        processor.newUserBank ("Bench", true);
+        panel.setSize (1240, 880);
+    }
+};
+
+void BM_BankRefresh (benchmark::State& state)
+{
+    BankOfFactoryCopies bench;
+    auto& processor = bench.processor;
+    auto& panel = bench.panel;
     panel.getList().selectRow (100);
 
     for (auto _ : state)
@@ -65,22 +77,19 @@ BENCHMARK (BM_BankRefresh)->Unit (benchmark::kMicrosecond);
 
 void BM_BankFollowIdle (benchmark::State& state)
 {
-    T617Processor processor;
-    processor.newUserBank ("Bench", true);
-    BankPanel panel (processor);
-    panel.setSize (1240, 880);
+    BankOfFactoryCopies bench;
+    bench.panel.refreshBankPanel();
 
     for (auto _ : state)
-        panel.followBank();
+        bench.panel.followBank();
 }
 BENCHMARK (BM_BankFollowIdle)->Unit (benchmark::kNanosecond);
 
 void BM_BankAddAndRefresh (benchmark::State& state)
 {
-    T617Processor processor;
-    processor.newUserBank ("Bench", true);
-    BankPanel panel (processor);
-    panel.setSize (1240, 880);
+    BankOfFactoryCopies bench;
+    auto& processor = bench.processor;
+    auto& panel = bench.panel;
     panel.getNameEditor().setText ("Added");
 
     for (auto _ : state)
