@@ -4,6 +4,8 @@
 #include "processor/T617Processor.h"
 #include "processor/UserBank.h"
 
+#include <utility>
+
 using bank::BankButton;
 
 namespace
@@ -147,12 +149,16 @@ void BankPanel::run (BankButton button)
 
     switch (button)
     {
-        case BankButton::factoryBank: chooseFactoryBank(); break;
+        case BankButton::factoryBank: replaceUserBankAsking (true, [this] { switchToFactoryBank(); }); break;
         case BankButton::newEmptyBank: newBank ("New empty bank", false); break;
         case BankButton::newBankFromFactory: newBank ("New bank from factory", true); break;
         case BankButton::loadBank:
-            launchChooser ("Load bank", presetsFolder(), window::bankFiles, Flags::openMode | Flags::canSelectFiles,
-                           [this] (const juce::FileChooser& c) { loadBank (c.getResult()); });
+            replaceUserBankAsking (false, [this]
+            {
+                loadAgreedVersion = processor.bankVersion;
+                launchChooser ("Load bank", presetsFolder(), window::bankFiles, Flags::openMode | Flags::canSelectFiles,
+                               [this] (const juce::FileChooser& c) { loadBank (c.getResult()); });
+            });
             break;
         case BankButton::saveBankAs:
             launchChooser ("Save bank", window::suggestedSaveFile (presetsFolder(), processor.bankName, window::bankFiles),
@@ -183,26 +189,22 @@ void BankPanel::launchChooser (const juce::String& title, const juce::File& star
                     std::move (onFinished));
 }
 
-void BankPanel::chooseFactoryBank()
+void BankPanel::replaceUserBankAsking (bool toFactory, std::function<void()> replace, int agreedVersion)
 {
-    if (processor.factoryBankSelected || processor.userBank.empty())
+    if (processor.factoryBankSelected || processor.userBank.empty() || processor.bankVersion == agreedVersion)
     {
-        switchToFactoryBank();
+        replace();
         return;
     }
 
-    // The user bank is kept only while it is selected.
-    const auto count = (int) processor.userBank.size();
+    const auto version = processor.bankVersion;
+    const auto question = bank::dropQuestion (toFactory, processor.bankName, (int) processor.userBank.size());
     std::weak_ptr<int> owner = alive;
-    prompts->confirm ("Switch to the factory bank?",
-                      "The user bank \"" + processor.bankName + "\" holds " + juce::String (count)
-                          + (count == 1 ? " preset" : " presets")
-                          + " and is not kept once the factory bank is selected. Save it with \"Save Bank As...\" first "
-                            "to keep it.",
-                      "Switch", [this, owner] (bool yes)
+    prompts->confirm (question.title, question.message, question.yesText,
+                      [this, owner, toFactory, replace, version] (bool yes)
                       {
                           if (yes && ! owner.expired())
-                              switchToFactoryBank();
+                              replaceUserBankAsking (toFactory, replace, version);
                       });
 }
 
@@ -215,11 +217,20 @@ void BankPanel::switchToFactoryBank()
 
 void BankPanel::newBank (const juce::String& title, bool fromFactory)
 {
-    askBankName (title, [this, fromFactory] (const juce::String& name)
-                 {
-                     processor.newUserBank (name, fromFactory);
-                     refreshAndSelect (0);
-                 });
+    // Asked before the name, so a user who keeps the bank never sees the name
+    // dialog; asked again when the name comes if the bank changed meanwhile.
+    replaceUserBankAsking (false, [this, title, fromFactory]
+    {
+        askBankName (title, [this, fromFactory, agreed = processor.bankVersion] (const juce::String& name)
+        {
+            const auto create = [this, name, fromFactory]
+            {
+                processor.newUserBank (name, fromFactory);
+                refreshAndSelect (0);
+            };
+            replaceUserBankAsking (false, create, agreed);
+        });
+    });
 }
 
 void BankPanel::askBankName (const juce::String& title, std::function<void (const juce::String&)> onName)
@@ -310,8 +321,17 @@ void BankPanel::deleteIfUnchanged (int row, int version, const bank::RowIdentity
 //==============================================================================
 void BankPanel::loadBank (const juce::File& file)
 {
-    if (file.existsAsFile() && processor.loadBankFile (file))
-        refreshAndSelect (0);
+    const auto agreed = std::exchange (loadAgreedVersion, noAgreement);
+
+    if (! file.existsAsFile())
+        return;
+
+    const auto load = [this, file]
+    {
+        if (processor.loadBankFile (file))
+            refreshAndSelect (0);
+    };
+    replaceUserBankAsking (false, load, agreed);
 }
 
 void BankPanel::saveBank (const juce::File& chosen)

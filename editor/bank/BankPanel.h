@@ -10,10 +10,12 @@
 // refreshed and the selection follows the entry it showed (BankRows.h), so a row
 // operation always hits the entry the user sees selected, or nothing.
 //
-// Nothing here loses entries by surprise: "Factory Bank" asks first while the user
-// bank (kept only while selected) holds entries; a delete asks, and deletes only
-// when the bank has not changed since the click; a save asks before replacing a
-// file the user did not pick.
+// Nothing here loses entries by surprise: "Factory Bank", the new banks and
+// "Load Bank..." ask first while the user bank (kept only while selected) holds
+// entries, before any name dialog or chooser, and replace it only while it is the
+// bank the user agreed to drop; a delete asks, and deletes only when the bank has
+// not changed since the click; a save asks before replacing a file the user did
+// not pick.
 //
 // Message thread only. Its dialogs are asynchronous and owned by the panel (the
 // prompts, the file chooser); their answers are dropped once the panel is gone.
@@ -63,6 +65,8 @@ public:
     void run (bank::BankButton button);
 
     // The choosers' completions; an empty file or list is a cancelled chooser.
+    // A bank file replaces the user bank without asking only when it is the bank
+    // the user agreed to drop before "Load Bank..." opened the chooser.
     void loadBank (const juce::File& file);
     void saveBank (const juce::File& chosen);
     void importFiles (const juce::Array<juce::File>& files);
@@ -91,7 +95,12 @@ private:
     void followSelection();
     void rememberRow (int row);
 
-    void chooseFactoryBank();
+    // Runs `replace`, which drops the user bank, unless that loses entries the user
+    // has not agreed to lose: at once while the factory bank is selected, the user
+    // bank is empty or it is unchanged since `agreedVersion`; otherwise once the
+    // user says yes. A yes about a bank that changed while the question was open
+    // counts for the bank as it is now: that one is asked about again.
+    void replaceUserBankAsking (bool toFactory, std::function<void()> replace, int agreedVersion = noAgreement);
     void switchToFactoryBank();
     void newBank (const juce::String& title, bool fromFactory);
     // Runs the operation on the selected row, then refresh and select that row.
@@ -114,7 +123,10 @@ private:
     juce::Label bankLabel, helpLabel, nameCaption, categoryCaption;
     std::array<juce::TextButton, bank::buttonCount> buttons;
 
+    static constexpr int noAgreement = -1; // bank versions start at 0
+
     int shownBankVersion = -1;     // the bank version the list was built at
+    int loadAgreedVersion = noAgreement; // the bank "Load Bank..." may replace, once its chooser answers
     int shownCurrentProgram = -1;  // the current program the rows were painted with
     bank::RowIdentity selected;    // the entry of the last selected row
 

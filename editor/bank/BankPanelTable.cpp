@@ -53,6 +53,19 @@ juce::String helpText (bool factoryBankSelected)
            "project; use Save Bank As to keep it as a file (.fbank).";
 }
 
+DropQuestion dropQuestion (bool toFactory, const juce::String& bankName, int entries)
+{
+    // The user bank is kept only while it is selected: whatever replaces it drops it.
+    const auto message = "The user bank \"" + bankName + "\" holds " + juce::String (entries)
+                         + (entries == 1 ? " preset" : " presets") + " and is not kept once "
+                         + (toFactory ? "the factory bank is selected" : "another bank replaces it")
+                         + ". Save it with \"Save Bank As...\" first to keep it.";
+
+    if (toFactory)
+        return { "Switch to the factory bank?", message, "Switch" };
+    return { "Replace the user bank?", message, "Replace" };
+}
+
 juce::StringArray userCategories()
 {
     juce::StringArray categories;

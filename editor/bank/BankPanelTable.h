@@ -1,6 +1,7 @@
 // The bank browser as data: its fourteen buttons (text, tooltip, whether they
 // act only on a user bank, place), the places of its other children, the panel
-// box and the captions and help texts of the two banks. BankPanel builds itself
+// box, the captions and help texts of the two banks and the question asked
+// before a user bank is dropped. BankPanel builds itself
 // from these; tests read them without a window. Lengths are design units, child
 // places are offsets from the box's top-left corner.
 #pragma once
@@ -60,6 +61,14 @@ inline const juce::Rectangle<int> helpPlace { 516, 396, 324, 174 };
 // The caption beginning "Bank: " and the help text of the shown bank.
 juce::String bankCaption (bool factoryBankSelected, const juce::String& bankName);
 juce::String helpText (bool factoryBankSelected);
+
+// The question before a user bank holding entries is dropped: by "Factory Bank"
+// (toFactory) or by a new or loaded bank taking its place.
+struct DropQuestion
+{
+    juce::String title, message, yesText;
+};
+DropQuestion dropQuestion (bool toFactory, const juce::String& bankName, int entries);
 
 // The categories offered for user entries: the factory categories without
 // "Init" and "T617 ROM", then "User".

@@ -1,7 +1,7 @@
 // The bank browser as the editor shows it: the editor window at 930, 1240 and
 // 2480 pixels wide with the browser open on a small user bank (one entry
-// selected, another the current program), the browser over the factory bank, and
-// its bank-name question.
+// selected, another the current program), the browser over the factory bank, its
+// bank-name question and its question before the user bank is replaced.
 #include "Gallery.h"
 
 #include "editor/T617Editor.h"
@@ -23,7 +23,7 @@ void fillUserBank (T617Processor& processor)
     processor.selectProgramByUser (2);
 }
 
-juce::Image editorWithBankOpen (int width, bool userBank, bool askName = false)
+juce::Image editorWithBankOpen (int width, bool userBank, std::function<void (BankPanel&)> ask = {})
 {
     theme::useEditorFont();
     T617Processor processor;
@@ -34,8 +34,8 @@ juce::Image editorWithBankOpen (int width, bool userBank, bool askName = false)
     editor.setSize (width, window::heightForWidth (width));
     editor.openBankPanel();
     editor.getBankPanel().getList().selectRow (userBank ? 4 : 1);
-    if (askName)
-        editor.getBankPanel().run (bank::BankButton::newEmptyBank);
+    if (ask)
+        ask (editor.getBankPanel());
     return cantavel::gallery::snapshot (editor);
 }
 } // namespace
@@ -44,4 +44,11 @@ CANTAVEL_GALLERY ("bank-browser-930") { return editorWithBankOpen (930, true); }
 CANTAVEL_GALLERY ("bank-browser-1240") { return editorWithBankOpen (1240, true); }
 CANTAVEL_GALLERY ("bank-browser-2480") { return editorWithBankOpen (2480, true); }
 CANTAVEL_GALLERY ("bank-browser-factory-1240") { return editorWithBankOpen (1240, false); }
-CANTAVEL_GALLERY ("bank-browser-name-question-930") { return editorWithBankOpen (930, true, true); }
+CANTAVEL_GALLERY ("bank-browser-name-question-930")
+{
+    return editorWithBankOpen (930, true, [] (BankPanel& panel) { panel.askBankName ("New empty bank", {}); });
+}
+CANTAVEL_GALLERY ("bank-browser-replace-question-930")
+{
+    return editorWithBankOpen (930, true, [] (BankPanel& panel) { panel.run (bank::BankButton::newEmptyBank); });
+}

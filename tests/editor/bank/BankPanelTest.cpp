@@ -30,6 +30,13 @@ protected:
     BankPanelTest()
     {
         theme::useEditorFont();
+        makePanel();
+    }
+
+    // A new panel on the processor, with prompts that have asked nothing yet.
+    void makePanel()
+    {
+        panel.reset();
         auto fake = std::make_unique<FakePrompts>();
         asked = fake->state;
         panel = std::make_unique<BankPanel> (processor, std::move (fake), [this] { return temp.folder; });
@@ -46,7 +53,7 @@ protected:
 
     // A user bank "Mine" whose entries differ in their cutoff (100 Hz apart from
     // 1000); the panel shown on it with nothing counted yet.
-    void makeUserBank (std::initializer_list<Entry> entries)
+    void makeUserBank (const std::vector<Entry>& entries)
     {
         processor.newUserBank ("Mine", false);
         float cutoff = 900.0f;
@@ -67,6 +74,17 @@ protected:
         p->setValueNotifyingHost (p->convertTo0to1 (cutoff));
         const auto file = temp.folder.getChildFile (name + ".cantavel");
         EXPECT_TRUE (source.savePresetFile (file));
+        return file;
+    }
+
+    // A bank file "Saved.fbank" of one entry "S", written by another processor.
+    juce::File savedBankFile()
+    {
+        T617Processor source;
+        source.newUserBank ("Any", false);
+        source.addCurrentPreset ("S", "Pad");
+        const auto file = temp.folder.getChildFile ("Saved.fbank");
+        EXPECT_TRUE (source.saveBankFile (file));
         return file;
     }
 
@@ -391,44 +409,141 @@ TEST_F (BankPanelTest, MovesSwapWithinACategoryAndMoveTheSelectionByOne)
     }
 }
 
-// "Factory Bank" drops the user bank, which is kept only while selected: it asks
-// while the bank holds entries; either way it loads program 0.
-TEST_F (BankPanelTest, FactoryBankAsksOnlyWhileTheUserBankHoldsEntries)
+// "Factory Bank", the new banks and "Load Bank..." drop the user bank, which is
+// kept only while selected: each asks first while it holds entries, before any
+// name dialog or chooser, and drops only a bank the user agreed to drop. A yes
+// about a bank that changed meanwhile is asked again about the bank as it is.
+struct ReplaceCase
 {
-    struct Case { std::vector<Entry> entries; bool asks; bool answer; bool switches; };
-    for (const auto& c : { Case { {}, false, false, true }, Case { { { "A", "Bass" } }, true, false, false },
-                           Case { { { "A", "Bass" }, { "B", "Lead" } }, true, true, true } })
+    enum When { never, whileAsked, inDialog };
+
+    const char* what;
+    int entries;               // in the user bank "Mine"; -1: the factory bank is selected
+    std::vector<bool> answers; // to the questions, in the order they come
+    When when;                 // while the first question, or the name dialog or chooser, is open:
+    std::function<void (T617Processor&)> change; // this changes the bank
+    bool replaces;
+};
+
+TEST_F (BankPanelTest, BankReplacementsAskOnlyWhileTheUserBankHoldsEntries)
+{
+    const auto bankFile = savedBankFile();
+
+    struct Button
     {
-        processor.newUserBank ("Mine", false);
-        for (const auto& e : c.entries)
-            processor.addCurrentPreset (e.name, e.category);
-        panel->refreshBankPanel();
-        setPlain ("master", -30.0f);
-        const auto questions = asked->questions;
+        BankButton button;
+        const char* title;
+        const char* yesText;
+        bool opensDialog; // the name dialog or the chooser
+        std::function<bool()> replaced;
+    };
+    const std::vector<Button> buttons {
+        { BankButton::factoryBank, "Switch to the factory bank?", "Switch", false,
+          [this]
+          {
+              // Program 0 ("Init") loaded and shown.
+              return processor.factoryBankSelected && processor.getCurrentProgram() == 0 && processor.presetName == "Init"
+                     && plain ("master") != -30.0f && selectedRow() == 0;
+          } },
+        { BankButton::newEmptyBank, "Replace the user bank?", "Replace", true,
+          [this] { return processor.bankName == "Fresh" && panel->getNumRows() == 0; } },
+        { BankButton::newBankFromFactory, "Replace the user bank?", "Replace", true,
+          [this] { return processor.bankName == "Fresh" && panel->getNumRows() == 289; } },
+        { BankButton::loadBank, "Replace the user bank?", "Replace", true,
+          [this] { return processor.bankName == "Saved" && names() == juce::StringArray ({ "S" }); } },
+    };
 
-        click (BankButton::factoryBank);
-        EXPECT_EQ (asked->questions, questions + (c.asks ? 1 : 0));
-        if (c.asks)
-        {
-            EXPECT_TRUE (asked->lastMessage.contains (juce::String (c.entries.size()) + " preset"));
-            asked->answer (c.answer);
-        }
+    const auto addEntry = [] (T617Processor& p) { p.addCurrentPreset ("Late", "Lead"); };
+    const auto toFactory = [] (T617Processor& p) { p.selectFactoryBank(); };
+    const std::vector<ReplaceCase> cases {
+        { "factory bank selected", -1, {}, ReplaceCase::never, {}, true },
+        { "empty user bank", 0, {}, ReplaceCase::never, {}, true },
+        { "declined", 2, { false }, ReplaceCase::never, {}, false },
+        { "accepted", 1, { true }, ReplaceCase::never, {}, true },
+        { "entry added while asked, accepted twice", 2, { true, true }, ReplaceCase::whileAsked, addEntry, true },
+        { "entry added while asked, declined the second time", 2, { true, false }, ReplaceCase::whileAsked, addEntry, false },
+        { "factory bank selected while asked", 2, { true }, ReplaceCase::whileAsked, toFactory, true },
+        { "entry added in the dialog after a yes, then declined", 2, { true, false }, ReplaceCase::inDialog, addEntry, false },
+        { "entry added in the dialog after a yes, accepted again", 2, { true, true }, ReplaceCase::inDialog, addEntry, true },
+        { "empty bank that gains an entry in the dialog, declined", 0, { false }, ReplaceCase::inDialog, addEntry, false },
+    };
 
-        EXPECT_EQ (processor.factoryBankSelected, c.switches);
-        EXPECT_EQ (processor.userBank.size(), c.entries.size()) << "the entries stay until the switch";
-        if (c.switches)
+    for (const auto& b : buttons)
+        for (const auto& c : cases)
         {
-            EXPECT_EQ (processor.getCurrentProgram(), 0);
-            EXPECT_EQ (processor.presetName, "Init");
-            EXPECT_NE (plain ("master"), -30.0f) << "Init loaded";
-            EXPECT_EQ (selectedRow(), 0);
+            if (c.when == ReplaceCase::inDialog && ! b.opensDialog)
+                continue;
+
+            const auto label = juce::String (bank::entryOf (b.button).text) + ", " + c.what;
+            if (c.entries < 0)
+                processor.selectFactoryBank();
+            else
+                makeUserBank (std::vector<Entry> ((size_t) c.entries, Entry { "A", "Bass" }));
+            setPlain ("master", -30.0f);
+            makePanel();
+
+            size_t answered = 0;
+            const auto answerQuestions = [&]
+            {
+                while (asked->pending && answered < c.answers.size())
+                {
+                    EXPECT_EQ (asked->lastTitle, b.title) << label;
+                    EXPECT_EQ (asked->lastYesText, b.yesText) << label;
+                    EXPECT_TRUE (asked->lastMessage.contains ("\"Mine\" holds " + juce::String (processor.userBank.size()) + " preset"))
+                        << label << ": " << asked->lastMessage;
+                    EXPECT_TRUE (asked->lastMessage.contains ("\"Save Bank As...\"")) << label;
+                    if (answered == 0 && c.when == ReplaceCase::whileAsked)
+                        c.change (processor);
+                    asked->answer (c.answers[answered++]);
+                }
+            };
+
+            click (b.button);
+            answerQuestions();
+
+            // The name dialog or chooser comes only once the user bank may go.
+            const bool dialogOpen = asked->pendingText != nullptr || panel->getRunningChooser() != nullptr;
+            EXPECT_EQ (dialogOpen, b.opensDialog && (c.replaces || c.when == ReplaceCase::inDialog)) << label;
+            if (dialogOpen)
+            {
+                if (c.when == ReplaceCase::inDialog)
+                    c.change (processor);
+                if (b.button == BankButton::loadBank)
+                    panel->loadBank (bankFile);
+                else
+                    asked->answerText ("Fresh");
+                answerQuestions();
+            }
+
+            EXPECT_EQ (asked->questions, (int) c.answers.size()) << label;
+            EXPECT_EQ (asked->pending, nullptr) << label;
+            EXPECT_EQ (b.replaced(), c.replaces) << label;
+            if (! c.replaces)
+            {
+                EXPECT_FALSE (processor.factoryBankSelected) << label;
+                EXPECT_EQ (processor.bankName, "Mine") << label;
+                EXPECT_EQ (processor.userBank.size(), (size_t) c.entries + (c.when == ReplaceCase::never ? 0 : 1)) << label;
+            }
         }
+}
+
+// A bank file chosen without "Load Bank..."'s question (or after another bank
+// came) asks before it replaces entries; a missing file asks nothing.
+TEST_F (BankPanelTest, LoadedBankFilesAskBeforeReplacingEntries)
+{
+    const auto bankFile = savedBankFile();
+
+    makeUserBank ({ { "A", "Bass" } });
+    panel->loadBank (temp.folder.getChildFile ("missing.fbank"));
+    EXPECT_EQ (asked->questions, 0);
+
+    for (const bool yes : { false, true })
+    {
+        panel->loadBank (bankFile);
+        ASSERT_NE (asked->pending, nullptr);
+        asked->answer (yes);
+        EXPECT_EQ (processor.bankName, yes ? "Saved" : "Mine");
     }
-
-    // Already factory: straight through.
-    const auto questions = asked->questions;
-    click (BankButton::factoryBank);
-    EXPECT_EQ (asked->questions, questions);
 }
 
 // After a host restore the processor skips the host's repeat of the restored
@@ -496,12 +611,19 @@ TEST_F (BankPanelTest, AnswersAfterThePanelIsGoneAreDropped)
     auto deleteAnswer = std::exchange (asked->pending, nullptr);
     ask (BankButton::factoryBank, 0);
     auto factoryAnswer = std::exchange (asked->pending, nullptr);
+    ask (BankButton::loadBank, 0);
+    auto loadAnswer = std::exchange (asked->pending, nullptr);
     ask (BankButton::newEmptyBank, 0);
+    auto replaceAnswer = asked->pending;
+    asked->answer (true);
     auto nameAnswer = std::exchange (asked->pendingText, nullptr);
+    ASSERT_TRUE (nameAnswer);
     panel.reset();
 
     deleteAnswer (true);
     factoryAnswer (true);
+    loadAnswer (true);
+    replaceAnswer (true);
     nameAnswer ("Late");
     EXPECT_EQ (names(), juce::StringArray ({ "A", "B" }));
     EXPECT_FALSE (processor.factoryBankSelected);

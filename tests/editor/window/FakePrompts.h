@@ -16,7 +16,7 @@ struct FakePrompts : window::Prompts
     struct State
     {
         int questions = 0, notes = 0, textRequests = 0;
-        juce::String lastTitle, lastMessage;
+        juce::String lastTitle, lastMessage, lastYesText;
         std::function<void (bool)> pending;
         std::function<void (const juce::String&)> pendingText;
 
@@ -26,12 +26,13 @@ struct FakePrompts : window::Prompts
     };
     std::shared_ptr<State> state = std::make_shared<State>();
 
-    void confirm (const juce::String& title, const juce::String& message, const juce::String&,
+    void confirm (const juce::String& title, const juce::String& message, const juce::String& yesText,
                   std::function<void (bool)> answer) override
     {
         ++state->questions;
         state->lastTitle = title;
         state->lastMessage = message;
+        state->lastYesText = yesText;
         state->pending = std::move (answer);
     }
     void tell (const juce::String& title, const juce::String& message) override
