@@ -1,6 +1,7 @@
 // The whole engine at 48 kHz in 512-sample blocks: sixteen held full voices in
 // "Hybrid" and in "Clean" with every source, the "Ladder 24" filter, vibrato and
-// the full master chain; eight "T617" voices with the chain; and idle engines:
+// the full master chain; sixteen notes of the "Init" sound (every parameter at
+// its default, no effect); eight "T617" voices with the chain; and idle engines:
 // effects off with no note ever played, and the full patch with every effect on
 // after sixteen notes have been played, released and their tails have run out.
 // "realtime" is seconds of audio per second of rendering (mean block time);
@@ -9,6 +10,7 @@
 #include "engine/FactoryTables.h"
 #include "engine/SynthEngine.h"
 #include "tests/engine/BusySound.h"
+#include "tests/engine/DefaultParams.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +84,10 @@ void run (benchmark::State& state, const t617::EngineParams& params, const t617:
 
 void sixteenHybridVoices (benchmark::State& state) { run (state, busyParams (0), fullChain(), 16); }
 void sixteenCleanVoices (benchmark::State& state) { run (state, busyParams (1), fullChain(), 16); }
+void sixteenInitVoices (benchmark::State& state)
+{
+    run (state, t617::test::makeDefaultParams (factoryTables().tables[0].get()), t617::MasterChainSettings(), 16);
+}
 void eightRomVoices (benchmark::State& state) { run (state, busyParams (2), fullChain(), 8); }
 
 void idleEngine (benchmark::State& state)
@@ -99,6 +105,7 @@ void idleFullPatch (benchmark::State& state) { run (state, busyParams (0), fullC
 
 BENCHMARK (sixteenHybridVoices)->Unit (benchmark::kMicrosecond)->MinTime (2.0);
 BENCHMARK (sixteenCleanVoices)->Unit (benchmark::kMicrosecond)->MinTime (2.0);
+BENCHMARK (sixteenInitVoices)->Unit (benchmark::kMicrosecond)->MinTime (2.0);
 BENCHMARK (eightRomVoices)->Unit (benchmark::kMicrosecond)->MinTime (2.0);
 BENCHMARK (idleEngine)->Unit (benchmark::kMicrosecond)->MinTime (2.0);
 BENCHMARK (idleFullPatch)->Unit (benchmark::kMicrosecond)->MinTime (2.0);
