@@ -264,7 +264,14 @@ bool Voice::beginCall (Block& b, int count, const EngineParams& params, float be
     b.bendSemitones = bendSemitones;
     b.mwCutTerm = modAmount * params.mwCut * 48.0f;
 
-    chunk.lastCutoff = std::nanf ("");
+    const uint32_t warpInputs[6] = { (uint32_t) b.filterSetup.type, b.filterSetup.analog ? 1u : 0u,
+                                     bitsOf (filter.cutoffSpread), bitsOf (b.filterSetup.piOverFs),
+                                     bitsOf (b.filterSetup.sampleRateF), bitsOf (b.filterSetup.maxCutoff) };
+    if (std::memcmp (warpInputs, chunk.warpInputs, sizeof warpInputs) != 0)
+    {
+        std::memcpy (chunk.warpInputs, warpInputs, sizeof warpInputs);
+        chunk.lastCutoff = std::nanf ("");
+    }
     chunk.filterConstants = VoiceFilter::constants (b.filterSetup);
     return true;
 }

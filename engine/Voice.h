@@ -31,6 +31,7 @@
 #include "engine/VoiceOscillators.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace t617
 {
@@ -203,8 +204,11 @@ private:
         int count = 0;
         bool ended = false;
         float outputGain = 1.0f;    // the filter's
-        float lastCutoff = 0.0f;    // the cutoff of the last warped value, NaN at each call's start
+        float lastCutoff = std::numeric_limits<float>::quiet_NaN(); // of the last warped value; NaN: none
         float lastWarpedCutoff = 0.0f;
+        // What the warped value depends on besides the cutoff. While it stays
+        // the same from call to call, a standing cutoff keeps its warped value.
+        uint32_t warpInputs[6] = {};
         VoiceFilter::Constants<float> filterConstants {};
     };
     Chunk chunk;

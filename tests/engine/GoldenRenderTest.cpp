@@ -440,5 +440,37 @@ TEST (GoldenRender, RandomPatchesInEveryEngineRenderAsStored)
                       { rmsOf (s.left, 0, s.left.size()), rmsOf (s.right, 0, s.right.size()) }, withinLevel);
     }
 }
+// Patches that change while voices sound: every few host blocks (of an odd
+// size, so that sub-blocks fall anywhere) the parameters jump between two random
+// patches of one engine, which pins what voices keep from call to call.
+TEST (GoldenRender, PatchChangesBetweenBlocksRenderAsStored)
+{
+    const int length = 14400, blockSize = 300;
+    const std::vector<TimedEvent> timeline { noteOn (0, 50, 100), noteOn (200, 57, 80), noteOn (3000, 62, 120),
+                                             noteOff (7000, 57), noteOn (8000, 69, 64), noteOff (11000, 50),
+                                             noteOff (12000, 62) };
+    GoldenFile golden ("PatchChanges.txt");
+    std::mt19937 rng (1719);
+
+    for (int n = 0; n < 24; ++n)
+    {
+        const int engine = n % 2; // the full voices; "T617" keeps nothing of this kind
+        const std::string name = "changes" + std::to_string (n);
+        SCOPED_TRACE (name);
+        const EngineParams patches[2] = { randomPatch (rng, engine), randomPatch (rng, engine) };
+        EngineRig rig (goldenRate, goldenBlock, patches[0]);
+        rig.chain = n % 4 < 2 ? fullChain() : MasterChainSettings {};
+        for (int from = 0, b = 0; from < length; from += blockSize, ++b)
+        {
+            rig.params = patches[(b / 3) % 2];
+            rig.play (std::min (blockSize, length - from), blockSize, timeline);
+        }
+
+        golden.hash (name, rig.out);
+        golden.field (name, "rms",
+                      { rmsOf (rig.out.left, 0, rig.out.left.size()), rmsOf (rig.out.right, 0, rig.out.right.size()) },
+                      withinLevel);
+    }
+}
 } // namespace
 } // namespace t617::test
