@@ -224,6 +224,29 @@ template <bool hybrid>
     float cutPitch = cutoffPitch, smoothC = smoothCutoff;
     const float ceiling = b.cutCeil, cutSmooth = b.cutSmooth;
     const float previous = chunk.lastCutoff;
+
+    if constexpr (hybrid)
+    {
+        // A held note settles where the smoothing step no longer changes the
+        // value; while no clock tick moves the target, every sample of the
+        // chunk is that value again, and the serial chain can be skipped.
+        if (smoothC >= -999.0f && bitsOf (smoothC + (cutPitch - smoothC) * cutSmooth) == bitsOf (smoothC))
+        {
+            bool targetStands = true;
+            for (int i = 0; i < n; ++i)
+            {
+                const float cp = frames.cutoffAt[i];
+                targetStands &= ! frames.cutoffUpdateAt[i] || bitsOf (cp < ceiling ? cp : ceiling) == bitsOf (cutPitch);
+            }
+            if (targetStands)
+            {
+                for (int i = 0; i < n; ++i)
+                    frames.cutoffAt[i] = smoothC;
+                return smoothC != previous;
+            }
+        }
+    }
+
     for (int i = 0; i < n; ++i)
     {
         if (frames.cutoffUpdateAt[i])
