@@ -65,7 +65,7 @@ public:
     // Rational approximation of tanh, exactly +-1 beyond +-3. Every soft clip of
     // the voice uses it instead of a library tanh.
     template <typename V>
-    static V saturate (V y) noexcept
+    [[gnu::always_inline]] static V saturate (V y) noexcept
     {
         const V y2 = y * y;
         V r = y * (27.0f + y2) / (27.0f + 9.0f * y2);
@@ -74,7 +74,7 @@ public:
     }
 
     template <typename V>
-    static V clip (V y, float limit) noexcept
+    [[gnu::always_inline]] static V clip (V y, float limit) noexcept
     {
         const V r = lanes::select (y < -limit, lanes::broadcast<V> (-limit), y);
         return lanes::select (y > limit, lanes::broadcast<V> (limit), r);
@@ -185,7 +185,7 @@ public:
     // x from the input stage, w the warped cutoff; all lanes run the same type. The
     // result is scaled by Setup::outputGain afterwards.
     template <int kind, bool analog, typename V>
-    static V step (State<V>& st, V x, V w, const Constants<V>& c, int type) noexcept
+    [[gnu::always_inline]] static V step (State<V>& st, V x, V w, const Constants<V>& c, int type) noexcept
     {
         if constexpr (kind == ladderKind)
             return stepLadder<analog> (st, x, w, c);
@@ -248,7 +248,7 @@ public:
 private:
     // Four one-pole stages with the feedback solved for the current sample.
     template <bool analog, typename V>
-    static V stepLadder (State<V>& st, V x, V w, const Constants<V>& c) noexcept
+    [[gnu::always_inline]] static V stepLadder (State<V>& st, V x, V w, const Constants<V>& c) noexcept
     {
         const V G = w / (1.0f + w);
         const V G2 = G * G;
@@ -283,7 +283,7 @@ private:
 
     // Trapezoidal state-variable filter.
     template <bool analog, typename V>
-    static V stepStateVariable (State<V>& st, V x, V w, const Constants<V>& c, int type) noexcept
+    [[gnu::always_inline]] static V stepStateVariable (State<V>& st, V x, V w, const Constants<V>& c, int type) noexcept
     {
         const V k = c.svfK;
         const V a1 = 1.0f / (1.0f + w * (w + k));
@@ -314,7 +314,7 @@ private:
 
     // Two one-pole stages of one coefficient with their difference fed back.
     template <bool analog, typename V>
-    static V stepT617 (State<V>& st, V x, V w, const Constants<V>& k) noexcept
+    [[gnu::always_inline]] static V stepT617 (State<V>& st, V x, V w, const Constants<V>& k) noexcept
     {
         // The coefficient stops at 0.99, where 1 - c is taken as 0.00999999.
         const auto tooHigh = w > 0.99f;

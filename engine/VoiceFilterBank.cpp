@@ -1,7 +1,82 @@
 #include "engine/VoiceFilterBank.h"
 
+#include <cstring>
+
 namespace t617
 {
+namespace
+{
+// Two four-lane values side by side as one eight-lane value, and back; for the
+// filter's state and constants, which are records of lane values.
+template <typename Wide, typename Narrow>
+[[gnu::always_inline]] inline void joinLanes (Wide& out, const Narrow& low, const Narrow& high) noexcept
+{
+    static_assert (sizeof (Wide) == 2 * sizeof (Narrow) && sizeof (Narrow) % sizeof (FloatLanes) == 0);
+    constexpr std::size_t values = sizeof (Narrow) / sizeof (FloatLanes);
+    float joined[values][wideLaneCount];
+    for (std::size_t v = 0; v < values; ++v)
+    {
+        std::memcpy (joined[v], reinterpret_cast<const char*> (&low) + v * sizeof (FloatLanes), sizeof (FloatLanes));
+        std::memcpy (joined[v] + laneCount, reinterpret_cast<const char*> (&high) + v * sizeof (FloatLanes),
+                     sizeof (FloatLanes));
+    }
+    std::memcpy (&out, joined, sizeof out);
+}
+
+template <typename Wide, typename Narrow>
+[[gnu::always_inline]] inline void splitLanes (const Wide& in, Narrow& low, Narrow& high) noexcept
+{
+    constexpr std::size_t values = sizeof (Narrow) / sizeof (FloatLanes);
+    float joined[values][wideLaneCount];
+    std::memcpy (joined, &in, sizeof in);
+    for (std::size_t v = 0; v < values; ++v)
+    {
+        std::memcpy (reinterpret_cast<char*> (&low) + v * sizeof (FloatLanes), joined[v], sizeof (FloatLanes));
+        std::memcpy (reinterpret_cast<char*> (&high) + v * sizeof (FloatLanes), joined[v] + laneCount,
+                     sizeof (FloatLanes));
+    }
+}
+
+// runFilterLanes with eight lanes to a value, over the bank's four-lane
+// records; compiled for AVX2 and called only where the processor has it.
+template <int kind, bool analog, std::size_t groups>
+__attribute__ ((target ("avx2"))) void runWideFilterLanes (VoiceFilter::State<FloatLanes>* states,
+                                                           const VoiceFilter::Constants<FloatLanes>* constants,
+                                                           const float* x, const float* w, float* y, int count,
+                                                           int stride, int type) noexcept
+{
+    VoiceFilter::State<FloatLanes8> st[groups];
+    VoiceFilter::Constants<FloatLanes8> c[groups];
+    for (std::size_t g = 0; g < groups; ++g)
+    {
+        joinLanes (st[g], states[2 * g], states[2 * g + 1]);
+        joinLanes (c[g], constants[2 * g], constants[2 * g + 1]);
+    }
+    runFilterLanes<kind, analog, FloatLanes8, groups> (st, c, x, w, y, count, stride, type);
+    for (std::size_t g = 0; g < groups; ++g)
+        splitLanes (st[g], states[2 * g], states[2 * g + 1]);
+}
+
+using WideRun = void (*) (VoiceFilter::State<FloatLanes>*, const VoiceFilter::Constants<FloatLanes>*, const float*,
+                          const float*, float*, int, int, int);
+
+template <std::size_t groups>
+WideRun wideRunFor (int filterType, bool analog) noexcept
+{
+    static constexpr WideRun runs[4][2] = {
+        { &runWideFilterLanes<VoiceFilter::ladderKind, false, groups>,
+          &runWideFilterLanes<VoiceFilter::ladderKind, true, groups> },
+        { &runWideFilterLanes<VoiceFilter::stateVariableKind, false, groups>,
+          &runWideFilterLanes<VoiceFilter::stateVariableKind, true, groups> },
+        { &runWideFilterLanes<VoiceFilter::t617Kind, false, groups>,
+          &runWideFilterLanes<VoiceFilter::t617Kind, true, groups> },
+        { &runWideFilterLanes<VoiceFilter::silentKind, false, groups>,
+          &runWideFilterLanes<VoiceFilter::silentKind, true, groups> }
+    };
+    return runs[VoiceFilter::kindOf (filterType)][analog ? 1 : 0];
+}
+} // namespace
+
 void VoiceFilterBank::setLane (int index, const VoiceFilter::State<float>& s,
                                const VoiceFilter::Constants<float>& c) noexcept
 {
@@ -48,11 +123,20 @@ void VoiceFilterBank::run (int filterType, bool analog, int numLanes, int count)
     numLanes = numLanes < maxLanes ? numLanes : maxLanes;
     count = count < maxChunk ? count : maxChunk;
 
-    const int groups = (numLanes + laneCount - 1) / laneCount;
-    for (int l = numLanes; l < groups * laneCount; ++l)
-        silenceLane (l, count);
-
     const auto runWith = [&] (auto runLanes) { runLanes (states, constants, x, w, y, count, maxLanes, filterType); };
+    if (wide)
+    {
+        const int groups = (numLanes + wideLaneCount - 1) / wideLaneCount;
+        silenceAbove (numLanes, groups * wideLaneCount, count);
+        if (groups == 1)
+            runWith (wideRunFor<1> (filterType, analog));
+        else
+            runWith (wideRunFor<2> (filterType, analog));
+        return;
+    }
+
+    const int groups = (numLanes + laneCount - 1) / laneCount;
+    silenceAbove (numLanes, groups * laneCount, count);
     switch (groups)
     {
         case 1:  runWith (filterLanesRunFor<FloatLanes, 1> (filterType, analog)); break;
@@ -60,5 +144,11 @@ void VoiceFilterBank::run (int filterType, bool analog, int numLanes, int count)
         case 3:  runWith (filterLanesRunFor<FloatLanes, 3> (filterType, analog)); break;
         default: runWith (filterLanesRunFor<FloatLanes, 4> (filterType, analog)); break;
     }
+}
+
+void VoiceFilterBank::silenceAbove (int numLanes, int upTo, int count) noexcept
+{
+    for (int l = numLanes; l < upTo; ++l)
+        silenceLane (l, count);
 }
 } // namespace t617

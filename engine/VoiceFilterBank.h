@@ -8,7 +8,8 @@
 // SSE register and up to four registers interleaved, and every voice finishes
 // from its lane's output (Voice::finishFromFilterLane). Each lane computes
 // exactly what the voice's own filter would (see FloatLanes.h), so the result
-// does not depend on which voices share a register.
+// does not depend on which voices share a register. On processors with AVX2 the
+// bank runs eight voices per register instead, with the same result.
 //
 // Layout: sample i of lane L is at [i * maxLanes + L], so one load takes a
 // sample of four voices. Audio thread only; no allocation.
@@ -35,7 +36,7 @@ struct FilterLane
 // Runs `count` samples of `groups` values of type V side by side; sample i of
 // lane L is at [i * stride + L]. With V = float and one group it is one filter.
 template <int kind, bool analog, typename V, std::size_t groups>
-void runFilterLanes (VoiceFilter::State<V>* states, const VoiceFilter::Constants<V>* constants, const float* x,
+[[gnu::always_inline]] inline void runFilterLanes (VoiceFilter::State<V>* states, const VoiceFilter::Constants<V>* constants, const float* x,
                      const float* w, float* y, int count, int stride, int type) noexcept
 {
     constexpr int width = (int) (sizeof (V) / sizeof (float));
@@ -100,13 +101,19 @@ public:
     // run on silence.
     void run (int filterType, bool analog, int numLanes, int count) noexcept;
 
+    // Eight lanes to a register where the processor has AVX2 (the default), or
+    // four; for tests and benchmarks that compare the two.
+    void useWideLanes (bool on) noexcept { wide = on && lanes::wideLanesAvailable(); }
+
 private:
     void silenceLane (int index, int count) noexcept;
+    void silenceAbove (int numLanes, int upTo, int count) noexcept;
 
     alignas (16) float x[maxChunk * maxLanes] {};
     alignas (16) float w[maxChunk * maxLanes] {};
     alignas (16) float y[maxChunk * maxLanes] {};
     VoiceFilter::State<FloatLanes> states[maxLanes / laneCount] {};
     VoiceFilter::Constants<FloatLanes> constants[maxLanes / laneCount] {};
+    bool wide = lanes::wideLanesAvailable();
 };
 } // namespace t617

@@ -1,6 +1,7 @@
 // The filter bank runs several voices' filters side by side; each lane must give
 // bit for bit what the voice's own filter gives alone, whatever its neighbours
-// hold (a NaN or a huge input in one lane included), for every type and mode.
+// hold (a NaN or a huge input in one lane included), for every type and mode,
+// four or (where the processor has AVX2) eight lanes to a register.
 #include "engine/VoiceFilterBank.h"
 
 #include "tests/engine/FloatBits.h"
@@ -72,67 +73,69 @@ TEST (VoiceFilterBank, EachLaneEqualsItsVoiceFilterAlone)
 
     for (int type = 0; type <= VoiceFilter::t617; ++type)
         for (const bool analog : { false, true })
-            for (const int numLanes : { 1, 3, 7, 16 })
-            {
-                SCOPED_TRACE ("type " + std::to_string (type) + (analog ? " analog" : " digital") + ", "
-                              + std::to_string (numLanes) + " lanes");
-                auto lanes = makeLanes (numLanes, type, analog, length, rng);
-
-                // Reference: every voice alone.
-                std::vector<std::vector<float>> expected ((size_t) numLanes);
-                std::vector<VoiceFilter::State<float>> expectedStates ((size_t) numLanes);
-                const auto reference = filterLanesRunFor<float, 1> (type, analog);
-                for (int l = 0; l < numLanes; ++l)
+            for (const int numLanes : { 1, 3, 7, 9, 16 })
+                for (const bool wide : { false, true })
                 {
-                    auto& lane = lanes[(size_t) l];
-                    auto state = lane.state;
-                    expected[(size_t) l].resize ((size_t) length);
-                    reference (&state, &lane.constants, lane.x.data(), lane.w.data(), expected[(size_t) l].data(),
-                               length, 1, type);
-                    expectedStates[(size_t) l] = state;
-                }
+                    SCOPED_TRACE ("type " + std::to_string (type) + (analog ? " analog" : " digital") + ", "
+                                  + std::to_string (numLanes) + " lanes" + (wide ? ", eight to a register" : ""));
+                    auto lanes = makeLanes (numLanes, type, analog, length, rng);
 
-                // The bank, chunk by chunk, with the states carried in and out
-                // as the engine carries them.
-                VoiceFilterBank bank;
-                std::vector<VoiceFilter::State<float>> states ((size_t) numLanes);
-                for (int l = 0; l < numLanes; ++l)
-                    states[(size_t) l] = lanes[(size_t) l].state;
-
-                int start = 0;
-                for (const int count : chunks)
-                {
+                    // Reference: every voice alone.
+                    std::vector<std::vector<float>> expected ((size_t) numLanes);
+                    std::vector<VoiceFilter::State<float>> expectedStates ((size_t) numLanes);
+                    const auto reference = filterLanesRunFor<float, 1> (type, analog);
                     for (int l = 0; l < numLanes; ++l)
                     {
-                        const FilterLane io = bank.lane (l);
-                        for (int i = 0; i < count; ++i)
+                        auto& lane = lanes[(size_t) l];
+                        auto state = lane.state;
+                        expected[(size_t) l].resize ((size_t) length);
+                        reference (&state, &lane.constants, lane.x.data(), lane.w.data(), expected[(size_t) l].data(),
+                                   length, 1, type);
+                        expectedStates[(size_t) l] = state;
+                    }
+
+                    // The bank, chunk by chunk, with the states carried in and out
+                    // as the engine carries them.
+                    VoiceFilterBank bank;
+                    bank.useWideLanes (wide);
+                    std::vector<VoiceFilter::State<float>> states ((size_t) numLanes);
+                    for (int l = 0; l < numLanes; ++l)
+                        states[(size_t) l] = lanes[(size_t) l].state;
+
+                    int start = 0;
+                    for (const int count : chunks)
+                    {
+                        for (int l = 0; l < numLanes; ++l)
                         {
-                            io.x[i * io.stride] = lanes[(size_t) l].x[(size_t) (start + i)];
-                            io.w[i * io.stride] = lanes[(size_t) l].w[(size_t) (start + i)];
+                            const FilterLane io = bank.lane (l);
+                            for (int i = 0; i < count; ++i)
+                            {
+                                io.x[i * io.stride] = lanes[(size_t) l].x[(size_t) (start + i)];
+                                io.w[i * io.stride] = lanes[(size_t) l].w[(size_t) (start + i)];
+                            }
+                            bank.setLane (l, states[(size_t) l], lanes[(size_t) l].constants);
                         }
-                        bank.setLane (l, states[(size_t) l], lanes[(size_t) l].constants);
+                        bank.run (type, analog, numLanes, count);
+
+                        for (int l = 0; l < numLanes; ++l)
+                        {
+                            const float* y = bank.output (l);
+                            for (int i = 0; i < count; ++i)
+                                ASSERT_EQ (bitsOf (y[i * VoiceFilterBank::maxLanes]),
+                                           bitsOf (expected[(size_t) l][(size_t) (start + i)]))
+                                    << "lane " << l << ", sample " << start + i;
+                            states[(size_t) l] = bank.laneState (l);
+                        }
+                        start += count;
                     }
-                    bank.run (type, analog, numLanes, count);
 
                     for (int l = 0; l < numLanes; ++l)
                     {
-                        const float* y = bank.output (l);
-                        for (int i = 0; i < count; ++i)
-                            ASSERT_EQ (bitsOf (y[i * VoiceFilterBank::maxLanes]),
-                                       bitsOf (expected[(size_t) l][(size_t) (start + i)]))
-                                << "lane " << l << ", sample " << start + i;
-                        states[(size_t) l] = bank.laneState (l);
+                        const auto& a = states[(size_t) l];
+                        const auto& b = expectedStates[(size_t) l];
+                        EXPECT_EQ (std::memcmp (&a, &b, sizeof a), 0) << "state of lane " << l;
                     }
-                    start += count;
                 }
-
-                for (int l = 0; l < numLanes; ++l)
-                {
-                    const auto& a = states[(size_t) l];
-                    const auto& b = expectedStates[(size_t) l];
-                    EXPECT_EQ (std::memcmp (&a, &b, sizeof a), 0) << "state of lane " << l;
-                }
-            }
 }
 } // namespace
 } // namespace t617
