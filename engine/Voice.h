@@ -83,6 +83,10 @@ public:
                              const float* modLfo, float bendSemitones, float modAmount, float pressure) noexcept;
     void finishFromFilterLane (const VoiceFilterBank& bank, int lane, float* left, float* right) noexcept;
 
+    // Renders with code compiled for AVX2 where the processor has it (the
+    // default), or for the baseline instruction set; the result is the same.
+    void useWideLanes (bool on) noexcept { wide = on && lanes::wideLanesAvailable(); }
+
     // The voice allocator's loudness measure: the amplifier envelope's value.
     float level() const noexcept { return ampEnv.value; }
 
@@ -174,6 +178,11 @@ private:
     // count when the voice ended on the last of them.
     template <bool hybrid, int filterKind, bool analogFilter>
     int renderSources (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept;
+    // The same compiled for AVX2, for processors that have it.
+    template <bool hybrid, int filterKind, bool analogFilter>
+    int renderSourcesWide (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept;
+    template <bool hybrid, int filterKind, bool analogFilter>
+    int renderSourcesBody (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept;
 
     // The passes of renderSources, in order (VoiceSources.cpp), handing the
     // chunk's per-sample values on in Frames.
@@ -190,7 +199,11 @@ private:
     void sourcesPass (const Block& b, int n, int count, const Frames& frames, FilterLane lane) noexcept;
 
     using SourcesLoop = int (Voice::*) (const Block&, int, const float*, FilterLane);
-    static SourcesLoop sourcesLoopFor (const EngineParams& params) noexcept;
+    SourcesLoop sourcesLoopFor (const EngineParams& params) const noexcept;
+    template <bool wide, bool hybrid, int filterKind, bool analogFilter>
+    static constexpr SourcesLoop loopOf() noexcept;
+    template <bool wide>
+    static SourcesLoop sourcesLoopIn (const EngineParams& params) noexcept;
 
     // The amplifier and panner after the filter: adds the chunk to the channels.
     void finishChunk (const float* filterOutput, int stride, float* left, float* right) noexcept;
@@ -248,6 +261,7 @@ private:
     int32_t driftCountdown = 0;
     double sampleRate = 44100.0;
     float invSampleRate = 1.0f / 44100.0f;
+    bool wide = lanes::wideLanesAvailable();
 
     // Per-call values that need a transcendental function, kept while their
     // inputs stay the same.

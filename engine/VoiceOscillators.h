@@ -171,7 +171,7 @@ struct AnalogOscillator
     // envValue the filter envelope (both for the pulse width). Writes the
     // weighted mix. The phases run from sample to sample; the wave shapes, with
     // their branches turned into selects, four samples at a time.
-    void processBlock (const float* freq, const float* m, const float* envValue, const Settings& s, float* out,
+    [[gnu::always_inline]] void processBlock (const float* freq, const float* m, const float* envValue, const Settings& s, float* out,
                        int n) noexcept
     {
         constexpr int maxChunk = 32;

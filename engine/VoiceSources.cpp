@@ -428,7 +428,8 @@ template <bool hybrid, bool analogFilter>
 
 //==============================================================================
 template <bool hybrid, int filterKind, bool analogFilter>
-int Voice::renderSources (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept
+[[gnu::always_inline]] inline int Voice::renderSourcesBody (const Block& b, int count, const float* modLfo,
+                                                            FilterLane lane) noexcept
 {
     Frames frames;
     bool ended = false;
@@ -445,20 +446,52 @@ int Voice::renderSources (const Block& b, int count, const float* modLfo, Filter
     return n;
 }
 
-Voice::SourcesLoop Voice::sourcesLoopFor (const EngineParams& params) noexcept
+// The same body twice: for the baseline instruction set, and for AVX2, where the
+// compiler widens the plain loops to eight floats. Both do the same IEEE
+// operations in the same order (no fused multiply-add: AVX2 alone has none), so
+// the results are the same.
+template <bool hybrid, int filterKind, bool analogFilter>
+int Voice::renderSources (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept
+{
+    return renderSourcesBody<hybrid, filterKind, analogFilter> (b, count, modLfo, lane);
+}
+
+template <bool hybrid, int filterKind, bool analogFilter>
+__attribute__ ((target ("avx2"))) int Voice::renderSourcesWide (const Block& b, int count, const float* modLfo,
+                                                               FilterLane lane) noexcept
+{
+    return renderSourcesBody<hybrid, filterKind, analogFilter> (b, count, modLfo, lane);
+}
+
+template <bool wide, bool hybrid, int filterKind, bool analogFilter>
+constexpr Voice::SourcesLoop Voice::loopOf() noexcept
+{
+    if constexpr (wide)
+        return &Voice::renderSourcesWide<hybrid, filterKind, analogFilter>;
+    else
+        return &Voice::renderSources<hybrid, filterKind, analogFilter>;
+}
+
+template <bool wide>
+Voice::SourcesLoop Voice::sourcesLoopIn (const EngineParams& params) noexcept
 {
     // One loop per engine, filter group and filter mode, without per-sample
     // switches between them.
     static constexpr SourcesLoop loops[2][4][2] = {
-        { { &Voice::renderSources<false, 0, false>, &Voice::renderSources<false, 0, true> },
-          { &Voice::renderSources<false, 1, false>, &Voice::renderSources<false, 1, true> },
-          { &Voice::renderSources<false, 2, false>, &Voice::renderSources<false, 2, true> },
-          { &Voice::renderSources<false, 3, false>, &Voice::renderSources<false, 3, true> } },
-        { { &Voice::renderSources<true, 0, false>, &Voice::renderSources<true, 0, true> },
-          { &Voice::renderSources<true, 1, false>, &Voice::renderSources<true, 1, true> },
-          { &Voice::renderSources<true, 2, false>, &Voice::renderSources<true, 2, true> },
-          { &Voice::renderSources<true, 3, false>, &Voice::renderSources<true, 3, true> } }
+        { { loopOf<wide, false, 0, false>(), loopOf<wide, false, 0, true>() },
+          { loopOf<wide, false, 1, false>(), loopOf<wide, false, 1, true>() },
+          { loopOf<wide, false, 2, false>(), loopOf<wide, false, 2, true>() },
+          { loopOf<wide, false, 3, false>(), loopOf<wide, false, 3, true>() } },
+        { { loopOf<wide, true, 0, false>(), loopOf<wide, true, 0, true>() },
+          { loopOf<wide, true, 1, false>(), loopOf<wide, true, 1, true>() },
+          { loopOf<wide, true, 2, false>(), loopOf<wide, true, 2, true>() },
+          { loopOf<wide, true, 3, false>(), loopOf<wide, true, 3, true>() } }
     };
     return loops[params.hybrid ? 1 : 0][VoiceFilter::kindOf (params.fltType)][params.fltAnalog ? 1 : 0];
+}
+
+Voice::SourcesLoop Voice::sourcesLoopFor (const EngineParams& params) const noexcept
+{
+    return wide ? sourcesLoopIn<true> (params) : sourcesLoopIn<false> (params);
 }
 } // namespace t617

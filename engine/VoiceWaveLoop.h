@@ -77,7 +77,7 @@ struct Voice::WaveLoop
     // (phase or accumulator, and the table reads) runs alone; the arithmetic
     // around it runs in plain loops the compiler vectorises.
     template <bool hybrid>
-    void block (const float* core, const float* freq, const float* modEnvValue, const float* m,
+    [[gnu::always_inline]] void block (const float* core, const float* freq, const float* modEnvValue, const float* m,
                 const bool* vexMark, float* out, int n) noexcept
     {
         if (mode == voiceosc::vex)
@@ -284,7 +284,7 @@ struct Voice::WaveLoop
     }
 
     template <bool hybrid>
-    void vexBlock (const float* core, const float* freq, const float* modEnvValue, const float* m,
+    [[gnu::always_inline]] void vexBlock (const float* core, const float* freq, const float* modEnvValue, const float* m,
                    const bool* vexMark, float* out, int n) noexcept
     {
         for (int i = 0; i < n; ++i)

@@ -440,6 +440,37 @@ TEST (GoldenRender, RandomPatchesInEveryEngineRenderAsStored)
                       { rmsOf (s.left, 0, s.left.size()), rmsOf (s.right, 0, s.right.size()) }, withinLevel);
     }
 }
+// Where the processor has AVX2 the voices and their filters run code compiled
+// for it; the baseline code must give the same bits.
+TEST (GoldenRender, RandomPatchesRenderTheSameWithOrWithoutWideLanes)
+{
+    if (! lanes::wideLanesAvailable())
+        GTEST_SKIP() << "no AVX2 on this processor: only the baseline code runs";
+
+    const int length = 14400;
+    const std::vector<TimedEvent> timeline { noteOn (0, 50, 100), noteOn (200, 57, 80), noteOn (3000, 62, 120),
+                                             noteOff (7000, 57), noteOn (8000, 69, 64), noteOff (11000, 50),
+                                             noteOff (12000, 62) };
+    std::mt19937 rng (2319);
+    for (int n = 0; n < 40; ++n)
+    {
+        const int engine = n % 2;
+        SCOPED_TRACE ("patch " + std::to_string (n));
+        const EngineParams params = randomPatch (rng, engine);
+        uint64_t hashes[2] {};
+        for (const bool wide : { false, true })
+        {
+            EngineRig rig (goldenRate, goldenBlock, params);
+            rig.engine->useWideLanes (wide);
+            rig.chain = n % 4 < 2 ? fullChain() : MasterChainSettings {};
+            rig.play (length, goldenBlock, timeline);
+            ASSERT_GT (rmsOf (rig.out.left, 0, rig.out.left.size()), 0.0) << "the patch is silent";
+            hashes[wide ? 1 : 0] = hashOf (rig.out);
+        }
+        EXPECT_EQ (hashes[0], hashes[1]);
+    }
+}
+
 // Patches that change while voices sound: every few host blocks (of an odd
 // size, so that sub-blocks fall anywhere) the parameters jump between two random
 // patches of one engine, which pins what voices keep from call to call.
