@@ -187,8 +187,10 @@ private:
     // The passes of renderSources, in order (VoiceSources.cpp), handing the
     // chunk's per-sample values on in Frames.
     struct Frames;
-    template <bool hybrid>
+    template <bool hybrid, bool settled>
     int controlPass (const Block& b, int count, const float* modLfo, Frames& frames, bool& ended) noexcept;
+    template <bool hybrid>
+    bool envelopesSettled (const Block& b) const noexcept;
     void modulationPass (const Block& b, int n, Frames& frames) noexcept;
     template <bool hybrid>
     bool cutoffPass (const Block& b, int n, Frames& frames) noexcept;

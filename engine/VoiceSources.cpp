@@ -19,9 +19,41 @@ namespace t617
 using namespace voicerender;
 
 //==============================================================================
-// Pass 1: the serial control state, up to the end of the voice. Returns the
-// number of samples to render, fewer than count when the voice ended.
+// True when a step changes none of the envelope state: every envelope holds its
+// sustain level (or is idle) where its step leaves the value as it is, the
+// "Hybrid" held levels are what a clock tick would take, and the smoothed
+// amplitude stands on the held one. A long note reaches this, and then the
+// control pass can leave those chains out (its settled form).
+inline bool envelopeStands (const Envelope& e) noexcept
+{
+    if (e.state == Envelope::idle)
+        return true;
+    return e.state == Envelope::sustainState && bitsOf (e.value + (e.sustain - e.value) * 0.002f) == bitsOf (e.value);
+}
+
+inline bool holdsTick (float held, float value) noexcept
+{
+    return bitsOf (held) == bitsOf (fmath::roundHalfAwayFast (value * 255.0f) * inv255);
+}
+
 template <bool hybrid>
+[[gnu::always_inline]] inline bool Voice::envelopesSettled (const Block& b) const noexcept
+{
+    if (ampEnv.state != Envelope::sustainState || ! envelopeStands (ampEnv) || ! envelopeStands (filterEnv)
+        || ! envelopeStands (modEnv))
+        return false;
+    if constexpr (hybrid)
+        return holdsTick (heldAmp, ampEnv.value) && holdsTick (heldFilter, filterEnv.value)
+               && holdsTick (heldMod, modEnv.value)
+               && bitsOf (smoothAmp + (heldAmp - smoothAmp) * b.ampSmooth) == bitsOf (smoothAmp);
+    else
+        return true;
+}
+
+// Pass 1: the serial control state, up to the end of the voice. Returns the
+// number of samples to render, fewer than count when the voice ended. Settled
+// (see envelopesSettled): the envelope chains are left out, their values stand.
+template <bool hybrid, bool settled>
 [[gnu::always_inline]] inline int Voice::controlPass (const Block& b, int count, const float* modLfo, Frames& frames,
                                                       bool& ended) noexcept
 {
@@ -81,9 +113,12 @@ template <bool hybrid>
             vibHold = voiceRandomDraw (rng);
         }
 
-        amp.step();
-        fenv.step();
-        menv.step();
+        if constexpr (! settled)
+        {
+            amp.step();
+            fenv.step();
+            menv.step();
+        }
         frames.modEnvRawAt[i] = menv.value;
         frames.mAt[i] = modLfo != nullptr ? modLfo[i] : 0.0f;
 
@@ -93,15 +128,19 @@ template <bool hybrid>
             if (--clock <= 0)
             {
                 clock = b.clockPeriod;
-                holdAmp = fmath::roundHalfAwayFast (amp.value * 255.0f) * inv255;
-                holdFilter = fmath::roundHalfAwayFast (fenv.value * 255.0f) * inv255;
-                holdMod = fmath::roundHalfAwayFast (menv.value * 255.0f) * inv255;
+                if constexpr (! settled)
+                {
+                    holdAmp = fmath::roundHalfAwayFast (amp.value * 255.0f) * inv255;
+                    holdFilter = fmath::roundHalfAwayFast (fenv.value * 255.0f) * inv255;
+                    holdMod = fmath::roundHalfAwayFast (menv.value * 255.0f) * inv255;
+                }
                 tick = true;
             }
             frames.cutoffUpdateAt[i] = tick;
             frames.filterEnvAt[i] = holdFilter;
             frames.modEnvAt[i] = holdMod;
-            smoothA += (holdAmp - smoothA) * ampSmooth;
+            if constexpr (! settled)
+                smoothA += (holdAmp - smoothA) * ampSmooth;
             frames.ampLevelAt[i] = smoothA;
         }
         else
@@ -124,8 +163,9 @@ template <bool hybrid>
             frames.noiseAt[i] = voiceRandomDraw (rng) * noiseLevel;
 
         // End of the voice: "Clean" ends with its envelope, "Hybrid" once
-        // the smoothed level has faded too.
-        if (amp.isIdle() && (! hybrid || smoothA < quietLevel))
+        // the smoothed level has faded too (never while it is settled: the
+        // amplifier holds its sustain then).
+        if (! settled && amp.isIdle() && (! hybrid || smoothA < quietLevel))
         {
             n = i + 1;
             ended = true;
@@ -433,7 +473,8 @@ template <bool hybrid, int filterKind, bool analogFilter>
 {
     Frames frames;
     bool ended = false;
-    const int n = controlPass<hybrid> (b, count, modLfo, frames, ended);
+    const int n = envelopesSettled<hybrid> (b) ? controlPass<hybrid, true> (b, count, modLfo, frames, ended)
+                                               : controlPass<hybrid, false> (b, count, modLfo, frames, ended);
     modulationPass (b, n, frames);
     const bool cutoffMoves = cutoffPass<hybrid> (b, n, frames);
     warpedCutoffPass<filterKind> (b, n, cutoffMoves, frames, lane);

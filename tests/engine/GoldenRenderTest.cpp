@@ -440,6 +440,43 @@ TEST (GoldenRender, RandomPatchesInEveryEngineRenderAsStored)
                       { rmsOf (s.left, 0, s.left.size()), rmsOf (s.right, 0, s.right.size()) }, withinLevel);
     }
 }
+// Long held notes, so that the envelopes, the held "Hybrid" levels and the
+// cutoff settle, then a sustain level and a cutoff that move while they sound,
+// a release and a new note: pins what the voice skips once nothing moves.
+TEST (GoldenRender, LongHeldNotesRenderAsStored)
+{
+    const int length = 6 * 48000;
+    const std::vector<TimedEvent> timeline { noteOn (0, 45, 100), noteOn (0, 64, 70), noteOff (200000, 64),
+                                             noteOn (220000, 52, 90), noteOff (280000, 45), noteOff (280000, 52) };
+    GoldenFile golden ("LongHeldNotes.txt");
+    const auto& factory = sharedFactoryTables();
+
+    for (const bool busy : { false, true })
+        for (int engine = 0; engine < 2; ++engine)
+        {
+            const std::string name = std::string (engineNames[engine]) + (busy ? "/busy" : "/init");
+            SCOPED_TRACE (name);
+            EngineParams p = busy ? busyParams (factory, engine) : makeDefaultParams (factory.tables[0].get());
+            p.engine = engine;
+            p.hybrid = engine == 0;
+            p.l1Pitch = 0.0f;     // no vibrato or drift, so that every chain can settle
+            p.drift = 0.0f;
+            p.fltLfo = 0.0f;
+            EngineRig rig (goldenRate, goldenBlock, p);
+            rig.play (120000, goldenBlock, timeline);
+            rig.params.ampAdsr[2] = 0.5f;
+            rig.params.filterAdsr[2] = 0.6f;
+            rig.play (40000, goldenBlock, timeline);
+            rig.params.fltCutoff *= 0.8f;
+            rig.play (length - 160000, goldenBlock, timeline);
+
+            golden.hash (name, rig.out);
+            golden.field (name, "rms",
+                          { rmsOf (rig.out.left, 0, rig.out.left.size()), rmsOf (rig.out.right, 0, rig.out.right.size()) },
+                          withinLevel);
+        }
+}
+
 // Where the processor has AVX2 the voices and their filters run code compiled
 // for it; the baseline code must give the same bits.
 TEST (GoldenRender, RandomPatchesRenderTheSameWithOrWithoutWideLanes)
