@@ -181,7 +181,7 @@ private:
     // The same compiled for AVX2, for processors that have it.
     template <bool hybrid, int filterKind, bool analogFilter>
     int renderSourcesWide (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept;
-    template <bool hybrid, int filterKind, bool analogFilter>
+    template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
     int renderSourcesBody (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept;
 
     // The passes of renderSources, in order (VoiceSources.cpp), handing the
@@ -197,7 +197,7 @@ private:
     template <int filterKind>
     void warpedCutoffPass (const Block& b, int n, bool cutoffMoves, const Frames& frames, FilterLane lane) noexcept;
     void frequencyPass (const Block& b, int n, Frames& frames) noexcept;
-    template <bool hybrid, bool analogFilter>
+    template <bool hybrid, bool analogFilter, bool wideLanes>
     void sourcesPass (const Block& b, int n, int count, const Frames& frames, FilterLane lane) noexcept;
 
     using SourcesLoop = int (Voice::*) (const Block&, int, const float*, FilterLane);

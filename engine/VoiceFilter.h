@@ -154,9 +154,9 @@ public:
         return s.driveGain * in;
     }
 
-    // ...and the clip, which the voice runs over four samples at a time.
+    // ...and the clip, which the voice runs over four (or eight) samples at a time.
     template <bool analog, typename V>
-    static V shapedInput (V x) noexcept
+    [[gnu::always_inline]] static V shapedInput (V x) noexcept
     {
         if constexpr (analog)
             return 1.25f * (saturate (0.8f * x + 0.06f) - 0.05993607f); // T(0.06): silence stays silence

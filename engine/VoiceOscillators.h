@@ -170,17 +170,20 @@ struct AnalogOscillator
     // A chunk of n samples (at most 32) at freq[i] Hz; m is the modulation LFO,
     // envValue the filter envelope (both for the pulse width). Writes the
     // weighted mix. The phases run from sample to sample; the wave shapes, with
-    // their branches turned into selects, four samples at a time.
-    [[gnu::always_inline]] void processBlock (const float* freq, const float* m, const float* envValue, const Settings& s, float* out,
-                       int n) noexcept
+    // their branches turned into selects, four samples at a time (V =
+    // FloatLanes) or, in code compiled for AVX2, eight (FloatLanes8).
+    template <typename V = FloatLanes>
+    [[gnu::always_inline]] void processBlock (const float* freq, const float* m, const float* envValue,
+                                              const Settings& s, float* out, int n) noexcept
     {
         constexpr int maxChunk = 32;
-        constexpr int width = laneCount;
+        constexpr int width = (int) (sizeof (V) / sizeof (float));
+        static_assert (maxChunk % width == 0);
         const int padded = (n + width - 1) / width * width;
 
         // Increments and phases (read before each sample's advance), with
         // harmless values in the padding.
-        alignas (16) float dt[maxChunk], ph[maxChunk], dt2[maxChunk], sp[maxChunk], pw[maxChunk];
+        alignas (32) float dt[maxChunk], ph[maxChunk], dt2[maxChunk], sp[maxChunk], pw[maxChunk];
         for (int i = 0; i < n; ++i)
         {
             const float rawDt = freq[i] * s.ratio * s.invSampleRate;
@@ -211,7 +214,6 @@ struct AnalogOscillator
         for (int i = n; i < padded; ++i)
             dt[i] = ph[i] = dt2[i] = sp[i] = pw[i] = 0.5f;
 
-        using V = FloatLanes;
         const V zero = lanes::broadcast<V> (0.0f), half = lanes::broadcast<V> (0.5f);
         for (int i = 0; i < padded; i += width)
         {
@@ -233,7 +235,7 @@ struct AnalogOscillator
                         a = pulseWave (p, half, d);
                         break;
                     case sine:
-                        a = sineLanes (ph + i);
+                        a = sineLanes<V> (ph + i);
                         break;
                     case sawPulse:
                         a = 0.65f * (pulseWave (p, lanes::load<V> (pw + i), d) + (1.0f - 2.0f * p + polyBlep (p, d)));
@@ -243,7 +245,7 @@ struct AnalogOscillator
                 }
                 if (s.wave == triangle)
                 {
-                    alignas (16) float steps[width];
+                    alignas (32) float steps[sizeof (V) / sizeof (float)];
                     lanes::store (steps, a);
                     for (int j = 0; j < width && i + j < n; ++j)
                     {
@@ -260,26 +262,28 @@ struct AnalogOscillator
                 const V q = lanes::load<V> (sp + i);
                 V sub;
                 if (s.subWave == sineDown1)
-                    sub = sineLanes (sp + i);
+                    sub = sineLanes<V> (sp + i);
                 else
                     sub = pulseWave (q, half, lanes::load<V> (dt2 + i));
                 mix += sub * s.subLevel;
             }
 
-            alignas (16) float mixed[width];
+            alignas (32) float mixed[sizeof (V) / sizeof (float)];
             lanes::store (mixed, mix);
             for (int j = 0; j < width && i + j < n; ++j)
                 out[i + j] = mixed[j];
         }
     }
 
-    // sin (2 pi phase) of four phases, one at a time through the math layer.
-    static FloatLanes sineLanes (const float* phases) noexcept
+    // sin (2 pi phase) of a group of phases, one at a time through the math layer.
+    template <typename V>
+    [[gnu::always_inline]] static V sineLanes (const float* phases) noexcept
     {
-        alignas (16) float sines[laneCount];
-        for (int j = 0; j < laneCount; ++j)
+        constexpr int width = (int) (sizeof (V) / sizeof (float));
+        alignas (32) float sines[sizeof (V) / sizeof (float)];
+        for (int j = 0; j < width; ++j)
             sines[j] = exactmath::sin (6.2831855f * phases[j]);
-        return lanes::load<FloatLanes> (sines);
+        return lanes::load<V> (sines);
     }
 
     static float pulseWidth (float m, float envValue, const Settings& s) noexcept

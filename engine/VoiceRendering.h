@@ -63,7 +63,7 @@ inline float selectBits (uint32_t mask, float a, float b) noexcept
 
 // Samples rendered per pass of the inner loop (the engine's sub-block size).
 constexpr int chunkSize = 32;
-static_assert (chunkSize % laneCount == 0, "the input stage runs over whole groups of lanes");
+static_assert (chunkSize % wideLaneCount == 0, "the input stage runs over whole groups of lanes");
 } // namespace voicerender
 
 //==============================================================================

@@ -14,6 +14,8 @@
 #include "engine/VoiceRendering.h"
 #include "engine/VoiceWaveLoop.h"
 
+#include <type_traits>
+
 namespace t617
 {
 using namespace voicerender;
@@ -365,7 +367,7 @@ template <int filterKind>
 
 // Pass 5: the sources, the pre-filter stage and the filter's input stage. The
 // filter itself runs after this, side by side with other voices' filters.
-template <bool hybrid, bool analogFilter>
+template <bool hybrid, bool analogFilter, bool wideLanes>
 [[gnu::always_inline]] inline void Voice::sourcesPass (const Block& b, int n, int count, const Frames& frames,
                                                        FilterLane lane) noexcept
 {
@@ -382,7 +384,12 @@ template <bool hybrid, bool analogFilter>
 
     float waveOutA[chunkSize], waveOutB[chunkSize], drivenAt[chunkSize], analogAt[chunkSize];
     if (analogOn)
-        osc.processBlock (frames.freqAt, frames.mAt, frames.filterEnvAt, b.an, analogAt, n);
+    {
+        if constexpr (wideLanes)
+            osc.processBlock<FloatLanes8> (frames.freqAt, frames.mAt, frames.filterEnvAt, b.an, analogAt, n);
+        else
+            osc.processBlock (frames.freqAt, frames.mAt, frames.filterEnvAt, b.an, analogAt, n);
+    }
     if (oscAOn)
         waveA.block<hybrid> (frames.coreAt, frames.freqAt, frames.modEnvAt, frames.mAt, frames.vexMarkAt, waveOutA, n);
     if (oscBOn)
@@ -422,14 +429,17 @@ template <bool hybrid, bool analogFilter>
         chunk.direct[i] = directSum;
     }
 
-    // The input stage's clip, four samples at a time (off the serial chain).
-    for (int i = n; i % laneCount != 0; ++i)
+    // The input stage's clip, four or eight samples at a time (off the serial
+    // chain).
+    using Group = std::conditional_t<wideLanes, FloatLanes8, FloatLanes>;
+    constexpr int width = (int) (sizeof (Group) / sizeof (float));
+    for (int i = n; i % width != 0; ++i)
         drivenAt[i] = 0.0f;
-    for (int i = 0; i < n; i += laneCount)
+    for (int i = 0; i < n; i += width)
     {
-        float shaped[laneCount];
-        lanes::store (shaped, VoiceFilter::shapedInput<analogFilter> (lanes::load<FloatLanes> (drivenAt + i)));
-        for (int j = 0; j < laneCount && i + j < n; ++j)
+        float shaped[sizeof (Group) / sizeof (float)];
+        lanes::store (shaped, VoiceFilter::shapedInput<analogFilter> (lanes::load<Group> (drivenAt + i)));
+        for (int j = 0; j < width && i + j < n; ++j)
             lane.x[(i + j) * lane.stride] = shaped[j];
     }
 
@@ -467,7 +477,7 @@ template <bool hybrid, bool analogFilter>
 }
 
 //==============================================================================
-template <bool hybrid, int filterKind, bool analogFilter>
+template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
 [[gnu::always_inline]] inline int Voice::renderSourcesBody (const Block& b, int count, const float* modLfo,
                                                             FilterLane lane) noexcept
 {
@@ -479,7 +489,7 @@ template <bool hybrid, int filterKind, bool analogFilter>
     const bool cutoffMoves = cutoffPass<hybrid> (b, n, frames);
     warpedCutoffPass<filterKind> (b, n, cutoffMoves, frames, lane);
     frequencyPass (b, n, frames);
-    sourcesPass<hybrid, analogFilter> (b, n, count, frames, lane);
+    sourcesPass<hybrid, analogFilter, wideLanes> (b, n, count, frames, lane);
 
     chunk.count = n;
     chunk.ended = ended;
@@ -494,14 +504,14 @@ template <bool hybrid, int filterKind, bool analogFilter>
 template <bool hybrid, int filterKind, bool analogFilter>
 int Voice::renderSources (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept
 {
-    return renderSourcesBody<hybrid, filterKind, analogFilter> (b, count, modLfo, lane);
+    return renderSourcesBody<hybrid, filterKind, analogFilter, false> (b, count, modLfo, lane);
 }
 
 template <bool hybrid, int filterKind, bool analogFilter>
 __attribute__ ((target ("avx2"))) int Voice::renderSourcesWide (const Block& b, int count, const float* modLfo,
                                                                FilterLane lane) noexcept
 {
-    return renderSourcesBody<hybrid, filterKind, analogFilter> (b, count, modLfo, lane);
+    return renderSourcesBody<hybrid, filterKind, analogFilter, true> (b, count, modLfo, lane);
 }
 
 template <bool wide, bool hybrid, int filterKind, bool analogFilter>
