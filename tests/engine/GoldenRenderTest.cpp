@@ -417,12 +417,17 @@ EngineParams randomPatch (std::mt19937& rng, int engine)
     return p;
 }
 
+// The short phrase each random patch plays: overlapping notes and releases.
+std::vector<TimedEvent> shortPhrase()
+{
+    return { noteOn (0, 50, 100),  noteOn (200, 57, 80),  noteOn (3000, 62, 120), noteOff (7000, 57),
+             noteOn (8000, 69, 64), noteOff (11000, 50), noteOff (12000, 62) };
+}
+
 TEST (GoldenRender, RandomPatchesInEveryEngineRenderAsStored)
 {
     const int length = 14400;
-    const std::vector<TimedEvent> timeline { noteOn (0, 50, 100), noteOn (200, 57, 80), noteOn (3000, 62, 120),
-                                             noteOff (7000, 57), noteOn (8000, 69, 64), noteOff (11000, 50),
-                                             noteOff (12000, 62) };
+    const std::vector<TimedEvent> timeline = shortPhrase();
     GoldenFile golden ("RandomPatches.txt");
     std::mt19937 rng (617);
 
@@ -485,9 +490,7 @@ TEST (GoldenRender, RandomPatchesRenderTheSameWithOrWithoutWideLanes)
         GTEST_SKIP() << "no AVX2 on this processor: only the baseline code runs";
 
     const int length = 14400;
-    const std::vector<TimedEvent> timeline { noteOn (0, 50, 100), noteOn (200, 57, 80), noteOn (3000, 62, 120),
-                                             noteOff (7000, 57), noteOn (8000, 69, 64), noteOff (11000, 50),
-                                             noteOff (12000, 62) };
+    const std::vector<TimedEvent> timeline = shortPhrase();
     std::mt19937 rng (2319);
     for (int n = 0; n < 40; ++n)
     {
@@ -514,9 +517,7 @@ TEST (GoldenRender, RandomPatchesRenderTheSameWithOrWithoutWideLanes)
 TEST (GoldenRender, PatchChangesBetweenBlocksRenderAsStored)
 {
     const int length = 14400, blockSize = 300;
-    const std::vector<TimedEvent> timeline { noteOn (0, 50, 100), noteOn (200, 57, 80), noteOn (3000, 62, 120),
-                                             noteOff (7000, 57), noteOn (8000, 69, 64), noteOff (11000, 50),
-                                             noteOff (12000, 62) };
+    const std::vector<TimedEvent> timeline = shortPhrase();
     GoldenFile golden ("PatchChanges.txt");
     std::mt19937 rng (1719);
 
