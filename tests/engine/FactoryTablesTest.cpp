@@ -1,6 +1,7 @@
 // The 48 factory wavetables as a whole: order, names, sizes, the finish of every
 // frame, the ROM table, the Vex steps, the derived forms and independence from
 // the worker threads that build them.
+#include "tests/engine/GoldenFile.h"
 #include "tests/engine/WavetableTestHelpers.h"
 
 #include "engine/RomTables.h"
@@ -203,6 +204,25 @@ TEST (FactoryTables, AFurtherSetBuiltOnOneThreadIsIdentical)
                                  first.tables[i]->mips.begin(), first.tables[i]->mips.end())) << i;
     }
 }
+// Every sample of every form of every table, pinned by a hash of its bits, so
+// that a change to how the tables are built proves it leaves them alone. To
+// record the hashes anew, from the build directory:
+//     CANTAVEL_WRITE_GOLDEN=1 ./tests/CantavelEngineTests --gtest_filter='FactoryTables.*Stored*'
+TEST (FactoryTables, EveryTableHoldsTheStoredBits)
+{
+    GoldenFile golden ("FactoryTables.txt", "# Factory table hashes; see tests/engine/FactoryTablesTest.cpp to regenerate.");
+    const auto& factory = sharedFactoryTables();
+
+    for (size_t i = 0; i < factory.tables.size(); ++i)
+    {
+        const auto& t = *factory.tables[i];
+        uint64_t h = hashSeed;
+        for (const auto* samples : { &t.frames, &t.mips, &t.frames512, &t.frames128 })
+            h = hashFloatBits (h, samples->data(), samples->size());
+        golden.hash ("table" + std::to_string (i), h);
+    }
+}
+
 // The builders follow the cores the process may use, not the machine's count.
 TEST (FactoryTables, BuilderCountFollowsTheAffinityMask)
 {

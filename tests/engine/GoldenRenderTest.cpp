@@ -18,19 +18,13 @@
 // which rewrites tests/engine/golden/*.txt in the source tree; review and commit
 // the difference.
 #include "tests/engine/BusySound.h"
-#include "tests/engine/FloatBits.h"
+#include "tests/engine/GoldenFile.h"
 #include "tests/engine/SynthEngineTestRig.h"
 
 #include <gtest/gtest.h>
 
-#include <cinttypes>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <random>
-#include <sstream>
 #include <string>
 
 namespace t617::test
@@ -46,24 +40,11 @@ constexpr double sampleTolerance = 1.0e-4;
 
 const char* const engineNames[] = { "Hybrid", "Clean", "T617" };
 
-bool envSet (const char* name)
-{
-    const char* v = std::getenv (name);
-    return v != nullptr && *v != '\0' && std::string (v) != "0";
-}
-
-std::string goldenPath (const char* file) { return std::string (CANTAVEL_SOURCE_DIR) + "/tests/engine/golden/" + file; }
-
 uint64_t hashOf (const Stereo& s)
 {
-    uint64_t h = 0xcbf29ce484222325ull; // FNV-1a over the bits, left then right
+    uint64_t h = hashSeed; // left, then right
     for (const auto* channel : { &s.left, &s.right })
-        for (const float x : *channel)
-        {
-            const uint32_t b = bitsOf (x);
-            for (int k = 0; k < 4; ++k)
-                h = (h ^ ((b >> (8 * k)) & 0xffu)) * 0x100000001b3ull;
-        }
+        h = hashFloatBits (h, channel->data(), channel->size());
     return h;
 }
 
@@ -83,120 +64,16 @@ double peakOf (const std::vector<float>& x, size_t from, size_t to)
     return p;
 }
 
-// A golden file: one record per line, "<render> <field> <values...>".
-using Records = std::map<std::string, std::vector<std::string>>;
-
-Records readRecords (const std::string& path)
-{
-    Records records;
-    std::ifstream in (path);
-    std::string line;
-    while (std::getline (in, line))
-    {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream words (line);
-        std::string render, field, word;
-        words >> render >> field;
-        auto& values = records[render + " " + field];
-        while (words >> word)
-            values.push_back (word);
-    }
-    return records;
-}
-
-std::string number (double v)
-{
-    char text[40];
-    std::snprintf (text, sizeof text, "%.9g", v);
-    return text;
-}
-
-std::string hashText (uint64_t h)
-{
-    char text[20];
-    std::snprintf (text, sizeof text, "%016" PRIx64, h);
-    return text;
-}
-
 bool withinLevel (double actual, double expected)
 {
     return std::abs (actual - expected) <= levelTolerance + levelRelativeTolerance * std::abs (expected);
 }
 
-// Compares (or, when writing, records) one render's field of numbers.
-struct GoldenFile
+// Opens one of this test's golden files.
+GoldenFile goldenFile (const char* name)
 {
-    explicit GoldenFile (const char* name) : path (goldenPath (name)), writing (envSet ("CANTAVEL_WRITE_GOLDEN"))
-    {
-        if (! writing)
-            records = readRecords (path);
-    }
-
-    ~GoldenFile()
-    {
-        if (! writing)
-            return;
-        std::ofstream outFile (path);
-        outFile << "# Engine golden renders; see tests/engine/GoldenRenderTest.cpp to regenerate.\n" << out.str();
-    }
-
-    void hash (const std::string& render, const Stereo& s)
-    {
-        const std::string actual = hashText (hashOf (s));
-        if (writing)
-        {
-            out << render << " hash " << actual << "\n";
-            return;
-        }
-        const auto& expected = values (render + " hash");
-        const bool same = ! expected.empty() && expected[0] == actual;
-        if (! same)
-            std::printf ("[golden] %s: not bit for bit the reference (within tolerance is checked below)\n",
-                         render.c_str());
-        if (envSet ("CANTAVEL_GOLDEN_EXACT"))
-        {
-            EXPECT_TRUE (same) << render << " differs in its bits from the reference";
-        }
-    }
-
-    void field (const std::string& render, const std::string& name, const std::vector<double>& actual,
-                const std::function<bool (double, double)>& close)
-    {
-        if (writing)
-        {
-            out << render << " " << name;
-            for (const double v : actual)
-                out << " " << number (v);
-            out << "\n";
-            return;
-        }
-        const auto& expected = values (render + " " + name);
-        ASSERT_EQ (expected.size(), actual.size()) << render << " " << name << ": missing or short reference";
-        int failures = 0;
-        for (size_t i = 0; i < actual.size() && failures < 5; ++i)
-        {
-            const double e = std::stod (expected[i]);
-            if (! close (actual[i], e))
-            {
-                ADD_FAILURE() << render << " " << name << "[" << i << "]: " << actual[i] << ", reference " << e;
-                ++failures;
-            }
-        }
-    }
-
-    const std::vector<std::string>& values (const std::string& key)
-    {
-        static const std::vector<std::string> none;
-        const auto it = records.find (key);
-        return it == records.end() ? none : it->second;
-    }
-
-    std::string path;
-    bool writing;
-    Records records;
-    std::ostringstream out;
-};
+    return GoldenFile (name, "# Engine golden renders; see tests/engine/GoldenRenderTest.cpp to regenerate.");
+}
 
 Stereo render (const EngineParams& params, const MasterChainSettings& chain, int length,
                const std::vector<TimedEvent>& timeline)
@@ -289,7 +166,7 @@ TEST (GoldenRender, EnginesRenderTheirPatchesAsStored)
 {
     const int length = 120000;
     const auto timeline = goldenPhrase();
-    GoldenFile golden ("EngineRenders.txt");
+    auto golden = goldenFile ("EngineRenders.txt");
 
     for (const auto& patch : goldenPatches())
         for (int engine = 0; engine < 3; ++engine)
@@ -299,7 +176,7 @@ TEST (GoldenRender, EnginesRenderTheirPatchesAsStored)
             const Stereo s = render (patch.params (engine), patch.chain, length, timeline);
             ASSERT_GT (rmsOf (s.left, 0, (size_t) length), 1.0e-3) << "the patch is silent";
 
-            golden.hash (name, s);
+            golden.hash (name, hashOf (s));
             for (const auto& [channelName, channel] : { std::pair { "L", &s.left }, std::pair { "R", &s.right } })
             {
                 std::vector<double> rms, peak, excerpts;
@@ -428,7 +305,7 @@ TEST (GoldenRender, RandomPatchesInEveryEngineRenderAsStored)
 {
     const int length = 14400;
     const std::vector<TimedEvent> timeline = shortPhrase();
-    GoldenFile golden ("RandomPatches.txt");
+    auto golden = goldenFile ("RandomPatches.txt");
     std::mt19937 rng (617);
 
     for (int n = 0; n < 120; ++n)
@@ -440,7 +317,7 @@ TEST (GoldenRender, RandomPatchesInEveryEngineRenderAsStored)
         const MasterChainSettings chain = n % 2 == 0 ? fullChain() : MasterChainSettings {};
         const Stereo s = render (params, chain, length, timeline);
 
-        golden.hash (name, s);
+        golden.hash (name, hashOf (s));
         golden.field (name, "rms",
                       { rmsOf (s.left, 0, s.left.size()), rmsOf (s.right, 0, s.right.size()) }, withinLevel);
     }
@@ -453,7 +330,7 @@ TEST (GoldenRender, LongHeldNotesRenderAsStored)
     const int length = 6 * 48000;
     const std::vector<TimedEvent> timeline { noteOn (0, 45, 100), noteOn (0, 64, 70), noteOff (200000, 64),
                                              noteOn (220000, 52, 90), noteOff (280000, 45), noteOff (280000, 52) };
-    GoldenFile golden ("LongHeldNotes.txt");
+    auto golden = goldenFile ("LongHeldNotes.txt");
     const auto& factory = sharedFactoryTables();
 
     for (const bool busy : { false, true })
@@ -475,7 +352,7 @@ TEST (GoldenRender, LongHeldNotesRenderAsStored)
             rig.params.fltCutoff *= 0.8f;
             rig.play (length - 160000, goldenBlock, timeline);
 
-            golden.hash (name, rig.out);
+            golden.hash (name, hashOf (rig.out));
             golden.field (name, "rms",
                           { rmsOf (rig.out.left, 0, rig.out.left.size()), rmsOf (rig.out.right, 0, rig.out.right.size()) },
                           withinLevel);
@@ -518,7 +395,7 @@ TEST (GoldenRender, PatchChangesBetweenBlocksRenderAsStored)
 {
     const int length = 14400, blockSize = 300;
     const std::vector<TimedEvent> timeline = shortPhrase();
-    GoldenFile golden ("PatchChanges.txt");
+    auto golden = goldenFile ("PatchChanges.txt");
     std::mt19937 rng (1719);
 
     for (int n = 0; n < 24; ++n)
@@ -535,7 +412,7 @@ TEST (GoldenRender, PatchChangesBetweenBlocksRenderAsStored)
             rig.play (std::min (blockSize, length - from), blockSize, timeline);
         }
 
-        golden.hash (name, rig.out);
+        golden.hash (name, hashOf (rig.out));
         golden.field (name, "rms",
                       { rmsOf (rig.out.left, 0, rig.out.left.size()), rmsOf (rig.out.right, 0, rig.out.right.size()) },
                       withinLevel);
