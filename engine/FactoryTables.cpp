@@ -2,6 +2,7 @@
 #include "engine/UsableCores.h"
 
 #include "engine/RomTables.h"
+#include "engine/SharedFft.h"
 #include "engine/TableMakers.h"
 #include "engine/VexLaws.h"
 #include "engine/WaveGenerators.h"
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -106,70 +108,38 @@ constexpr std::array<TableRecipe, FactoryTables::numTables> recipes {
 constexpr float factoryPeak = 0.98f;
 
 //==============================================================================
-// Frames of the ROM table are the band-limited resampling of the ROM waves, but
-// their 512-point copies are the ROM waves themselves.
-std::unique_ptr<Wavetable> romTable (const char* name, TableBuildContext& context)
-{
-    constexpr int romWaveLength = 512;
-
-    const auto waves = romWaveFrames();
-    auto table = std::make_unique<Wavetable> (name, (int) waves.size(), context.arena);
-    const auto count = std::min ((size_t) table->numFrames, waves.size());
-
-    for (size_t i = 0; i < count; ++i)
-    {
-        jassert (waves[i].size() == (size_t) romWaveLength);
-        resampleCycle (waves[i].data(), romWaveLength, table->frameData ((int) i));
-        table->normaliseFrame ((int) i, factoryPeak);
-    }
-
-    table->rebuildAll (context.scratch);
-
-    for (size_t i = 0; i < count; ++i)
-        table->setFrame512 ((int) i, waves[i].data());
-
-    return table;
-}
-
-std::unique_ptr<Wavetable> vexTable (const char* name, std::function<float (int, float)> law, int numHarmonics,
-                                     TableBuildContext& context)
-{
-    return makeTable16 (
-        name,
-        [&law, numHarmonics] (int, float position, float* out) {
-            additiveFrame (out, numHarmonics, [&law, position] (int k) {
-                return HarmonicAmplitude { law (k, position), 0.0f };
-            });
-            quantiseVexFrame (out);
-        },
-        &context);
-}
-
-std::unique_ptr<Wavetable> vexTableT (const char* name, std::function<float (float, float)> law,
-                                      TableBuildContext& context)
-{
-    return makeTable16 (
-        name,
-        [&law] (int, float position, float* out) {
-            for (int j = 0; j < Wavetable::frameSize; ++j)
-                out[j] = law ((float) j * (1.0f / (float) Wavetable::frameSize), position);
-            quantiseVexFrame (out);
-        },
-        &context);
-}
-
-std::unique_ptr<Wavetable> buildTable (const TableRecipe& r, TableBuildContext& context)
+// How frame `frame` of a recipe's table is made before its derived forms are
+// built. Frames of the ROM table are the band-limited resampling of the ROM
+// waves; their 512-point copies (set after the rebuild) are the ROM waves
+// themselves.
+void makeRecipeFrame (const TableRecipe& r, Wavetable& table, int frame, const std::vector<std::vector<float>>& romWaves)
 {
     switch (r.kind)
     {
-        case Kind::romWaves: return romTable (r.name, context);
-        case Kind::generator: return makeTable (r.name, r.generator, &context);
-        case Kind::harmonicLaw: return vexTable (r.name, r.harmonicLaw, r.numHarmonics, context);
-        case Kind::timeLaw: return vexTableT (r.name, r.timeLaw, context);
+        case Kind::romWaves:
+            jassert (romWaves[(size_t) frame].size() == (size_t) Wavetable::size512);
+            resampleCycle (romWaves[(size_t) frame].data(), Wavetable::size512, table.frameData (frame));
+            table.normaliseFrame (frame, factoryPeak);
+            return;
+        case Kind::generator:
+            makeFrame (table, frame, r.generator);
+            return;
+        case Kind::harmonicLaw:
+            makeFrame (table, frame, [&r] (int, float position, float* out) {
+                additiveFrame (out, r.numHarmonics, [&r, position] (int k) {
+                    return HarmonicAmplitude { r.harmonicLaw (k, position), 0.0f };
+                });
+                quantiseVexFrame (out);
+            });
+            return;
+        case Kind::timeLaw:
+            makeFrame (table, frame, [&r] (int, float position, float* out) {
+                for (int j = 0; j < Wavetable::frameSize; ++j)
+                    out[j] = r.timeLaw ((float) j * (1.0f / (float) Wavetable::frameSize), position);
+                quantiseVexFrame (out);
+            });
+            return;
     }
-
-    jassertfalse;
-    return {};
 }
 
 // Costliest first, so that the last table a worker picks up is a small one.
@@ -197,7 +167,7 @@ std::array<size_t, FactoryTables::numTables> buildOrder()
     return order;
 }
 
-// The frame counts that the ROM waves, makeTable and makeTable16 give.
+// The frame counts of the ROM waves, makeTable and makeTable16.
 int frameCount (const TableRecipe& r)
 {
     switch (r.kind)
@@ -230,31 +200,81 @@ int numWorkers (int asked)
 } // namespace
 
 //==============================================================================
+// The work is split into frames, so that eight threads stay busy to the end:
+// first every frame is made (generated and normalised), then its derived forms
+// are built. A thread that takes a frame whose making another thread has not
+// finished yet waits for it; making comes first in the list, so that is rare.
 FactoryTables::FactoryTables (int workers)
     : sampleArena (std::make_unique<SampleArena> (tableBytes()))
 {
-    tables.resize ((size_t) numTables);
+    const auto romWaves = romWaveFrames();
+    for (const auto& r : recipes)
+    {
+        const int frames = r.kind == Kind::romWaves ? (int) romWaves.size() : frameCount (r);
+        tables.push_back (std::make_unique<Wavetable> (r.name, frames, sampleArena.get()));
+    }
 
-    const auto order = buildOrder();
+    struct FrameJob
+    {
+        size_t table;
+        int frame;
+        size_t slot; // in `made`
+    };
+
+    std::vector<FrameJob> jobs;
+    for (const size_t t : buildOrder())
+        for (int f = 0; f < tables[t]->numFrames; ++f)
+            jobs.push_back ({ t, f, jobs.size() });
+
+    const size_t numFrames = jobs.size();
+    std::vector<std::atomic<bool>> made (numFrames);
     std::atomic<size_t> next { 0 };
+    std::atomic<bool> failed { false };
     std::mutex failureLock;
     std::exception_ptr failure;
 
-    // Each worker owns its FFT and buffers and writes only the slots it claims.
+    auto makeJob = [&] (const FrameJob& job) {
+        makeRecipeFrame (recipes[job.table], *tables[job.table], job.frame, romWaves);
+        made[job.slot].store (true, std::memory_order_release);
+    };
+
+    auto deriveJob = [&] (const FrameJob& job, std::optional<Wavetable::RebuildScratch>& scratch) {
+        while (! made[job.slot].load (std::memory_order_acquire))
+        {
+            if (failed.load())
+                return;
+            std::this_thread::yield();
+        }
+
+        if (! scratch)
+            scratch.emplace();
+
+        auto& table = *tables[job.table];
+        table.buildMipLevels (job.frame, scratch->fft, scratch->work, scratch->spectrum);
+        if (recipes[job.table].kind == Kind::romWaves)
+            table.setFrame512 (job.frame, romWaves[(size_t) job.frame].data());
+    };
+
+    // Each worker owns its buffers (made when it first needs them) and writes only
+    // the frames it claims.
     auto work = [&] {
         try
         {
-            TableBuildContext context;
-            context.arena = sampleArena.get();
-            for (size_t n = next++; n < order.size(); n = next++)
-                tables[order[n]] = buildTable (recipes[order[n]], context);
+            std::optional<Wavetable::RebuildScratch> scratch;
+            for (size_t n = next++; n < 2 * numFrames && ! failed.load(); n = next++)
+            {
+                if (n < numFrames)
+                    makeJob (jobs[n]);
+                else
+                    deriveJob (jobs[n - numFrames], scratch);
+            }
         }
         catch (...)
         {
             const std::lock_guard<std::mutex> lock (failureLock);
             if (failure == nullptr)
                 failure = std::current_exception();
-            next = order.size();
+            failed = true;
         }
     };
 
@@ -272,6 +292,9 @@ FactoryTables::FactoryTables (int workers)
         }
     }
 
+    // Planning the transforms takes milliseconds: start at once, while the
+    // helpers make frames.
+    sharedFft (Wavetable::fftOrder);
     work();
 
     for (auto& helper : helpers)
@@ -279,6 +302,9 @@ FactoryTables::FactoryTables (int workers)
 
     if (failure != nullptr)
         std::rethrow_exception (failure);
+
+    for (auto& table : tables)
+        ++table->version; // as a rebuild of the whole table leaves it
 }
 
 FactoryTables::~FactoryTables() = default;

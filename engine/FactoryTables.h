@@ -9,9 +9,9 @@
 // Built once per process by the first processor (off the audio thread), then
 // shared read-only by every processor; nothing changes a table afterwards, so any
 // thread, the audio thread included, may read them without a lock. Construction is
-// what a host waits for when it first loads the plug-in, so independent tables are
-// built on worker threads, as many as the process may run on; the result does not
-// depend on how many.
+// what a host waits for when it first loads the plug-in, so the frames, which are
+// independent, are built on worker threads, as many as the process may run on; the
+// result does not depend on how many.
 #pragma once
 
 #include "engine/SampleArena.h"

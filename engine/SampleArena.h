@@ -16,8 +16,10 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace t617
 {
@@ -47,6 +49,12 @@ private:
 // A std::allocator that draws from an arena when it has one and room is left, and
 // from the heap otherwise. A copy of a container made with it uses the heap, so
 // copies (the user table copied from a factory table) never depend on the arena.
+//
+// With an arena, every block it hands out is zeroed already (fresh from the
+// system, or cleared heap memory once the arena is full), so value-initialising
+// an element writes nothing: the pages stay untouched until the builder thread
+// that fills them writes there, instead of all being faulted in by whichever
+// thread creates the containers.
 template <typename T>
 class SampleAllocator
 {
@@ -68,11 +76,29 @@ public:
     {
         static_assert (alignof (T) <= 64);
 
-        if (arena != nullptr)
-            if (void* p = arena->allocate (n * sizeof (T)))
-                return static_cast<T*> (p);
+        if (arena == nullptr)
+            return std::allocator<T>().allocate (n);
 
-        return std::allocator<T>().allocate (n);
+        if (void* p = arena->allocate (n * sizeof (T)))
+            return static_cast<T*> (p);
+
+        T* p = std::allocator<T>().allocate (n);
+        std::memset (static_cast<void*> (p), 0, n * sizeof (T));
+        return p;
+    }
+
+    template <typename U>
+    void construct (U* p) noexcept (std::is_nothrow_default_constructible_v<U>)
+    {
+        static_assert (std::is_trivially_default_constructible_v<U>);
+        if (arena == nullptr)
+            ::new (static_cast<void*> (p)) U();
+    }
+
+    template <typename U, typename... Args>
+    void construct (U* p, Args&&... args)
+    {
+        ::new (static_cast<void*> (p)) U (std::forward<Args> (args)...);
     }
 
     void deallocate (T* p, size_t n) noexcept

@@ -1,6 +1,7 @@
 #include "engine/TableMakers.h"
 
 #include "engine/FloatMath.h"
+#include "engine/SharedFft.h"
 
 #include <algorithm>
 #include <array>
@@ -18,13 +19,9 @@ std::unique_ptr<Wavetable> makeTableOf (int numFrames, const char* name, const F
                                         TableBuildContext* context)
 {
     auto table = std::make_unique<Wavetable> (name, numFrames, context != nullptr ? context->arena : nullptr);
-    const auto lastFrame = (float) (numFrames - 1);
 
     for (int i = 0; i < numFrames; ++i)
-    {
-        generator (i, (float) i / lastFrame, table->frameData (i));
-        table->normaliseFrame (i, factoryPeak);
-    }
+        makeFrame (*table, i, generator);
 
     if (context != nullptr)
         table->rebuildAll (context->scratch);
@@ -35,11 +32,15 @@ std::unique_ptr<Wavetable> makeTableOf (int numFrames, const char* name, const F
 }
 } // namespace
 
+void makeFrame (Wavetable& table, int frame, const FrameGenerator& generator)
+{
+    generator (frame, (float) frame / (float) (table.numFrames - 1), table.frameData (frame));
+    table.normaliseFrame (frame, factoryPeak);
+}
+
 void additiveFrame (float* out, int numHarmonics, const HarmonicFunction& harmonic)
 {
-    // Shared by all builder threads: FFTW's execute calls are thread-safe, and the
-    // object is never changed after its creation.
-    static const juce::dsp::FFT fft (Wavetable::fftOrder);
+    const auto& fft = sharedFft (Wavetable::fftOrder);
 
     alignas (16) std::array<float, 2 * frameSize> spectrum {};
     const int count = std::min (numHarmonics, maxHarmonic);

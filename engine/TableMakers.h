@@ -4,8 +4,7 @@
 //
 // Used only while the factory tables are built (off the audio thread). Every
 // function here may be called from several threads at once: the one shared piece
-// of state, the FFT of additiveFrame, is created once under thread-safe static
-// initialisation and only read afterwards.
+// of state, the FFT of additiveFrame, is the process's (see SharedFft.h).
 #pragma once
 
 #include "engine/Wavetable.h"
@@ -44,6 +43,11 @@ struct TableBuildContext
     Wavetable::RebuildScratch scratch;
     SampleArena* arena = nullptr;
 };
+
+// Frame `frame` of a table as makeTable and makeTable16 make it: generated at
+// position frame / (frames - 1), then normalised to a peak of 0.98 around a zero
+// mean. Frames are independent, so several threads may make frames of one table.
+void makeFrame (Wavetable& table, int frame, const FrameGenerator& generator);
 
 // A finished table of 32 (makeTable) or 16 (makeTable16) frames: frame i is made
 // by the generator at position i / (frames - 1), then normalised to a peak of 0.98

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace t617::wavegen
 {
@@ -28,9 +29,15 @@ float square (float u) noexcept { return u * u; }
 // so the sine is read from an exact table and corrected by the Taylor terms of the
 // delta; that equals the library sine of the float angle to double precision
 // before the result is rounded to float.
+//
+// Those series use the same harmonics in every frame, so the sines of harmonics
+// 1 to maxSeriesHarmonic are kept as rows of floats (2 MB, made once), and a term
+// of a series is one pass of multiply-adds over a row.
 class HarmonicSines
 {
 public:
+    static constexpr int maxSeriesHarmonic = 256;
+
     static const HarmonicSines& get()
     {
         static const HarmonicSines sines;
@@ -47,26 +54,38 @@ public:
         return (float) (sines[m] * (1.0 - 0.5 * d2) + cosines[m] * delta * (1.0 - d2 * (1.0 / 6.0)));
     }
 
+    // at (h, i) for i = 0 .. 2047; h from 1 to maxSeriesHarmonic.
+    const float* row (int h) const noexcept { return rows.data() + (size_t) (h - 1) * frameSize; }
+
 private:
-    HarmonicSines()
+    HarmonicSines() : rows ((size_t) maxSeriesHarmonic * frameSize)
     {
         for (size_t m = 0; m < (size_t) frameSize; ++m)
         {
             sines[m] = std::sin (step * (double) m);
             cosines[m] = std::cos (step * (double) m);
         }
+
+        for (int h = 1; h <= maxSeriesHarmonic; ++h)
+        {
+            float* r = rows.data() + (size_t) (h - 1) * frameSize;
+            for (int i = 0; i < frameSize; ++i)
+                r[i] = at (h, i);
+        }
     }
 
     static constexpr double step = 6.283185307179586476925 / frameSize;
     std::array<double, frameSize> sines {}, cosines {};
+    std::vector<float> rows;
 };
 
-// out[i] += amplitude * sin (2 pi h t), in sample order.
+// out[i] += amplitude * sin (2 pi h t), in sample order; h from 1 to 256.
 void addSineTerm (float* out, int h, float amplitude) noexcept
 {
-    const auto& sines = HarmonicSines::get();
+    jassert (h >= 1 && h <= HarmonicSines::maxSeriesHarmonic);
+    const float* sine = HarmonicSines::get().row (h);
     for (int i = 0; i < frameSize; ++i)
-        out[i] += amplitude * sines.at (h, i);
+        out[i] += amplitude * sine[i];
 }
 
 //==============================================================================

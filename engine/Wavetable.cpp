@@ -1,6 +1,7 @@
 #include "engine/Wavetable.h"
 
 #include "engine/FloatMath.h"
+#include "engine/SharedFft.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,10 +78,10 @@ void inverseFromForward (const juce::dsp::FFT& fft, const float* bins, int numBi
 Wavetable::Wavetable (const juce::String& tableName, int frameCount, SampleArena* arena)
     : name (tableName),
       numFrames (juce::jlimit (minFrames, maxFrames, frameCount)),
-      frames ((size_t) numFrames * frameSize, 0.0f, SampleAllocator<float> (arena)),
-      mips ((size_t) numFrames * numLevels * frameSize, 0.0f, SampleAllocator<float> (arena)),
-      frames512 ((size_t) numFrames * size512, 0.0f, SampleAllocator<float> (arena)),
-      frames128 ((size_t) numFrames * size128, 0.0f, SampleAllocator<float> (arena))
+      frames ((size_t) numFrames * frameSize, SampleAllocator<float> (arena)),
+      mips ((size_t) numFrames * numLevels * frameSize, SampleAllocator<float> (arena)),
+      frames512 ((size_t) numFrames * size512, SampleAllocator<float> (arena)),
+      frames128 ((size_t) numFrames * size128, SampleAllocator<float> (arena))
 {
 }
 
@@ -96,7 +97,8 @@ Wavetable::Wavetable (const Wavetable& other)
 }
 
 Wavetable::RebuildScratch::RebuildScratch()
-    : work ((size_t) (2 * frameSize), 0.0f),
+    : fft (sharedFft (fftOrder)),
+      work ((size_t) (2 * frameSize), 0.0f),
       spectrum ((size_t) (2 * frameSize), 0.0f)
 {
 }
@@ -266,7 +268,7 @@ void resampleCycle (const float* source, int length, float* out)
 
     std::vector<float> cycle ((size_t) (2 * length), 0.0f);
     std::copy (source, source + length, cycle.begin());
-    juce::dsp::FFT (order).performRealOnlyForwardTransform (cycle.data(), true);
+    sharedFft (order).performRealOnlyForwardTransform (cycle.data(), true);
 
     const int lastBin = length > frameSize + 1 ? halfSpectrum - 1 : length / 2 - 1;
     const float scale = (float) frameSize / (float) length;
@@ -278,7 +280,7 @@ void resampleCycle (const float* source, int length, float* out)
         spectrum[(size_t) (2 * k + 1)] = cycle[(size_t) (2 * k + 1)] * scale;
     }
 
-    juce::dsp::FFT (Wavetable::fftOrder).performRealOnlyInverseTransform (spectrum.data());
+    sharedFft (Wavetable::fftOrder).performRealOnlyInverseTransform (spectrum.data());
     std::copy (spectrum.begin(), spectrum.begin() + frameSize, out);
 }
 } // namespace t617

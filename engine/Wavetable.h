@@ -78,13 +78,14 @@ public:
     // Rebuilds the derived forms of every frame, then raises the version by 1.
     void rebuildAll();
 
-    // FFT and work buffers for rebuilds, made once and reused across frames and
-    // tables. One per thread: the buffers are written during a rebuild.
+    // Work buffers for rebuilds, made once and reused across frames and tables,
+    // and the process's FFT of frame size. One per thread: the buffers are
+    // written during a rebuild.
     struct RebuildScratch
     {
         RebuildScratch();
 
-        juce::dsp::FFT fft { fftOrder };
+        const juce::dsp::FFT& fft;
         std::vector<float> work, spectrum; // 2 * frameSize floats each
     };
 
