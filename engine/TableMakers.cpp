@@ -68,7 +68,7 @@ void quantiseVexFrame (float* frame)
 
     for (int start = 0; start < frameSize; start += runLength)
     {
-        const float v = fmath::roundHalfAway (frame[start] / m * 127.0f) / 127.0f;
+        const float v = fmath::roundHalfAwayFast (frame[start] / m * 127.0f) / 127.0f;
         std::fill (frame + start, frame + start + runLength, v);
     }
 }

@@ -24,7 +24,7 @@ float quantise (float x, float steps, float stepSize) noexcept
         return 1.0f;
     if (std::isnan (x))
         return 0.0f;
-    return fmath::roundHalfAway (x * steps) * stepSize;
+    return fmath::roundHalfAwayFast (x * steps) * stepSize;
 }
 
 float largestMagnitude (const float* data, size_t count) noexcept
