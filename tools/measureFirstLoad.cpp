@@ -2,7 +2,9 @@
 // process: loading the VST2 library, creating the instance through the entry
 // point (the processor, and with it the factory tables), and opening and
 // preparing it at 48 kHz with 512-sample blocks. Prints wall and CPU time (all
-// threads of the process) of each step, and the peak resident memory.
+// threads of the process; the system's share is mostly clearing fresh pages,
+// which on a virtual machine varies a lot from run to run) of each step, and
+// the peak resident memory.
 //
 // One load per process, so repeat it from the shell and pin it to see a given
 // machine, e.g. one core:
@@ -27,7 +29,7 @@ t_fstPtrInt hostCallback (AEffect*, int opcode, int, t_fstPtrInt, void*, float)
 
 struct Moment
 {
-    double wallMs, cpuMs;
+    double wallMs, userMs, systemMs;
 
     static Moment now()
     {
@@ -35,13 +37,15 @@ struct Moment
         getrusage (RUSAGE_SELF, &usage);
         const auto ms = [] (const timeval& t) { return (double) t.tv_sec * 1.0e3 + (double) t.tv_usec * 1.0e-3; };
         const auto wall = std::chrono::steady_clock::now().time_since_epoch();
-        return { std::chrono::duration<double, std::milli> (wall).count(), ms (usage.ru_utime) + ms (usage.ru_stime) };
+        return { std::chrono::duration<double, std::milli> (wall).count(), ms (usage.ru_utime), ms (usage.ru_stime) };
     }
 };
 
 void print (const char* step, const Moment& from, const Moment& to)
 {
-    std::printf ("  %-14s %7.1f ms wall %7.1f ms cpu\n", step, to.wallMs - from.wallMs, to.cpuMs - from.cpuMs);
+    std::printf ("  %-14s %7.1f ms wall %7.1f ms cpu (%.1f user, %.1f system)\n", step, to.wallMs - from.wallMs,
+                 to.userMs + to.systemMs - from.userMs - from.systemMs, to.userMs - from.userMs,
+                 to.systemMs - from.systemMs);
 }
 } // namespace
 
@@ -81,9 +85,9 @@ int main (int argc, char** argv)
 
     rusage usage {};
     getrusage (RUSAGE_SELF, &usage);
-    std::printf ("first load %.1f ms wall, %.1f ms cpu (from the entry point: %.1f ms wall, %.1f ms cpu), peak %.0f MB\n",
-                 prepared.wallMs - start.wallMs, prepared.cpuMs - start.cpuMs, prepared.wallMs - loaded.wallMs,
-                 prepared.cpuMs - loaded.cpuMs, (double) usage.ru_maxrss / 1024.0);
+    std::printf ("peak resident memory %.0f MB\n", (double) usage.ru_maxrss / 1024.0);
+    print ("first load", start, prepared);
+    print ("entry onwards", loaded, prepared);
     print ("load library", start, loaded);
     print ("create", loaded, created);
     print ("open, prepare", created, prepared);
