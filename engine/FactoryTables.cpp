@@ -107,6 +107,11 @@ constexpr std::array<TableRecipe, FactoryTables::numTables> recipes {
 
 constexpr float factoryPeak = 0.98f;
 
+// The ROM waves hold 512 samples, the size of the transform that resamples them.
+constexpr int romWaveLength = Wavetable::size512;
+constexpr int romWaveOrder = 9;
+static_assert (1 << romWaveOrder == romWaveLength);
+
 //==============================================================================
 // How frame `frame` of a recipe's table is made before its derived forms are
 // built. Frames of the ROM table are the band-limited resampling of the ROM
@@ -117,8 +122,8 @@ void makeRecipeFrame (const TableRecipe& r, Wavetable& table, int frame, const s
     switch (r.kind)
     {
         case Kind::romWaves:
-            jassert (romWaves[(size_t) frame].size() == (size_t) Wavetable::size512);
-            resampleCycle (romWaves[(size_t) frame].data(), Wavetable::size512, table.frameData (frame));
+            jassert (romWaves[(size_t) frame].size() == (size_t) romWaveLength);
+            resampleCycle (romWaves[(size_t) frame].data(), romWaveLength, table.frameData (frame));
             table.normaliseFrame (frame, factoryPeak);
             return;
         case Kind::generator:
@@ -292,9 +297,11 @@ FactoryTables::FactoryTables (int workers)
         }
     }
 
-    // Planning the transforms takes milliseconds: start at once, while the
-    // helpers make frames.
+    // Planning a transform size takes milliseconds, one size at a time: plan the
+    // frame size at once, while the helpers make frames, then the size of the
+    // ROM waves, so that no builder waits for it when it comes to the ROM table.
     sharedFft (Wavetable::fftOrder);
+    sharedFft (romWaveOrder);
     work();
 
     for (auto& helper : helpers)

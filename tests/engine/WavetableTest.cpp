@@ -350,13 +350,27 @@ TEST (SampleArena, FullArenaFallsBackToTheHeap)
         EXPECT_GE (std::abs ((char*) b - (char*) a), 128);
     }
 
+    // Tables are not written when made in the arena: they read as zeros because
+    // its memory comes zeroed.
+    const Wavetable early ("A", 1, &arena);
+    for (const auto* array : { &early.frames, &early.mips, &early.frames512, &early.frames128 })
+        EXPECT_TRUE (allZero (array->data(), array->size()));
+
     while (arena.allocate (1 << 16) != nullptr)
     {
     }
 
-    const Wavetable late ("A", 1, &arena);
+    // Heap memory is cleared, even where the heap hands back a block that held data.
+    for (int i = 0; i < 4; ++i)
+    {
+        std::vector<float> dirty (11 * 2048, 1.0f);
+        const volatile float* written = dirty.data();
+        EXPECT_EQ (written[dirty.size() - 1], 1.0f);
+    }
+    const Wavetable late ("B", 1, &arena);
     EXPECT_FALSE (arena.owns (late.mips.data()));
-    EXPECT_TRUE (allZero (late.mips.data(), late.mips.size()));
+    for (const auto* array : { &late.frames, &late.mips, &late.frames512, &late.frames128 })
+        EXPECT_TRUE (allZero (array->data(), array->size()));
 }
 
 TEST (SampleArena, ConcurrentAllocationsNeverOverlap)
