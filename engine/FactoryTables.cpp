@@ -209,7 +209,7 @@ int numWorkers (int asked)
 // first every frame is made (generated and normalised), then its derived forms
 // are built. A thread that takes a frame whose making another thread has not
 // finished yet waits for it; making comes first in the list, so that is rare.
-FactoryTables::FactoryTables (int workers)
+FactoryTables::FactoryTables (int workers, const std::function<void()>& alongside)
     : sampleArena (std::make_unique<SampleArena> (tableBytes()))
 {
     const auto romWaves = romWaveFrames();
@@ -262,9 +262,13 @@ FactoryTables::FactoryTables (int workers)
 
     // Each worker owns its buffers (made when it first needs them) and writes only
     // the frames it claims.
+    std::atomic<bool> alongsideTaken { ! alongside };
     auto work = [&] {
         try
         {
+            if (! alongsideTaken.exchange (true))
+                alongside();
+
             std::optional<Wavetable::RebuildScratch> scratch;
             for (size_t n = next++; n < 2 * numFrames && ! failed.load(); n = next++)
             {

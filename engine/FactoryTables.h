@@ -17,6 +17,7 @@
 #include "engine/SampleArena.h"
 #include "engine/Wavetable.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,12 @@ public:
 
     // workers: threads to build on, the calling one included (at most 8); 0 takes
     // as many as the process may run on at once.
-    explicit FactoryTables (int workers = 0);
+    //
+    // alongside: other work the caller needs soon after, run once by one of the
+    // builders while the others start on the tables (with one builder, first).
+    // The first transforms must be planned before most of the table work can
+    // start, which leaves helpers free for a few milliseconds.
+    explicit FactoryTables (int workers = 0, const std::function<void()>& alongside = {});
     ~FactoryTables();
 
     FactoryTables (const FactoryTables&) = delete;
