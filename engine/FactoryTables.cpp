@@ -223,28 +223,29 @@ FactoryTables::FactoryTables (int workers, const std::function<void()>& alongsid
     {
         size_t table;
         int frame;
-        size_t slot; // in `made`
     };
 
     std::vector<FrameJob> jobs;
     for (const size_t t : buildOrder())
         for (int f = 0; f < tables[t]->numFrames; ++f)
-            jobs.push_back ({ t, f, jobs.size() });
+            jobs.push_back ({ t, f });
 
     const size_t numFrames = jobs.size();
-    std::vector<std::atomic<bool>> made (numFrames);
+    std::vector<std::atomic<bool>> made (numFrames); // by job
     std::atomic<size_t> next { 0 };
     std::atomic<bool> failed { false };
     std::mutex failureLock;
     std::exception_ptr failure;
 
-    auto makeJob = [&] (const FrameJob& job) {
+    auto makeJob = [&] (size_t n) {
+        const auto& job = jobs[n];
         makeRecipeFrame (recipes[job.table], *tables[job.table], job.frame, romWaves);
-        made[job.slot].store (true, std::memory_order_release);
+        made[n].store (true, std::memory_order_release);
     };
 
-    auto deriveJob = [&] (const FrameJob& job, std::optional<Wavetable::RebuildScratch>& scratch) {
-        while (! made[job.slot].load (std::memory_order_acquire))
+    auto deriveJob = [&] (size_t n, std::optional<Wavetable::RebuildScratch>& scratch) {
+        const auto& job = jobs[n];
+        while (! made[n].load (std::memory_order_acquire))
         {
             if (failed.load())
                 return;
@@ -261,11 +262,20 @@ FactoryTables::FactoryTables (int workers, const std::function<void()>& alongsid
     };
 
     // Each worker owns its buffers (made when it first needs them) and writes only
-    // the frames it claims.
+    // the frames it claims. Planning a transform size takes milliseconds, one size
+    // at a time: the calling thread plans the frame size at once, while the
+    // helpers make frames, then the size of the ROM waves, so that no builder
+    // waits for it when it comes to the ROM table.
     std::atomic<bool> alongsideTaken { ! alongside };
-    auto work = [&] {
+    auto work = [&] (bool planFirst) {
         try
         {
+            if (planFirst)
+            {
+                sharedFft (Wavetable::fftOrder);
+                sharedFft (romWaveOrder);
+            }
+
             if (! alongsideTaken.exchange (true))
                 alongside();
 
@@ -273,9 +283,9 @@ FactoryTables::FactoryTables (int workers, const std::function<void()>& alongsid
             for (size_t n = next++; n < 2 * numFrames && ! failed.load(); n = next++)
             {
                 if (n < numFrames)
-                    makeJob (jobs[n]);
+                    makeJob (n);
                 else
-                    deriveJob (jobs[n - numFrames], scratch);
+                    deriveJob (n - numFrames, scratch);
             }
         }
         catch (...)
@@ -293,7 +303,7 @@ FactoryTables::FactoryTables (int workers, const std::function<void()>& alongsid
     {
         try
         {
-            helpers.emplace_back (work);
+            helpers.emplace_back (work, false);
         }
         catch (const std::system_error&)
         {
@@ -301,12 +311,7 @@ FactoryTables::FactoryTables (int workers, const std::function<void()>& alongsid
         }
     }
 
-    // Planning a transform size takes milliseconds, one size at a time: plan the
-    // frame size at once, while the helpers make frames, then the size of the
-    // ROM waves, so that no builder waits for it when it comes to the ROM table.
-    sharedFft (Wavetable::fftOrder);
-    sharedFft (romWaveOrder);
-    work();
+    work (true);
 
     for (auto& helper : helpers)
         helper.join();

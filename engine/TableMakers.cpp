@@ -15,19 +15,14 @@ constexpr int frameSize = Wavetable::frameSize;
 constexpr int maxHarmonic = frameSize / 2 - 1;
 constexpr float factoryPeak = 0.98f;
 
-std::unique_ptr<Wavetable> makeTableOf (int numFrames, const char* name, const FrameGenerator& generator,
-                                        TableBuildContext* context)
+std::unique_ptr<Wavetable> makeTableOf (int numFrames, const char* name, const FrameGenerator& generator)
 {
-    auto table = std::make_unique<Wavetable> (name, numFrames, context != nullptr ? context->arena : nullptr);
+    auto table = std::make_unique<Wavetable> (name, numFrames);
 
     for (int i = 0; i < numFrames; ++i)
         makeFrame (*table, i, generator);
 
-    if (context != nullptr)
-        table->rebuildAll (context->scratch);
-    else
-        table->rebuildAll();
-
+    table->rebuildAll();
     return table;
 }
 } // namespace
@@ -73,13 +68,13 @@ void quantiseVexFrame (float* frame)
     }
 }
 
-std::unique_ptr<Wavetable> makeTable (const char* name, const FrameGenerator& generator, TableBuildContext* context)
+std::unique_ptr<Wavetable> makeTable (const char* name, const FrameGenerator& generator)
 {
-    return makeTableOf (32, name, generator, context);
+    return makeTableOf (32, name, generator);
 }
 
-std::unique_ptr<Wavetable> makeTable16 (const char* name, const FrameGenerator& generator, TableBuildContext* context)
+std::unique_ptr<Wavetable> makeTable16 (const char* name, const FrameGenerator& generator)
 {
-    return makeTableOf (16, name, generator, context);
+    return makeTableOf (16, name, generator);
 }
 } // namespace t617

@@ -36,25 +36,13 @@ void additiveFrame (float* out, int numHarmonics, const HarmonicFunction& harmon
 // rounded to a grid of 1/127.
 void quantiseVexFrame (float* frame);
 
-// What one builder thread reuses for every table it makes: its FFT and buffers,
-// and the block the table arrays go into (none: the heap).
-struct TableBuildContext
-{
-    Wavetable::RebuildScratch scratch;
-    SampleArena* arena = nullptr;
-};
-
 // Frame `frame` of a table as makeTable and makeTable16 make it: generated at
 // position frame / (frames - 1), then normalised to a peak of 0.98 around a zero
 // mean. Frames are independent, so several threads may make frames of one table.
 void makeFrame (Wavetable& table, int frame, const FrameGenerator& generator);
 
-// A finished table of 32 (makeTable) or 16 (makeTable16) frames: frame i is made
-// by the generator at position i / (frames - 1), then normalised to a peak of 0.98
-// around a zero mean; then every frame is rebuilt. Without a context, the rebuild
-// makes its own FFT.
-std::unique_ptr<Wavetable> makeTable (const char* name, const FrameGenerator& generator,
-                                      TableBuildContext* context = nullptr);
-std::unique_ptr<Wavetable> makeTable16 (const char* name, const FrameGenerator& generator,
-                                        TableBuildContext* context = nullptr);
+// A finished table of 32 (makeTable) or 16 (makeTable16) frames on the heap: every
+// frame made as makeFrame makes it, then every frame rebuilt.
+std::unique_ptr<Wavetable> makeTable (const char* name, const FrameGenerator& generator);
+std::unique_ptr<Wavetable> makeTable16 (const char* name, const FrameGenerator& generator);
 } // namespace t617

@@ -95,7 +95,7 @@ TEST (QuantiseVexFrame, HoldsEightSamplesOnAGridOf127th)
 
 TEST (MakeTable, CallsTheGeneratorAtEvenPositionsAndFinishesEveryFrame)
 {
-    const struct { int frames; std::unique_ptr<Wavetable> (*make) (const char*, const FrameGenerator&, TableBuildContext*); } cases[] = {
+    const struct { int frames; std::unique_ptr<Wavetable> (*make) (const char*, const FrameGenerator&); } cases[] = {
         { 32, makeTable },
         { 16, makeTable16 },
     };
@@ -110,7 +110,7 @@ TEST (MakeTable, CallsTheGeneratorAtEvenPositionsAndFinishesEveryFrame)
             positions.push_back (p);
             for (int j = 0; j < n; ++j)
                 out[j] = 3.0f + (1.0f + p) * (float) j / n;
-        }, nullptr);
+        });
 
         ASSERT_EQ (table->numFrames, c.frames);
         ASSERT_EQ (positions.size(), (size_t) c.frames);
