@@ -39,8 +39,8 @@ public:
 
     enum class Reaper { thread, none };
 
-    ShareWithGracePeriod (double graceSeconds, Make make, Clock clock = steadySeconds, Reaper reaper = Reaper::thread)
-        : state (std::make_shared<State>()), makeObject (std::move (make)), useReaper (reaper == Reaper::thread)
+    ShareWithGracePeriod (double graceSeconds, Make make, Clock clock = steadySeconds, Reaper reaping = Reaper::thread)
+        : state (std::make_shared<State>()), makeObject (std::move (make)), useReaper (reaping == Reaper::thread)
     {
         state->grace = graceSeconds;
         state->clock = std::move (clock);
