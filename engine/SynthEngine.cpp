@@ -76,6 +76,7 @@ void SynthEngine::render (juce::AudioBuffer<float>& buffer, const juce::MidiBuff
 
     applySettingChanges (params);
     fixBlockModulation (params);
+    ++voiceSettingsKey;
 
     const int numSamples = buffer.getNumSamples();
     const int numChannels = buffer.getNumChannels();
@@ -122,7 +123,10 @@ void SynthEngine::render (juce::AudioBuffer<float>& buffer, const juce::MidiBuff
             cursor += count;
         }
         if (isChannelMessage (event))
+        {
             handleMidi (event.getMessage(), params);
+            ++voiceSettingsKey;
+        }
     }
 
     while (cursor < numSamples)
@@ -206,7 +210,7 @@ void SynthEngine::renderVoices (float* left, float* right, int count, const Engi
         Voice& voice = allocator.voice (v);
         if (voice.active
             && voice.renderToFilterLane (filterBank, lanes, count, params, lfoBuffer.data(), bendSemitones, modAmount,
-                                         pressure))
+                                         pressure, voiceSettingsKey))
             laneVoice[lanes++] = v;
     }
 

@@ -106,6 +106,10 @@ private:
     float bendSemitones = 0.0f;     // of the current block
     float modAmount = 0.0f;         // of the current block
     float pressure = 0.0f;          // last channel pressure, 0..1
+    // Changes whenever the parameters, bend, wheel or pressure may have: at each
+    // block and after each MIDI event. The voices keep their per-call settings
+    // while it stands.
+    uint64_t voiceSettingsKey = 0;
     ModLfo lfo;
     std::array<float, maxSubBlock> lfoBuffer {};
     VoiceFilterBank filterBank;

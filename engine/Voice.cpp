@@ -32,12 +32,14 @@ void Voice::prepare (double newSampleRate) noexcept
     }
 
     gate = sustained = active = false;
+    settingsKept = false;
     filter.clearStates();
 }
 
 void Voice::reset() noexcept
 {
     gate = sustained = active = false;
+    settingsKept = false;
     ampEnv.silence();
     filterEnv.silence();
     modEnv.silence();
@@ -122,6 +124,7 @@ void Voice::start (const VoiceStart& s, const EngineParams& params, uint64_t sta
     gate = true;
     active = true;
     sustained = false;
+    settingsKept = false; // velocity and the filter's spread are new
     ampEnv.start();
     filterEnv.start();
     modEnv.start();
@@ -166,14 +169,44 @@ Voice::WaveSettings Voice::makeWaveSettings (const Wavetable* table, float level
 }
 
 //==============================================================================
-bool Voice::beginCall (Block& b, int count, const EngineParams& params, float bendSemitones, float modAmount,
-                       float pressure) noexcept
+bool Voice::beginCall (int count, const EngineParams& params, float bendSemitones, float modAmount, float pressure,
+                       uint64_t settingsKey) noexcept
 {
     bassBoost = params.bassBoost;
     if (! active)
         return false;
 
-    // Per call: everything that depends only on the block's parameters.
+    if (! settingsKept || settingsKey != keptKey)
+    {
+        setUpCall (keptBlock, params, bendSemitones, modAmount, pressure);
+        keptLoop = sourcesLoopFor (params);
+        keptKey = settingsKey;
+        settingsKept = true;
+    }
+    if (count <= 0)
+        return false;
+
+    flushStates();
+    return true;
+}
+
+void Voice::flushStates() noexcept
+{
+    filter.flushStates();
+    flushTiny (hpfState);
+    flushTiny (analog.triangleState);
+    flushTiny (smoothAmp);
+    flushTiny (ampEnv.value);
+    flushTiny (filterEnv.value);
+    flushTiny (modEnv.value);
+}
+
+void Voice::setUpCall (Block& b, const EngineParams& params, float bendSemitones, float modAmount,
+                       float pressure) noexcept
+{
+    // Everything that depends only on the block's parameters and the voice's
+    // start; some fields are set for some patches only.
+    b = Block {};
     ampEnv.setParameters (params.ampAdsr[0], params.ampAdsr[1], params.ampAdsr[2], params.ampAdsr[3]);
     filterEnv.setParameters (params.filterAdsr[0], params.filterAdsr[1], params.filterAdsr[2], params.filterAdsr[3]);
     modEnv.setParameters (params.modAdsr[0], params.modAdsr[1], params.modAdsr[2], params.modAdsr[3]);
@@ -241,17 +274,6 @@ bool Voice::beginCall (Block& b, int count, const EngineParams& params, float be
     b.filterSetup = filter.makeSetup (params.fltType, params.fltAnalog, params.fltReso, params.fltDrive, bassBoost,
                                       piOverFs, fs, maxCutoff);
 
-    if (count <= 0)
-        return false;
-
-    filter.flushStates();
-    flushTiny (hpfState);
-    flushTiny (analog.triangleState);
-    flushTiny (smoothAmp);
-    flushTiny (ampEnv.value);
-    flushTiny (filterEnv.value);
-    flushTiny (modEnv.value);
-
     b.driftPeriod = (int) (0.12f * fs);
     if (hybrid && (b.waveA.on || b.waveB.on))
         b.rom = frequencyRom();
@@ -273,7 +295,6 @@ bool Voice::beginCall (Block& b, int count, const EngineParams& params, float be
         chunk.lastCutoff = std::nanf ("");
     }
     chunk.filterConstants = VoiceFilter::constants (b.filterSetup);
-    return true;
 }
 
 void Voice::finishChunk (const float* filterOutput, int stride, float* left, float* right) noexcept
@@ -301,12 +322,13 @@ void Voice::finishChunk (const float* filterOutput, int stride, float* left, flo
 void Voice::render (float* left, float* right, int count, const EngineParams& params, const float* modLfo,
                     float bendSemitones, float modAmount, float pressure) noexcept
 {
-    Block b;
-    if (! beginCall (b, count, params, bendSemitones, modAmount, pressure))
+    settingsKept = false; // no key: the settings may differ from the last call's
+    if (! beginCall (count, params, bendSemitones, modAmount, pressure, 0))
         return;
 
+    const Block& b = keptBlock;
     const auto runFilter = filterLanesRunFor<float, 1> (params.fltType, b.filterSetup.analog);
-    const SourcesLoop loop = sourcesLoopFor (params);
+    const SourcesLoop loop = keptLoop;
 
     float x[chunkSize], w[chunkSize], y[chunkSize];
     for (int done = 0; done < count;)
@@ -326,14 +348,14 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
 }
 
 bool Voice::renderToFilterLane (VoiceFilterBank& bank, int lane, int count, const EngineParams& params,
-                                const float* modLfo, float bendSemitones, float modAmount, float pressure) noexcept
+                                const float* modLfo, float bendSemitones, float modAmount, float pressure,
+                                uint64_t settingsKey) noexcept
 {
     count = count < chunkSize ? count : chunkSize;
-    Block b;
-    if (! beginCall (b, count, params, bendSemitones, modAmount, pressure))
+    if (! beginCall (count, params, bendSemitones, modAmount, pressure, settingsKey))
         return false;
 
-    (this->*sourcesLoopFor (params)) (b, count, modLfo, bank.lane (lane));
+    (this->*keptLoop) (keptBlock, count, modLfo, bank.lane (lane));
     bank.setLane (lane, filter.state(), chunk.filterConstants);
     return true;
 }

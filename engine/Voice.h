@@ -78,14 +78,21 @@ public:
     // SynthEngine can run the filters of all voices together: the first renders
     // everything up to the filter into a lane of the bank (false: nothing to
     // render), the bank runs, and the second finishes from the lane's output. The
-    // result equals render's.
+    // result equals render's. `settingsKey` stands for the parameters, bend,
+    // wheel and pressure: while the caller passes the same key, those are the
+    // same, and the voice keeps what it computed from them at the last call.
     bool renderToFilterLane (VoiceFilterBank& bank, int lane, int count, const EngineParams& params,
-                             const float* modLfo, float bendSemitones, float modAmount, float pressure) noexcept;
+                             const float* modLfo, float bendSemitones, float modAmount, float pressure,
+                             uint64_t settingsKey) noexcept;
     void finishFromFilterLane (const VoiceFilterBank& bank, int lane, float* left, float* right) noexcept;
 
     // Renders with code compiled for AVX2 where the processor has it (the
     // default), or for the baseline instruction set; the result is the same.
-    void useWideLanes (bool on) noexcept { wide = on && lanes::wideLanesAvailable(); }
+    void useWideLanes (bool on) noexcept
+    {
+        wide = on && lanes::wideLanesAvailable();
+        settingsKept = false;
+    }
 
     // The voice allocator's loudness measure: the amplifier envelope's value.
     float level() const noexcept { return ampEnv.value; }
@@ -139,7 +146,31 @@ private:
     };
 
     // Everything a render call computes before its first sample.
-    struct Block;
+    struct Block
+    {
+        const EngineParams* params = nullptr;
+        double glideCoef = 1.0;
+        float velCut = 0.0f, velAmp = 1.0f, cutBase = 0.0f, cutCeil = 0.0f;
+        float vibInc = 0.0f, wheelVibrato = 0.0f;
+        int clockPeriod = 1;
+        float ampSmooth = 1.0f, cutSmooth = 1.0f;
+        int mode = 0;
+        int vexPeriod = 1;
+        WaveSettings waveA, waveB;
+        voiceosc::AnalogOscillator::Settings an;
+        bool analogDirect = false;
+        float driftDepth = 0.0f;
+        bool noiseOn = false;
+        int hpfMode = 1;
+        float hpfCoef = 0.0f;
+        float romRate = 1.0f;
+        const uint16_t* rom = nullptr;
+        VoiceFilter::Setup filterSetup;
+        int driftPeriod = 1;
+        bool vibratoUsed = false, freqUsed = false;
+        float bendSemitones = 0.0f;
+        float mwCutTerm = 0.0f; // modAmount x "mwCut" x 48
+    };
 
     // A value computed from one or two float inputs, kept until an input changes
     // (bit for bit), so that per-call transcendental functions run only then.
@@ -168,9 +199,15 @@ private:
         uint32_t increment = 0;
     };
 
-    // The per-call part of rendering; false when there is nothing to render.
-    bool beginCall (Block& b, int count, const EngineParams& params, float bendSemitones, float modAmount,
+    // The per-call part of rendering, into keptBlock and keptLoop; false when
+    // there is nothing to render.
+    bool beginCall (int count, const EngineParams& params, float bendSemitones, float modAmount, float pressure,
+                    uint64_t settingsKey) noexcept;
+    // Its two halves: what follows from the settings alone (and from the
+    // voice's start), and the running state's flush before each call.
+    void setUpCall (Block& b, const EngineParams& params, float bendSemitones, float modAmount,
                     float pressure) noexcept;
+    void flushStates() noexcept;
 
     // Renders up to 32 samples up to the filter with the loops made for one
     // engine, filter group and filter mode: the filter's input into the lane,
@@ -264,6 +301,13 @@ private:
     double sampleRate = 44100.0;
     float invSampleRate = 1.0f / 44100.0f;
     bool wide = lanes::wideLanesAvailable();
+
+    // What setUpCall made for the last settingsKey, kept until the key, the
+    // voice's start, its rate or its instruction set changes.
+    Block keptBlock;
+    SourcesLoop keptLoop = nullptr;
+    uint64_t keptKey = 0;
+    bool settingsKept = false;
 
     // Per-call values that need a transcendental function, kept while their
     // inputs stay the same.

@@ -1,7 +1,7 @@
 // What the voice's render code shares between its files (Voice.cpp, the wave
-// loop and the source passes): constants, small float helpers, the record a
-// render call computes before its first sample, and the per-sample values one
-// chunk hands from pass to pass. Internal to the voice; nothing else includes it.
+// loop and the source passes): constants, small float helpers and the
+// per-sample values one chunk hands from pass to pass. Internal to the voice;
+// nothing else includes it.
 #pragma once
 
 #include "engine/Voice.h"
@@ -67,33 +67,6 @@ static_assert (chunkSize % wideLaneCount == 0, "the input stage runs over whole 
 } // namespace voicerender
 
 //==============================================================================
-// Everything a render call computes once, before its first sample.
-struct Voice::Block
-{
-    const EngineParams* params = nullptr;
-    double glideCoef = 1.0;
-    float velCut = 0.0f, velAmp = 1.0f, cutBase = 0.0f, cutCeil = 0.0f;
-    float vibInc = 0.0f, wheelVibrato = 0.0f;
-    int clockPeriod = 1;
-    float ampSmooth = 1.0f, cutSmooth = 1.0f;
-    int mode = 0;
-    int vexPeriod = 1;
-    WaveSettings waveA, waveB;
-    voiceosc::AnalogOscillator::Settings an;
-    bool analogDirect = false;
-    float driftDepth = 0.0f;
-    bool noiseOn = false;
-    int hpfMode = 1;
-    float hpfCoef = 0.0f;
-    float romRate = 1.0f;
-    const uint16_t* rom = nullptr;
-    VoiceFilter::Setup filterSetup;
-    int driftPeriod = 1;
-    bool vibratoUsed = false, freqUsed = false;
-    float bendSemitones = 0.0f;
-    float mwCutTerm = 0.0f; // modAmount x "mwCut" x 48
-};
-
 // The per-sample values of one chunk, in the order the passes fill them: the
 // control state (pass 1), the modulated pitch, cutoff and amplitude (passes 2
 // and 3), the oscillator frequency (pass 4).
