@@ -4,15 +4,15 @@
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     cantavel_fuzz::writeSeedsIfAsked();
-    cantavel_fuzz::startInput();
+    cantavel_fuzz::harness();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& p = cantavel_fuzz::startInput();
+    auto& harness = cantavel_fuzz::harness();
     const auto file = cantavel_fuzz::writeInputFile (data, size, ".fbank");
-    cantavel_fuzz::check (cantavel_fuzz::feedBankFile (p, file));
-    cantavel_fuzz::settle (p);
+    cantavel_fuzz::check (harness.feedBankFile (file));
+    cantavel_fuzz::finishInput (harness);
     return 0;
 }

@@ -1,15 +1,23 @@
 // What the fuzz targets do with one input, shared with the test that replays the
-// inputs they once crashed on (tests/processor/FuzzRegressionTest.cpp), so a
+// inputs they once failed on (tests/processor/FuzzRegressionTest.cpp), so a
 // kept input is replayed exactly as it was found.
 //
-// Each driver first puts the processor back into the same small starting state
-// (factory bank, a one-frame user table, nothing retired), so that no input pays
-// for what an earlier one left behind and every input is judged alone. It returns
-// false when an invariant is broken: a program outside the list, a parameter that
-// is not a finite normalised value, or a state that does not save into a blob
-// that reads back.
+// A Harness keeps one processor for many inputs. Before each input it puts the
+// processor back into the same starting state (factory bank, a one-frame user
+// table, default parameters, no editor size), restoring only what the previous
+// input changed, so every input is judged alone and pays only for what it did.
+// A driver returns false when an invariant is broken: a program outside the
+// list, a parameter that is not a finite normalised value, or a state that does
+// not save into a blob that reads back.
+//
+// Saving the whole state and reading it back costs many times what most inputs
+// do, and most inputs leave the state as a reader found it (they are refused).
+// So the parts a saved state is made of are compared with those of the last few
+// states that did save and read back: equal parts save the same blob, and the
+// round trip runs only for a state not seen before.
 #pragma once
 
+#include "processor/StateElement.h"
 #include "processor/T617Processor.h"
 #include "processor/XmlInput.h"
 #include "../processor/ProcessorTestAccess.h"
@@ -17,7 +25,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace cantavel_fuzz
 {
@@ -30,83 +40,243 @@ inline std::unique_ptr<t617::Wavetable> oneFrameUserTable()
     return table;
 }
 
-// The starting state of every input. Cheap when the previous input changed
-// little: only what differs is put back.
-inline void reset (T617Processor& p, const t617::Wavetable& startTable)
+inline const t617::Wavetable& userTableOf (T617Processor& p) { return *p.getTable (T617Processor::userTableIndex); }
+
+// Everything T617Processor::getStateInformation writes, taken from a processor
+// (the parameter tree, program, preset name, the user table's samples, the
+// selected bank with its entries, the editor size), and compared with another
+// processor's without saving either.
+class SavedStateParts
 {
-    if (! p.factoryBankSelected)
-        p.selectFactoryBank();
-
-    if (! p.userBank.empty())
-        p.userBank.clear();
-
-    if (p.getTable (T617Processor::userTableIndex)->numFrames != 1)
+public:
+    explicit SavedStateParts (T617Processor& p)
+        : tree (p.parameters.copyState()),
+          program (p.currentProgram),
+          presetName (p.presetName),
+          factoryBank (p.factoryBankSelected),
+          bankName (p.bankName),
+          editorW (p.editorW),
+          editorH (p.editorH)
     {
-        auto table = std::make_unique<t617::Wavetable> (startTable); // a copy keeps its built levels
-        p.installUserTable (table);
+        const auto& table = userTableOf (p);
+        samples.assign (table.frames.begin(), table.frames.end());
+
+        for (const auto& entry : p.userBank)
+            bank.push_back ({ entry.name, entry.category,
+                              entry.state != nullptr ? std::make_shared<juce::XmlElement> (*entry.state) : nullptr });
     }
 
-    T617ProcessorTestAccess::setStateRestored (p, false);
-}
-
-inline bool invariantsHold (T617Processor& p)
-{
-    const int count = p.getNumPrograms();
-    const int current = p.getCurrentProgram();
-
-    if (count < 1 || current < 0 || current >= count)
-        return false;
-
-    for (auto* parameter : p.getParameters())
+    // `tree` is p.parameters.copyState(), taken once for many comparisons.
+    bool matches (T617Processor& p, const juce::ValueTree& currentTree) const
     {
-        const float v = parameter->getValue();
+        return sameBankAndEditorSize (p) && sameTable (userTableOf (p)) && sameSound (p, currentTree);
+    }
 
-        if (! std::isfinite (v) || v < 0.0f || v > 1.0f)
+    bool sameBankAndEditorSize (const T617Processor& p) const
+    {
+        return factoryBank == p.factoryBankSelected && editorW == p.editorW && editorH == p.editorH
+               && (factoryBank || sameBank (p));
+    }
+
+    // The parameter tree, program and preset name.
+    bool sameSound (const T617Processor& p, const juce::ValueTree& currentTree) const
+    {
+        return program == p.currentProgram && presetName == p.presetName && tree.isEquivalentTo (currentTree);
+    }
+
+    bool sameTable (const t617::Wavetable& table) const
+    {
+        return table.frames.size() == samples.size()
+               && std::memcmp (table.frames.data(), samples.data(), samples.size() * sizeof (float)) == 0;
+    }
+
+    const juce::ValueTree tree;
+    const int program;
+    const juce::String presetName;
+    const bool factoryBank;
+    const juce::String bankName;
+    const int editorW, editorH;
+
+private:
+    bool sameBank (const T617Processor& p) const
+    {
+        if (bankName != p.bankName || bank.size() != p.userBank.size())
             return false;
+
+        for (size_t i = 0; i < bank.size(); ++i)
+        {
+            const auto& a = bank[i];
+            const auto& b = p.userBank[i];
+
+            if (a.name != b.name || a.category != b.category || (a.state == nullptr) != (b.state == nullptr)
+                || (a.state != nullptr && ! a.state->isEquivalentTo (b.state.get(), false)))
+                return false;
+        }
+
+        return true;
     }
 
-    juce::MemoryBlock blob;
-    p.getStateInformation (blob);
-    return t617::xmlFromBinary (blob.getData(), (int) blob.getSize()) != nullptr;
-}
+    std::vector<float> samples;
+    std::vector<t617::UserPreset> bank; // with copies of the entries' states
+};
 
-// A host state blob: restored, then the restored program and the last entry of a
-// restored bank are selected so their states apply too.
-inline bool feedStateBlob (T617Processor& p, const void* data, size_t size)
+class Harness
 {
-    p.setStateInformation (data, (int) size);
+public:
+    Harness()
+    {
+        auto& p = processor;
+        auto table = std::make_unique<t617::Wavetable> (*startTable); // a copy keeps its built levels
+        p.installUserTable (table);
+        p.setCurrentProgram (0); // as the state driver's refused inputs leave it
+        start = std::make_unique<SavedStateParts> (p);
 
-    if (! invariantsHold (p))
-        return false;
+        // The states refused inputs leave (the start, and the start with the preset
+        // driver's empty bank) are saved and read back once and kept. Should one
+        // fail, every input fails its check.
+        for (const bool withBank : { false, true })
+        {
+            if (withBank)
+                p.newUserBank (fuzzBankName, false);
 
-    p.setCurrentProgram (p.getCurrentProgram());
-    if (! p.factoryBankSelected)
-        p.setCurrentProgram (p.getNumPrograms() - 1);
+            if (invariantsHold() && recent != nullptr)
+                kept.push_back (std::move (recent));
+        }
 
-    return invariantsHold (p);
-}
+        reset();
+    }
 
-// A preset file: loaded, then imported into a user bank and selected from there.
-inline bool feedPresetFile (T617Processor& p, const juce::File& file)
-{
-    p.loadPresetFile (file);
-    p.newUserBank ("Fuzz", false);
+    T617Processor processor;
 
-    const int index = p.importPresetFile (file, "Fuzz");
-    if (index >= 0)
-        p.setCurrentProgram (index);
+    // Back to the starting state, undoing only what differs. The fuzz targets call
+    // it after each input rather than before, so whatever an input allocated is
+    // freed within the same input: libFuzzer runs an input again and scans the
+    // whole heap for leaks whenever one ends with more allocations than frees.
+    void reset()
+    {
+        auto& p = processor;
+        T617ProcessorTestAccess::setStateRestored (p, false);
+        recent.reset();
 
-    return invariantsHold (p);
-}
+        if (! start->sameBankAndEditorSize (p))
+        {
+            if (! p.factoryBankSelected)
+                p.selectFactoryBank();
 
-// A bank file: loaded (which applies entry 0), then a few more entries are
-// selected so their states apply too.
-inline bool feedBankFile (T617Processor& p, const juce::File& file)
-{
-    if (p.loadBankFile (file))
-        for (int i = 1; i < juce::jmin (4, p.getNumPrograms()); ++i)
-            p.setCurrentProgram (i);
+            p.userBank.clear();
+            p.bankName = start->bankName;
+            p.editorW = start->editorW;
+            p.editorH = start->editorH;
+        }
 
-    return invariantsHold (p);
-}
+        t617::DecodedState state;
+
+        if (! start->sameTable (userTableOf (p)))
+            state.userTable = std::make_unique<t617::Wavetable> (*startTable);
+
+        if (state.userTable != nullptr || ! start->sameSound (p, p.parameters.copyState()))
+        {
+            state.tree = start->tree.createCopy();
+            state.program = start->program;
+            state.presetName = start->presetName;
+            T617ProcessorTestAccess::applyDecodedState (p, std::move (state));
+        }
+    }
+
+    // A host state blob: restored, then the restored program and the last entry of a
+    // restored bank are selected so their states apply too. A refused blob only
+    // has to leave everything as it was: selecting a program after it would run
+    // the same factory preset for every such input.
+    bool feedStateBlob (const void* data, size_t size)
+    {
+        auto& p = processor;
+        p.setStateInformation (data, (int) size);
+
+        if (! invariantsHold())
+            return false;
+
+        if (! T617ProcessorTestAccess::stateRestored (p))
+            return true;
+
+        p.setCurrentProgram (p.getCurrentProgram());
+        if (! p.factoryBankSelected)
+            p.setCurrentProgram (p.getNumPrograms() - 1);
+
+        return invariantsHold();
+    }
+
+    // A preset file: loaded, then imported into a user bank and selected from there.
+    bool feedPresetFile (const juce::File& file)
+    {
+        auto& p = processor;
+        p.loadPresetFile (file);
+        p.newUserBank (fuzzBankName, false);
+
+        const int index = p.importPresetFile (file, "Fuzz");
+        if (index >= 0)
+            p.setCurrentProgram (index);
+
+        return invariantsHold();
+    }
+
+    // A bank file: loaded (which applies entry 0), then a few more entries are
+    // selected so their states apply too.
+    bool feedBankFile (const juce::File& file)
+    {
+        auto& p = processor;
+        if (p.loadBankFile (file))
+            for (int i = 1; i < juce::jmin (4, p.getNumPrograms()); ++i)
+                p.setCurrentProgram (i);
+
+        return invariantsHold();
+    }
+
+    // How many states were saved and read back (the rest matched one of them).
+    int roundTrips = 0;
+
+private:
+    bool invariantsHold()
+    {
+        auto& p = processor;
+        const int count = p.getNumPrograms();
+        const int current = p.getCurrentProgram();
+
+        if (count < 1 || current < 0 || current >= count)
+            return false;
+
+        for (auto* parameter : p.getParameters())
+        {
+            const float v = parameter->getValue();
+
+            if (! std::isfinite (v) || v < 0.0f || v > 1.0f)
+                return false;
+        }
+
+        const auto tree = p.parameters.copyState();
+
+        for (const auto& parts : kept)
+            if (parts->matches (p, tree))
+                return true;
+
+        if (recent != nullptr && recent->matches (p, tree))
+            return true;
+
+        juce::MemoryBlock blob;
+        p.getStateInformation (blob);
+        ++roundTrips;
+
+        if (t617::xmlFromBinary (blob.getData(), (int) blob.getSize()) == nullptr)
+            return false;
+
+        recent = std::make_unique<SavedStateParts> (p);
+        return true;
+    }
+
+    static constexpr const char* fuzzBankName = "Fuzz";
+
+    const std::unique_ptr<const t617::Wavetable> startTable = oneFrameUserTable();
+    std::unique_ptr<SavedStateParts> start;
+    std::vector<std::unique_ptr<SavedStateParts>> kept; // checked once, for good
+    std::unique_ptr<SavedStateParts> recent;            // checked during this input
+};
 } // namespace cantavel_fuzz

@@ -4,15 +4,15 @@
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     cantavel_fuzz::writeSeedsIfAsked();
-    cantavel_fuzz::startInput();
+    cantavel_fuzz::harness();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& p = cantavel_fuzz::startInput();
+    auto& harness = cantavel_fuzz::harness();
     const auto file = cantavel_fuzz::writeInputFile (data, size, ".cantavel");
-    cantavel_fuzz::check (cantavel_fuzz::feedPresetFile (p, file));
-    cantavel_fuzz::settle (p);
+    cantavel_fuzz::check (harness.feedPresetFile (file));
+    cantavel_fuzz::finishInput (harness);
     return 0;
 }

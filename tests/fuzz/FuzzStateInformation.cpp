@@ -4,14 +4,14 @@
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     cantavel_fuzz::writeSeedsIfAsked();
-    cantavel_fuzz::startInput();
+    cantavel_fuzz::harness();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& p = cantavel_fuzz::startInput();
-    cantavel_fuzz::check (cantavel_fuzz::feedStateBlob (p, data, size));
-    cantavel_fuzz::settle (p);
+    auto& harness = cantavel_fuzz::harness();
+    cantavel_fuzz::check (harness.feedStateBlob (data, size));
+    cantavel_fuzz::finishInput (harness);
     return 0;
 }

@@ -1,9 +1,15 @@
 #include "FuzzSupport.h"
 #include "tests/processor/ProcessorTestAccess.h"
 
+#include "processor/BankElement.h"
+#include "processor/PresetFiles.h"
+#include "processor/UserTableCodec.h"
 #include "processor/XmlInput.h"
 
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace cantavel_fuzz
 {
@@ -12,28 +18,63 @@ namespace
 uint32_t fakeNow = 0;
 uint32_t fakeClock() { return fakeNow; }
 
+// A sound with a few parameters of each kind and nothing else. Most of what the
+// readers do needs no more, and a small input is cheap to run and to mutate (a
+// whole state, with its 104 parameters and its user table, costs ten times as much).
+std::unique_ptr<juce::XmlElement> smallState (const juce::String& presetName)
+{
+    auto state = std::make_unique<juce::XmlElement> (t617::stateTag);
+    state->setAttribute ("program", 2);
+    state->setAttribute ("presetName", presetName);
+
+    const std::pair<const char*, const char*> values[] = {
+        { "master", "-6.5" }, { "engine", "1" }, { "dlSync", "0.0" }, { "waTable", "12" }, { "fltCutoff", "812.25" }
+    };
+    for (const auto& [id, value] : values)
+    {
+        auto* param = state->createNewChildElement ("PARAM");
+        param->setAttribute ("id", id);
+        param->setAttribute ("value", value);
+    }
+
+    return state;
+}
+
+std::unique_ptr<juce::XmlElement> smallBank()
+{
+    t617::UserBankEntries entries;
+    entries.push_back ({ "One", "Pad", smallState ("One") });
+    entries.push_back ({ "Two", "", smallState ("Two") });
+    return t617::createBankXml ("Small", entries);
+}
+
+void writeBlob (const juce::XmlElement& xml, const juce::File& file)
+{
+    juce::MemoryBlock blob;
+    t617::xmlToBinary (xml, blob);
+    file.replaceWithData (blob.getData(), blob.getSize());
+}
 } // namespace
 
-T617Processor& startInput()
+Harness& harness()
 {
     // Never torn down: libFuzzer leaves through exit(), after JUCE's own statics
     // may already be gone, so shutting JUCE down there would touch freed memory.
     static auto* juceInitialiser = new juce::ScopedJuceInitialiser_GUI();
-    static auto* startTable = oneFrameUserTable().release();
     static auto* instance = [] {
-        auto* p = new T617Processor();
-        T617ProcessorTestAccess::setMillisecondClock (*p, &fakeClock);
-        return p;
+        auto* h = new Harness();
+        T617ProcessorTestAccess::setMillisecondClock (h->processor, &fakeClock);
+        return h;
     }();
     (void) juceInitialiser;
-    reset (*instance, *startTable);
     return *instance;
 }
 
-void settle (T617Processor& p)
+void finishInput (Harness& h)
 {
+    h.reset();
     fakeNow += 5000;
-    p.timerCallback();
+    h.processor.timerCallback();
 }
 
 void check (bool invariantsHold)
@@ -48,10 +89,24 @@ juce::File writeInputFile (const uint8_t* data, size_t size, const char* extensi
                                  .getChildFile ("cantavel-fuzz-" + juce::String (juce::Time::currentTimeMillis())
                                                 + "-" + juce::String (juce::Random::getSystemRandom().nextInt()))
                                  .withFileExtension (extension);
-    juce::FileOutputStream out (file); // no temporary file and no sync: this runs thousands of times
-    out.setPosition (0);
-    out.truncate();
-    out.write (data, size);
+    // Plain POSIX calls: juce::FileOutputStream syncs the file to disk when it
+    // closes, which would cost more than reading it does.
+    const int fd = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    if (fd < 0)
+        __builtin_trap(); // nowhere to put inputs: no run can mean anything
+
+    for (size_t written = 0; written < size;)
+    {
+        const auto n = ::write (fd, data + written, size - written);
+
+        if (n <= 0)
+            __builtin_trap();
+
+        written += (size_t) n;
+    }
+
+    ::close (fd);
     return file;
 }
 
@@ -86,6 +141,19 @@ void writeSeeds (const juce::File& folder)
     saveState ("userBank");
     p.savePresetFile (presetFolder.getChildFile ("Two.cantavel"));
     p.saveBankFile (bankFolder.getChildFile ("Seeds.fbank"));
+
+    writeBlob (*smallState ("Small"), stateFolder.getChildFile ("small"));
+    auto withBank = smallState ("Two");
+    withBank->addChildElement (smallBank().release());
+    writeBlob (*withBank, stateFolder.getChildFile ("smallBank"));
+    auto withTable = std::make_unique<juce::XmlElement> (t617::stateTag);
+    auto* userTable = withTable->createNewChildElement (t617::userTableTag);
+    userTable->setAttribute ("frames", 1);
+    userTable->setAttribute ("data", t617::encodeUserTable (*p.getTable (T617Processor::userTableIndex)));
+    writeBlob (*withTable, stateFolder.getChildFile ("userTable"));
+
+    t617::writeXmlFile (*smallState ("Small"), presetFolder.getChildFile ("Small.cantavel"));
+    t617::writeXmlFile (*smallBank(), bankFolder.getChildFile ("Small.fbank"));
 }
 
 void writeSeedsIfAsked()

@@ -1,7 +1,7 @@
-// Shared by the libFuzzer targets: one processor per process (building the
-// factory tables for every input would leave no time for fuzzing), put back into
-// the same starting state before each input, and a scratch file for the file
-// loaders. What is done with an input is FuzzInputs.h.
+// Shared by the libFuzzer targets: one harness per process (building the
+// factory tables for every input would leave no time for fuzzing), its processor
+// put back into the same starting state before each input, and a scratch file for
+// the file loaders. What is done with an input is FuzzInputs.h.
 //
 // A finding is a crash, a sanitizer report, a hang, or a broken invariant (the
 // targets trap on those).
@@ -19,11 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
 
 namespace cantavel_fuzz
 {
-// The one processor, reset for the next input.
-T617Processor& startInput();
+// The one harness, its processor in the starting state.
+Harness& harness();
 
-// Frees retired user tables (the message loop that would do it does not run here).
-void settle (T617Processor& p);
+// After each input: back to the starting state, and the user tables that this
+// replaced are freed (the message loop that would do it does not run here).
+void finishInput (Harness& h);
 
 // Traps (a finding) when an invariant is broken.
 void check (bool invariantsHold);

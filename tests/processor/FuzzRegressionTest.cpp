@@ -12,25 +12,24 @@ const juce::File regressions = juce::File (CANTAVEL_SOURCE_DIR).getChildFile ("t
 
 TEST (FuzzRegressions, everyKeptInputPassesItsTarget)
 {
-    const auto startTable = cantavel_fuzz::oneFrameUserTable();
-    T617Processor p;
+    cantavel_fuzz::Harness harness;
     int replayed = 0;
 
     for (const auto& entry : juce::RangedDirectoryIterator (regressions, true, "*", juce::File::findFiles))
     {
         const auto file = entry.getFile();
         const auto kind = file.getParentDirectory().getFileName();
-        cantavel_fuzz::reset (p, *startTable);
+        harness.reset();
 
         if (kind == "preset")
-            EXPECT_TRUE (cantavel_fuzz::feedPresetFile (p, file)) << file.getFullPathName();
+            EXPECT_TRUE (harness.feedPresetFile (file)) << file.getFullPathName();
         else if (kind == "bank")
-            EXPECT_TRUE (cantavel_fuzz::feedBankFile (p, file)) << file.getFullPathName();
+            EXPECT_TRUE (harness.feedBankFile (file)) << file.getFullPathName();
         else if (kind == "state")
         {
             juce::MemoryBlock bytes;
             ASSERT_TRUE (file.loadFileAsData (bytes));
-            EXPECT_TRUE (cantavel_fuzz::feedStateBlob (p, bytes.getData(), bytes.getSize())) << file.getFullPathName();
+            EXPECT_TRUE (harness.feedStateBlob (bytes.getData(), bytes.getSize())) << file.getFullPathName();
         }
         else
             ADD_FAILURE() << "no target for " << file.getFullPathName();
@@ -39,6 +38,36 @@ TEST (FuzzRegressions, everyKeptInputPassesItsTarget)
     }
 
     EXPECT_GE (replayed, 2) << "the kept inputs were not found in " << regressions.getFullPathName();
+}
+
+// The harness keeps one processor for many inputs and saves a state only when
+// it is one not yet saved: each input must still start from the same state, and
+// a state an input changed must still be saved and read back.
+TEST (FuzzRegressions, theHarnessStartsEveryInputAlikeAndChecksEveryNewState)
+{
+    cantavel_fuzz::Harness harness;
+    const auto start = stateOf (harness.processor);
+    const int tripsAtStart = harness.roundTrips;
+
+    EXPECT_TRUE (harness.feedStateBlob ("refused", 7));
+    EXPECT_EQ (harness.roundTrips, tripsAtStart) << "a refused input leaves the start, already saved";
+
+    T617Processor other;
+    auto table = rampTable (3);
+    other.installUserTable (table);
+    setSomeParameters (other);
+    other.newUserBank ("Bank", false);
+    other.addCurrentPreset ("One", "Pad");
+    other.editorW = 1000;
+    other.editorH = 700;
+    const auto changed = stateOf (other);
+
+    EXPECT_TRUE (harness.feedStateBlob (changed.getData(), changed.getSize()));
+    EXPECT_GT (harness.roundTrips, tripsAtStart);
+    EXPECT_FALSE (stateOf (harness.processor) == start);
+
+    harness.reset();
+    EXPECT_TRUE (stateOf (harness.processor) == start);
 }
 
 // JUCE's single-line writer wrote a null newline for an element with children

@@ -8,6 +8,7 @@
 #include "engine/FactoryTables.h"
 #include "engine/MasterChain.h"
 #include "engine/SynthEngine.h"
+#include "processor/StateElement.h"
 #include "processor/T617Processor.h"
 
 #include <algorithm>
@@ -40,6 +41,8 @@ struct T617ProcessorTestAccess
     static std::atomic<int>& pendingProgram (T617Processor& p) { return p.pendingProgram; }
     static bool stateRestored (const T617Processor& p) { return p.stateRestored; }
     static void setStateRestored (T617Processor& p, bool restored) { p.stateRestored = restored; }
+
+    static void applyDecodedState (T617Processor& p, t617::DecodedState&& state) { p.applyDecodedState (std::move (state)); }
 
     static void applyFactoryPreset (T617Processor& p, const t617::FactoryPreset& preset)
     {
