@@ -11,9 +11,10 @@
 #   tools/fuzz.sh [seconds per target, default 60]
 #
 # A long run, a fixed number of inputs per target spread over parallel jobs
-# (each job's log in build-fuzz/logs/):
+# (each job's log in build-fuzz/logs/<target>/), optionally of some targets only:
 #
 #   FUZZ_RUNS=1000000 FUZZ_JOBS=8 tools/fuzz.sh
+#   FUZZ_TARGETS="BankFile" FUZZ_RUNS=1000000 FUZZ_JOBS=8 tools/fuzz.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
@@ -29,13 +30,13 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
     -DCANTAVEL_BUILD_BENCHMARKS=OFF \
     -DCANTAVEL_BUILD_HOST_TESTS=OFF
 
-targets=(StateInformation PresetFile BankFile)
+read -r -a targets <<< "${FUZZ_TARGETS:-StateInformation PresetFile BankFile}"
 ninja -C "$build" -j "${FUZZ_JOBS:-2}" "${targets[@]/#/CantavelFuzz}"
 
 seeds="$build/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds" "$build/artifacts"
-CANTAVEL_FUZZ_SEEDS="$seeds" "$build/tests/fuzz/CantavelFuzzStateInformation"
+CANTAVEL_FUZZ_SEEDS="$seeds" "$build/tests/fuzz/CantavelFuzz${targets[0]}" # any target writes them
 
 declare -A seedFolder=([StateInformation]=state [PresetFile]=preset [BankFile]=bank)
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -44,8 +45,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 jobs="${FUZZ_JOBS:-2}"
 if [[ -n "${FUZZ_RUNS:-}" ]]; then
     limit=(-runs="$(( (FUZZ_RUNS + jobs - 1) / jobs ))" -jobs="$jobs" -workers="$jobs")
-    mkdir -p "$build/logs"
-    cd "$build/logs"
 else
     limit=(-max_total_time="$seconds")
 fi
@@ -55,6 +54,10 @@ for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
     echo "== CantavelFuzz$target: ${limit[*]}"
+    if [[ -n "${FUZZ_RUNS:-}" ]]; then
+        mkdir -p "$build/logs/$target"
+        cd "$build/logs/$target"
+    fi
     if ! "$build/tests/fuzz/CantavelFuzz$target" \
             "${limit[@]}" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
             -dict="$root/tests/fuzz/xml.dict" \
