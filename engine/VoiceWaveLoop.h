@@ -72,6 +72,21 @@ struct Voice::WaveLoop
         return r;
     }
 
+    // The accumulator's advance for one sample at this pitch (a MIDI note).
+    [[gnu::always_inline]] uint32_t romAdvanceAt (float note) noexcept
+    {
+        const float semitones = offset + note - 69.0f;
+        const float scaled = semitones * 16.0f;
+        if (! (scaled >= romLow && scaled <= romHigh))
+        {
+            const RomStepCache r = romStepFor (semitones, romRate, rom);
+            romLow = r.low;
+            romHigh = r.high;
+            romIncrement = r.increment;
+        }
+        return romIncrement;
+    }
+
     // The whole chunk: out[i] = sample x level (negated with "invert"), read at
     // the phase (or accumulator) before each sample's advance. The serial part
     // (phase or accumulator, and the table reads) runs alone; the arithmetic
@@ -140,16 +155,7 @@ struct Voice::WaveLoop
             for (int i = 0; i < n; ++i)
             {
                 accAt[i] = acc;
-                const float semitones = offset + core[i] - 69.0f;
-                const float scaled = semitones * 16.0f;
-                if (! (scaled >= romLow && scaled <= romHigh))
-                {
-                    const RomStepCache r = romStepFor (semitones, romRate, rom);
-                    romLow = r.low;
-                    romHigh = r.high;
-                    romIncrement = r.increment;
-                }
-                acc += romIncrement;
+                acc += romAdvanceAt (core[i]);
             }
 
             const float* frames = table->frame512Data (0);
@@ -301,16 +307,7 @@ struct Voice::WaveLoop
             if constexpr (hybrid)
             {
                 index = (int) (acc >> 25);
-                const float semitones = offset + core[i] - 69.0f;
-                const float scaled = semitones * 16.0f;
-                if (! (scaled >= romLow && scaled <= romHigh))
-                {
-                    const RomStepCache r = romStepFor (semitones, romRate, rom);
-                    romLow = r.low;
-                    romHigh = r.high;
-                    romIncrement = r.increment;
-                }
-                acc += romIncrement;
+                acc += romAdvanceAt (core[i]);
             }
             else
             {
