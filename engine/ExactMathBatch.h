@@ -1,6 +1,6 @@
 // The exact fast functions of ExactMath.h over arrays, for the voice's
-// per-sample passes: two arguments at a time in SSE2 registers, four with AVX2
-// (chosen at run time). Each lane runs exactly the operations of the scalar
+// per-sample passes: two arguments at a time in SSE2 registers, four with AVX2,
+// eight with AVX-512 (ExactMathBatchAvx512.cpp; chosen at run time). Each lane runs exactly the operations of the scalar
 // function and makes the same tie check, so every result is bit for bit the
 // scalar one, and so the reference; a pair or quad with an argument outside the
 // fast range, or a result the check cannot prove, goes the scalar way. No fused
@@ -11,6 +11,7 @@
 
 #include "engine/ExactMath.h"
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
 
@@ -369,24 +370,82 @@ T617_AVX2 inline int tanBatch4 (const float* x, float* y, int n) noexcept
 }
 #undef T617_AVX2
 
+// Eight at a time, likewise returning how many they did.
+int exp2Batch8 (const float* x, float* y, int n) noexcept;
+int sinBatch8 (const float* x, float* y, int n) noexcept;
+int tanBatch8 (const float* x, float* y, int n) noexcept;
+
 // Reads the processor's features, set up by the runtime before main: no lock.
-inline bool hasAvx2() noexcept { return __builtin_cpu_supports ("avx2"); }
+inline int processorBatchLanes() noexcept
+{
+    if (__builtin_cpu_supports ("avx512f") && __builtin_cpu_supports ("avx512dq"))
+        return 8;
+    return __builtin_cpu_supports ("avx2") ? 4 : 2;
+}
 #else
-inline bool hasAvx2() noexcept { return false; }
+inline int processorBatchLanes() noexcept { return 2; }
 inline int exp2Batch4 (const float*, float*, int) noexcept { return 0; }
 inline int sinBatch4 (const float*, float*, int) noexcept { return 0; }
 inline int tanBatch4 (const float*, float*, int) noexcept { return 0; }
+inline int exp2Batch8 (const float*, float*, int) noexcept { return 0; }
+inline int sinBatch8 (const float*, float*, int) noexcept { return 0; }
+inline int tanBatch8 (const float*, float*, int) noexcept { return 0; }
 #endif
+
+inline std::atomic<int> batchLaneLimit { 8 };
+
+inline int allowedBatchLanes() noexcept
+{
+    const int limit = batchLaneLimit.load (std::memory_order_relaxed);
+    const int lanes = processorBatchLanes();
+    return lanes < limit ? lanes : limit;
+}
+
+// Runs the widest kernels allowed from the start of the array, then the
+// narrower ones over what they left; returns how many are done.
+template <int (*eight) (const float*, float*, int), int (*four) (const float*, float*, int)>
+inline int runWideBatch (const float* x, float* y, int n) noexcept
+{
+    const int lanes = allowedBatchLanes();
+    int i = 0;
+    if (lanes >= 8)
+        i = eight (x, y, n);
+    if (lanes >= 4)
+        i += four (x + i, y + i, n - i);
+    return i;
+}
 } // namespace detail
 #endif
+
+// How many arguments the array functions take at a time: the widest the
+// processor has, up to the limit below.
+inline int batchLanes() noexcept
+{
+#if defined(__SSE2__)
+    return detail::allowedBatchLanes();
+#else
+    return 1;
+#endif
+}
+
+// Keeps the array functions to at most `widest` (8, 4 or 2) at a time, process
+// wide; for tests and benchmarks that compare the ways, which give the same
+// results.
+inline void limitBatchLanes (int widest) noexcept
+{
+#if defined(__SSE2__)
+    detail::batchLaneLimit.store (widest, std::memory_order_relaxed);
+#else
+    (void) widest;
+#endif
+}
 
 inline void exp2Batch (const float* x, float* y, int n) noexcept
 {
     int i = 0;
 #if defined(__SSE2__)
     using namespace detail;
-    if (hasAvx2())
-        i = exp2Batch4 (x, y, n);
+    i = runWideBatch<exp2Batch8, exp2Batch4> (x, y, n);
     const Constants c;
     for (; i + 2 <= n; i += 2)
     {
@@ -425,8 +484,7 @@ inline void sinBatch (const float* x, float* y, int n) noexcept
     int i = 0;
 #if defined(__SSE2__)
     using namespace detail;
-    if (hasAvx2())
-        i = sinBatch4 (x, y, n);
+    i = runWideBatch<sinBatch8, sinBatch4> (x, y, n);
     const Constants c;
     for (; i + 2 <= n; i += 2)
     {
@@ -457,8 +515,7 @@ inline void tanBatch (const float* x, float* y, int n) noexcept
     int i = 0;
 #if defined(__SSE2__)
     using namespace detail;
-    if (hasAvx2())
-        i = tanBatch4 (x, y, n);
+    i = runWideBatch<tanBatch8, tanBatch4> (x, y, n);
     const Constants c;
     for (; i + 2 <= n; i += 2)
     {

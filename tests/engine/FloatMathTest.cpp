@@ -18,6 +18,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace t617
@@ -183,23 +184,32 @@ TEST (FloatMathTest, TanFastMatchesTheLibraryOverCutoffs)
     EXPECT_EQ (exactmath::tan (3000.0f), fmath::tan (3000.0f));
 }
 
-// The array versions in runs of every length up to 9, so that the four-wide,
-// two-wide and one-at-a-time parts all run; each result must be the scalar one
-// bit for bit, also for arguments outside the fast ranges.
+// The array versions in runs of every length up to 19, so that the eight-,
+// four- and two-wide parts and the one-at-a-time rest all run, with every width
+// the processor has; each result must be the scalar one bit for bit, also for
+// arguments outside the fast ranges.
 void expectBatchIsScalar (const std::vector<float>& args, void (*batch) (const float*, float*, int),
                           float (*scalar) (float), const char* what)
 {
     SCOPED_TRACE (what);
     std::vector<float> out (args.size());
-    size_t at = 0;
-    for (int length = 1; at < args.size(); length = length % 9 + 1)
+    for (const int lanes : { 2, 4, 8 })
     {
-        const int n = (int) std::min<size_t> ((size_t) length, args.size() - at);
-        batch (args.data() + at, out.data() + at, n);
-        at += (size_t) n;
+        if (lanes > exactmath::detail::processorBatchLanes())
+            continue;
+        SCOPED_TRACE ("lanes " + std::to_string (lanes));
+        exactmath::limitBatchLanes (lanes);
+        size_t at = 0;
+        for (int length = 1; at < args.size(); length = length % 19 + 1)
+        {
+            const int n = (int) std::min<size_t> ((size_t) length, args.size() - at);
+            batch (args.data() + at, out.data() + at, n);
+            at += (size_t) n;
+        }
+        exactmath::limitBatchLanes (8);
+        for (size_t i = 0; i < args.size(); ++i)
+            ASSERT_EQ (floatBits (out[i]), floatBits (scalar (args[i]))) << args[i];
     }
-    for (size_t i = 0; i < args.size(); ++i)
-        ASSERT_EQ (floatBits (out[i]), floatBits (scalar (args[i]))) << args[i];
 }
 
 TEST (FloatMathTest, ArrayVersionsEqualTheScalarOnes)
@@ -245,8 +255,8 @@ TEST (FloatMathTest, CheckedFunctionsEqualTheReferenceOverAllFloats)
         std::memcpy (&x, &b, sizeof x);
         args.push_back (x);
     }
-    for (const float zero : { 0.0f, -0.0f }) // at every place of a run of four, for the array versions
-        args.insert (args.end(), 4, zero);
+    for (const float zero : { 0.0f, -0.0f }) // at every place of a run of eight, for the array versions
+        args.insert (args.end(), 8, zero);
     for (const float edge : { 0x1p-126f, 0x1p-12f, 1.0f, 1.5707964f, 87.0f, 126.0f, 150.0f, 700.0f, 1000.0f, 1024.0f })
         for (const float sign : { 1.0f, -1.0f })
         {

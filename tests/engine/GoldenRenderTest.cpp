@@ -17,6 +17,7 @@
 //
 // which rewrites tests/engine/golden/*.txt in the source tree; review and commit
 // the difference.
+#include "engine/ExactMathBatch.h"
 #include "tests/engine/BusySound.h"
 #include "tests/engine/GoldenFile.h"
 #include "tests/engine/SynthEngineTestRig.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace t617::test
 {
@@ -360,10 +362,20 @@ TEST (GoldenRender, LongHeldNotesRenderAsStored)
 }
 
 // Where the processor has AVX2 the voices and their filters run code compiled
-// for it; the baseline code must give the same bits.
+// for it, and the array maths runs four or (with AVX-512) eight at a time; the
+// baseline code, two at a time, must give the same bits.
 TEST (GoldenRender, RandomPatchesRenderTheSameWithOrWithoutWideLanes)
 {
-    if (! lanes::wideLanesAvailable())
+    struct Way
+    {
+        bool wideVoices;
+        int batchLanes;
+    };
+    std::vector<Way> ways { { false, 2 } };
+    for (const int lanes : { 4, 8 })
+        if (lanes <= exactmath::detail::processorBatchLanes() && lanes::wideLanesAvailable())
+            ways.push_back ({ true, lanes });
+    if (ways.size() < 2)
         GTEST_SKIP() << "no AVX2 on this processor: only the baseline code runs";
 
     const int length = 14400;
@@ -374,17 +386,20 @@ TEST (GoldenRender, RandomPatchesRenderTheSameWithOrWithoutWideLanes)
         const int engine = n % 2;
         SCOPED_TRACE ("patch " + std::to_string (n));
         const EngineParams params = randomPatch (rng, engine);
-        uint64_t hashes[2] {};
-        for (const bool wide : { false, true })
+        std::vector<uint64_t> hashes;
+        for (const Way& way : ways)
         {
+            SCOPED_TRACE ("batch lanes " + std::to_string (way.batchLanes));
+            exactmath::limitBatchLanes (way.batchLanes);
             EngineRig rig (goldenRate, goldenBlock, params);
-            rig.engine->useWideLanes (wide);
+            rig.engine->useWideLanes (way.wideVoices);
             rig.chain = n % 4 < 2 ? fullChain() : MasterChainSettings {};
             rig.play (length, goldenBlock, timeline);
+            exactmath::limitBatchLanes (8);
             ASSERT_GT (rmsOf (rig.out.left, 0, rig.out.left.size()), 0.0) << "the patch is silent";
-            hashes[wide ? 1 : 0] = hashOf (rig.out);
+            hashes.push_back (hashOf (rig.out));
+            EXPECT_EQ (hashes.back(), hashes.front());
         }
-        EXPECT_EQ (hashes[0], hashes[1]);
     }
 }
 

@@ -1,0 +1,238 @@
+// The array functions of ExactMathBatch.h eight arguments at a time, for
+// processors with AVX-512 (chosen at run time). Lane for lane the operations of
+// the two- and four-wide code, in the same order, with the same tie check and the
+// same scalar fall-back; this file is built without contraction, since AVX-512
+// has fused multiply-add of its own.
+#include "engine/ExactMathBatch.h"
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+
+namespace t617::exactmath::detail
+{
+namespace
+{
+#define T617_AVX512 __attribute__ ((target ("avx512f,avx512dq")))
+
+struct Constants8
+{
+    const Both* table;
+    Constants8() noexcept : table (vectorConstants) { __asm__ ("" : "+r" (table)); }
+    T617_AVX512 __m512d operator[] (int i) const noexcept { return _mm512_set1_pd (table[i].v[0]); }
+};
+
+T617_AVX512 inline __m512d add (__m512d a, __m512d b) noexcept { return _mm512_add_pd (a, b); }
+T617_AVX512 inline __m512d sub (__m512d a, __m512d b) noexcept { return _mm512_sub_pd (a, b); }
+T617_AVX512 inline __m512d mul (__m512d a, __m512d b) noexcept { return _mm512_mul_pd (a, b); }
+T617_AVX512 inline __m512d select (__mmask8 mask, __m512d a, __m512d b) noexcept { return _mm512_mask_blend_pd (mask, b, a); }
+T617_AVX512 inline __m512d absolute (__m512d a, const Constants8& c) noexcept { return _mm512_andnot_pd (c[vcSignMask], a); }
+T617_AVX512 inline __m512d loadEight (const float* x) noexcept { return _mm512_cvtps_pd (_mm256_loadu_ps (x)); }
+T617_AVX512 inline void storeEight (float* y, __m512d v) noexcept { _mm256_storeu_ps (y, _mm512_cvtpd_ps (v)); }
+T617_AVX512 inline bool allBelow (__m512d a, __m512d limit) noexcept
+{
+    return _mm512_cmp_pd_mask (a, limit, _CMP_LT_OQ) == 0xFF;
+}
+
+// neitherNearTie on 64-bit lanes: the low 32 bits of a 64-bit difference are
+// those of the 32-bit one, and the mask keeps only 29 of them.
+T617_AVX512 inline bool noneNearTie (__m512d v) noexcept
+{
+    const __m512i offset = _mm512_and_si512 (
+        _mm512_sub_epi64 (_mm512_castpd_si512 (v), _mm512_set1_epi64 ((int64_t) (0x10000000u - tieMargin))),
+        _mm512_set1_epi64 (0x1FFFFFFF));
+    return _mm512_cmplt_epi64_mask (offset, _mm512_set1_epi64 ((int64_t) (2 * tieMargin + 1))) == 0;
+}
+
+T617_AVX512 inline __m512i integerOf (__m512d shifted) noexcept
+{
+    return _mm512_sub_epi64 (_mm512_castpd_si512 (shifted), _mm512_set1_epi64 (0x4338000000000000ll));
+}
+
+T617_AVX512 inline __mmask8 laneHasBit (__m512i k, int bit) noexcept
+{
+    return _mm512_test_epi64_mask (k, _mm512_set1_epi64 (bit));
+}
+
+T617_AVX512 inline __m512d exp2MinusOneSmall (__m512d r, const Constants8& c) noexcept
+{
+    __m512d p = mul (r, c[vcE6]);
+    p = mul (r, add (c[vcE5], p));
+    p = mul (r, add (c[vcE4], p));
+    p = mul (r, add (c[vcE3], p));
+    p = mul (r, add (c[vcE2], p));
+    return mul (r, add (c[vcE1], p));
+}
+
+T617_AVX512 inline __m512d sinKernel (__m512d x, const Constants8& c) noexcept
+{
+    const __m512d z = mul (x, x);
+    const __m512d v = mul (z, x);
+    __m512d r = mul (z, c[vcS6]);
+    r = mul (z, add (c[vcS5], r));
+    r = mul (z, add (c[vcS4], r));
+    r = add (c[vcS2], mul (z, add (c[vcS3], r)));
+    return add (x, mul (v, add (c[vcS1], mul (z, r))));
+}
+
+T617_AVX512 inline __m512d cosKernel (__m512d x, const Constants8& c) noexcept
+{
+    const __m512d z = mul (x, x);
+    __m512d r = mul (z, c[vcC6]);
+    r = mul (z, add (c[vcC5], r));
+    r = mul (z, add (c[vcC4], r));
+    r = mul (z, add (c[vcC3], r));
+    r = mul (z, add (c[vcC2], r));
+    r = mul (z, add (c[vcC1], r));
+    const __m512d ax = absolute (x, c);
+    const __m512d halfZ = mul (c[vcHalf], z);
+    const __m512d zr = mul (z, r);
+    const __m512d small = sub (c[vcOne], sub (halfZ, zr));
+    const __m512i cutBits = _mm512_and_si512 (_mm512_sub_epi64 (_mm512_castpd_si512 (ax), _mm512_set1_epi64 ((int64_t) quarterBits)),
+                                              _mm512_set1_epi64 ((int64_t) highWordMask));
+    const __m512d qx = select (_mm512_cmp_pd_mask (ax, c[vcCosLarge], _CMP_GT_OQ), c[vcCosLargeQx], _mm512_castsi512_pd (cutBits));
+    const __m512d large = sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
+    return select (_mm512_cmp_pd_mask (ax, c[vcCosSmall], _CMP_LT_OQ), small, large);
+}
+
+T617_AVX512 inline bool reduceHalfPi (__m512d x, __m512i& k, __m512d& r, const Constants8& c) noexcept
+{
+    if (! allBelow (absolute (x, c), c[vcTrigLimit]))
+        return false;
+    const __m512d shifted = add (mul (x, c[vcInvHalfPi]), c[vcShifter]);
+    const __m512d kd = sub (shifted, c[vcShifter]);
+    k = integerOf (shifted);
+    r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
+    const __mmask8 lost = _mm512_cmp_pd_mask (kd, _mm512_setzero_pd(), _CMP_NEQ_UQ)
+                          & _mm512_cmp_pd_mask (absolute (r, c), c[vcLostLimit], _CMP_LT_OQ);
+    const __mmask8 zero = _mm512_cmp_pd_mask (x, _mm512_setzero_pd(), _CMP_EQ_OQ);
+    return (lost | zero) == 0;
+}
+
+// exp2Table in eight registers, read with permutes (a gather costs more):
+// the low four bits of k pick one of sixteen entries in each pair of
+// registers, the next two bits pick the pair.
+struct Exp2Table
+{
+    __m512d part[8];
+    T617_AVX512 Exp2Table() noexcept
+    {
+        for (int i = 0; i < 8; ++i)
+            part[i] = _mm512_loadu_pd (exp2Table + 8 * i);
+    }
+    T617_AVX512 __m512d at (__m512i k) const noexcept
+    {
+        const __m512d a = _mm512_permutex2var_pd (part[0], k, part[1]);
+        const __m512d b = _mm512_permutex2var_pd (part[2], k, part[3]);
+        const __m512d c = _mm512_permutex2var_pd (part[4], k, part[5]);
+        const __m512d d = _mm512_permutex2var_pd (part[6], k, part[7]);
+        const __mmask8 bit4 = _mm512_test_epi64_mask (k, _mm512_set1_epi64 (16));
+        const __mmask8 bit5 = _mm512_test_epi64_mask (k, _mm512_set1_epi64 (32));
+        return select (bit5, select (bit4, d, c), select (bit4, b, a));
+    }
+};
+
+// The rare groups of eight that go the scalar way.
+__attribute__ ((noinline)) void exp2Eight (const float* x, float* y) noexcept
+{
+    for (int i = 0; i < 8; ++i)
+        y[i] = exactmath::exp2 (x[i]);
+}
+__attribute__ ((noinline)) void sinEight (const float* x, float* y) noexcept
+{
+    for (int i = 0; i < 8; ++i)
+        y[i] = exactmath::sin (x[i]);
+}
+__attribute__ ((noinline)) void tanEight (const float* x, float* y) noexcept
+{
+    for (int i = 0; i < 8; ++i)
+        y[i] = exactmath::tan (x[i]);
+}
+} // namespace
+
+T617_AVX512 int exp2Batch8 (const float* x, float* y, int n) noexcept
+{
+    const Constants8 c;
+    const Exp2Table table;
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const __m512d xd = loadEight (x + i);
+        if (! allBelow (absolute (xd, c), c[vcExp2BatchLimit]))
+        {
+            exp2Eight (x + i, y + i);
+            continue;
+        }
+        const __m512d shifted = add (mul (xd, c[vc64]), c[vcShifter]);
+        const __m512d kd = sub (shifted, c[vcShifter]);
+        const __m512d r = sub (xd, mul (kd, c[vcInv64]));
+        const __m512i k = integerOf (shifted);
+        const __m512d t = table.at (k);
+        const __m512i biased = _mm512_add_epi64 (k, _mm512_set1_epi64 (1023 * 64));
+        const __m512d scale = _mm512_castsi512_pd (_mm512_slli_epi64 (_mm512_srli_epi64 (biased, 6), 52));
+        const __m512d q = exp2MinusOneSmall (r, c);
+        const __m512d v = mul (add (t, mul (t, q)), scale);
+        if (! noneNearTie (v))
+        {
+            exp2Eight (x + i, y + i);
+            continue;
+        }
+        storeEight (y + i, v);
+    }
+    return i;
+}
+
+T617_AVX512 int sinBatch8 (const float* x, float* y, int n) noexcept
+{
+    const Constants8 c;
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        __m512i k;
+        __m512d r;
+        if (! reduceHalfPi (loadEight (x + i), k, r, c))
+        {
+            sinEight (x + i, y + i);
+            continue;
+        }
+        const __m512d v = select (laneHasBit (k, 1), cosKernel (r, c), sinKernel (r, c));
+        const __m512d s = _mm512_mask_xor_pd (v, laneHasBit (k, 2), v, c[vcSignMask]);
+        if (! noneNearTie (s))
+        {
+            sinEight (x + i, y + i);
+            continue;
+        }
+        storeEight (y + i, s);
+    }
+    return i;
+}
+
+T617_AVX512 int tanBatch8 (const float* x, float* y, int n) noexcept
+{
+    const Constants8 c;
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        __m512i k;
+        __m512d r;
+        if (! reduceHalfPi (loadEight (x + i), k, r, c))
+        {
+            tanEight (x + i, y + i);
+            continue;
+        }
+        const __m512d s = sinKernel (r, c);
+        const __m512d co = cosKernel (r, c);
+        const __mmask8 odd = laneHasBit (k, 1);
+        const __m512d minusCo = _mm512_xor_pd (co, c[vcSignMask]);
+        const __m512d v = _mm512_div_pd (select (odd, minusCo, s), select (odd, s, co));
+        if (! noneNearTie (v))
+        {
+            tanEight (x + i, y + i);
+            continue;
+        }
+        storeEight (y + i, v);
+    }
+    return i;
+}
+#undef T617_AVX512
+} // namespace t617::exactmath::detail
+#endif
