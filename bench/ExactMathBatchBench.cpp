@@ -1,6 +1,7 @@
 // The array versions of the exact fast functions over one sub-block of a
 // voice (32 arguments, as the voice passes them), two, four or eight at a time
-// (the wider ones only where the processor has them). Arguments: lanes.
+// (the wider ones only where the processor has them). Argument: the lane set,
+// 0 SSE2 (two), 1 AVX2 (four), 2 AVX-512 (eight).
 #include "engine/ExactMathBatch.h"
 
 #include <benchmark/benchmark.h>
@@ -14,13 +15,13 @@ constexpr int count = 32;
 template <void (*batch) (const float*, float*, int)>
 void run (benchmark::State& state, float from, float to)
 {
-    const int lanes = (int) state.range (0);
-    if (lanes > t617::exactmath::detail::processorBatchLanes())
+    const auto set = (t617::lanes::LaneSet) state.range (0);
+    if (set > t617::lanes::processorLaneSet())
     {
         state.SkipWithError ("the processor has no lanes this wide");
         return;
     }
-    t617::exactmath::limitBatchLanes (lanes);
+    t617::lanes::limitLaneSet (set);
     std::mt19937 rng (3);
     std::uniform_real_distribution<float> arg (from, to);
     float x[count], y[count];
@@ -33,7 +34,7 @@ void run (benchmark::State& state, float from, float to)
         benchmark::DoNotOptimize (y);
         benchmark::ClobberMemory();
     }
-    t617::exactmath::limitBatchLanes (8);
+    t617::lanes::limitLaneSet (t617::lanes::LaneSet::avx512);
     state.counters["perValue"] = benchmark::Counter ((double) state.iterations() * count,
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -43,9 +44,9 @@ void exp2Batch (benchmark::State& state) { run<t617::exactmath::exp2Batch> (stat
 void sinBatch (benchmark::State& state) { run<t617::exactmath::sinBatch> (state, 0.0f, 6.2831855f); }
 void tanBatch (benchmark::State& state) { run<t617::exactmath::tanBatch> (state, 0.001f, 1.4f); }
 
-BENCHMARK (exp2Batch)->ArgName ("lanes")->Arg (2)->Arg (4)->Arg (8);
-BENCHMARK (sinBatch)->ArgName ("lanes")->Arg (2)->Arg (4)->Arg (8);
-BENCHMARK (tanBatch)->ArgName ("lanes")->Arg (2)->Arg (4)->Arg (8);
+BENCHMARK (exp2Batch)->ArgName ("set")->DenseRange (0, 2);
+BENCHMARK (sinBatch)->ArgName ("set")->DenseRange (0, 2);
+BENCHMARK (tanBatch)->ArgName ("set")->DenseRange (0, 2);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The filter bank alone: sixteen voices' filters over one 32-sample sub-block,
-// four or eight lanes to a register (the second only where the processor has
-// AVX2). Arguments: filter type, analog mode, wide lanes.
+// four, eight or sixteen lanes to a register (the wider ones only where the
+// processor has AVX2 or AVX-512). Arguments: filter type, analog mode, lane set
+// (0 SSE2, 1 AVX2, 2 AVX-512).
 #include "engine/VoiceFilterBank.h"
 
 #include <benchmark/benchmark.h>
@@ -12,16 +13,18 @@ namespace
 void BM_FilterBank (benchmark::State& state)
 {
     const int type = (int) state.range (0);
-    const bool analog = state.range (1) != 0, wide = state.range (2) != 0;
-    if (wide && ! t617::lanes::wideLanesAvailable())
+    const bool analog = state.range (1) != 0;
+    const auto set = (t617::lanes::LaneSet) state.range (2);
+    if (set > t617::lanes::processorLaneSet())
     {
-        state.SkipWithError ("no AVX2 on this processor");
+        state.SkipWithError ("the processor has no lanes this wide");
         return;
     }
+    t617::lanes::limitLaneSet (set);
 
     constexpr int lanes = t617::VoiceFilterBank::maxLanes, count = t617::VoiceFilterBank::maxChunk;
     t617::VoiceFilterBank bank;
-    bank.useWideLanes (wide);
+    bank.useWideLanes (set != t617::lanes::LaneSet::sse2);
     std::mt19937 rng (5);
     std::uniform_real_distribution<float> unit (0.0f, 1.0f);
     for (int l = 0; l < lanes; ++l)
@@ -43,20 +46,15 @@ void BM_FilterBank (benchmark::State& state)
         benchmark::DoNotOptimize (bank.output (0));
         benchmark::ClobberMemory();
     }
+    t617::lanes::limitLaneSet (t617::lanes::LaneSet::avx512);
     state.counters["perVoiceSample"] = benchmark::Counter ((double) state.iterations() * lanes * count,
                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK (BM_FilterBank)
-    ->ArgNames ({ "type", "analog", "wide" })
-    ->Args ({ 0, 1, 0 })
-    ->Args ({ 0, 1, 1 })
-    ->Args ({ 0, 0, 0 })
-    ->Args ({ 0, 0, 1 })
-    ->Args ({ 1, 1, 0 })
-    ->Args ({ 1, 1, 1 })
-    ->Args ({ 5, 1, 0 })
-    ->Args ({ 5, 1, 1 });
+    ->ArgNames ({ "type", "analog", "set" })
+    ->ArgsProduct ({ { 0 }, { 1, 0 }, { 0, 1, 2 } })
+    ->ArgsProduct ({ { 1, 5 }, { 1 }, { 0, 1, 2 } });
 } // namespace
 
 BENCHMARK_MAIN();

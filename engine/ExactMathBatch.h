@@ -1,6 +1,7 @@
 // The exact fast functions of ExactMath.h over arrays, for the voice's
 // per-sample passes: two arguments at a time in SSE2 registers, four with AVX2,
-// eight with AVX-512 (ExactMathBatchAvx512.cpp; chosen at run time). Each lane runs exactly the operations of the scalar
+// eight with AVX-512 (ExactMathBatchAvx512.cpp; chosen at run time, see
+// lanes::widestLaneSet). Each lane runs exactly the operations of the scalar
 // function and makes the same tie check, so every result is bit for bit the
 // scalar one, and so the reference; a pair or quad with an argument outside the
 // fast range, or a result the check cannot prove, goes the scalar way. No fused
@@ -10,8 +11,8 @@
 #pragma once
 
 #include "engine/ExactMath.h"
+#include "engine/FloatLanes.h"
 
-#include <atomic>
 #include <climits>
 #include <cstdint>
 
@@ -374,16 +375,7 @@ T617_AVX2 inline int tanBatch4 (const float* x, float* y, int n) noexcept
 int exp2Batch8 (const float* x, float* y, int n) noexcept;
 int sinBatch8 (const float* x, float* y, int n) noexcept;
 int tanBatch8 (const float* x, float* y, int n) noexcept;
-
-// Reads the processor's features, set up by the runtime before main: no lock.
-inline int processorBatchLanes() noexcept
-{
-    if (__builtin_cpu_supports ("avx512f") && __builtin_cpu_supports ("avx512dq"))
-        return 8;
-    return __builtin_cpu_supports ("avx2") ? 4 : 2;
-}
 #else
-inline int processorBatchLanes() noexcept { return 2; }
 inline int exp2Batch4 (const float*, float*, int) noexcept { return 0; }
 inline int sinBatch4 (const float*, float*, int) noexcept { return 0; }
 inline int tanBatch4 (const float*, float*, int) noexcept { return 0; }
@@ -392,13 +384,11 @@ inline int sinBatch8 (const float*, float*, int) noexcept { return 0; }
 inline int tanBatch8 (const float*, float*, int) noexcept { return 0; }
 #endif
 
-inline std::atomic<int> batchLaneLimit { 8 };
-
+// Two, four or eight, as lanes::widestLaneSet allows.
 inline int allowedBatchLanes() noexcept
 {
-    const int limit = batchLaneLimit.load (std::memory_order_relaxed);
-    const int lanes = processorBatchLanes();
-    return lanes < limit ? lanes : limit;
+    const lanes::LaneSet set = lanes::widestLaneSet();
+    return set == lanes::LaneSet::avx512 ? 8 : set == lanes::LaneSet::avx2 ? 4 : 2;
 }
 
 // Runs the widest kernels allowed from the start of the array, then the
@@ -406,37 +396,25 @@ inline int allowedBatchLanes() noexcept
 template <int (*eight) (const float*, float*, int), int (*four) (const float*, float*, int)>
 inline int runWideBatch (const float* x, float* y, int n) noexcept
 {
-    const int lanes = allowedBatchLanes();
+    const int width = allowedBatchLanes();
     int i = 0;
-    if (lanes >= 8)
+    if (width >= 8)
         i = eight (x, y, n);
-    if (lanes >= 4)
+    if (width >= 4)
         i += four (x + i, y + i, n - i);
     return i;
 }
 } // namespace detail
 #endif
 
-// How many arguments the array functions take at a time: the widest the
-// processor has, up to the limit below.
+// How many arguments the array functions take at a time: two, or the widest
+// lanes allowed (lanes::limitLaneSet).
 inline int batchLanes() noexcept
 {
 #if defined(__SSE2__)
     return detail::allowedBatchLanes();
 #else
     return 1;
-#endif
-}
-
-// Keeps the array functions to at most `widest` (8, 4 or 2) at a time, process
-// wide; for tests and benchmarks that compare the ways, which give the same
-// results.
-inline void limitBatchLanes (int widest) noexcept
-{
-#if defined(__SSE2__)
-    detail::batchLaneLimit.store (widest, std::memory_order_relaxed);
-#else
-    (void) widest;
 #endif
 }
 

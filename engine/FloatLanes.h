@@ -1,16 +1,19 @@
 // Four floats handled as one value (one SSE register on x86-64), so that the
 // filters of four voices run side by side through one chain of instructions;
-// eight (one AVX register) in code compiled for AVX2, chosen at run time on
-// processors that have it (wideLanesAvailable).
+// eight (one AVX register) in code compiled for AVX2, and sixteen (one AVX-512
+// register) in code compiled for AVX-512, chosen at run time on processors that
+// have them (wideLanesAvailable, widestLaneSet).
 //
 // Each operation is the IEEE operation of every lane: a lane computes bit for bit
 // what the same expression computes on a float, provided the expression is
 // written in the same order (no fused multiply-add exists in the baseline
-// instruction set, and the build does not contract). Code that should run on both
+// instruction set or AVX2, and the files with AVX-512 code, which has one, are
+// built without contraction). Code that should run on both
 // is written once as a template over the value type, using the helpers below
 // where float and FloatLanes differ (constants, selects, loads and stores).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -29,8 +32,22 @@ typedef int32_t LaneMask8 __attribute__ ((vector_size (32)));
 
 constexpr int wideLaneCount = 8;
 
+// Only for functions compiled for AVX-512, likewise.
+typedef float FloatLanes16 __attribute__ ((vector_size (64)));
+typedef int32_t LaneMask16 __attribute__ ((vector_size (64)));
+
+constexpr int widestLaneCount = 16;
+
 namespace lanes
 {
+// The instruction sets that lane code is compiled for, narrowest first.
+enum class LaneSet
+{
+    sse2,
+    avx2,
+    avx512
+};
+
 // Reads the processor's features, which the runtime sets up before main: no
 // lock, no system call.
 inline bool wideLanesAvailable() noexcept
@@ -42,6 +59,31 @@ inline bool wideLanesAvailable() noexcept
 #endif
 }
 
+// The widest set the processor has.
+inline LaneSet processorLaneSet() noexcept
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (__builtin_cpu_supports ("avx512f") && __builtin_cpu_supports ("avx512dq"))
+        return LaneSet::avx512;
+    return __builtin_cpu_supports ("avx2") ? LaneSet::avx2 : LaneSet::sse2;
+#else
+    return LaneSet::sse2;
+#endif
+}
+
+inline std::atomic<LaneSet> laneSetLimit { LaneSet::avx512 };
+
+// The widest set the lane code may use: the processor's, up to a process-wide
+// limit that tests and benchmarks lower to compare the ways (which give the
+// same results). Any thread; no lock.
+inline LaneSet widestLaneSet() noexcept
+{
+    const LaneSet limit = laneSetLimit.load (std::memory_order_relaxed), own = processorLaneSet();
+    return own < limit ? own : limit;
+}
+
+inline void limitLaneSet (LaneSet widest) noexcept { laneSetLimit.store (widest, std::memory_order_relaxed); }
+
 template <typename V>
 [[gnu::always_inline]] inline V broadcast (float x) noexcept
 {
@@ -49,8 +91,10 @@ template <typename V>
         return x;
     else if constexpr (sizeof (V) == sizeof (FloatLanes))
         return V { x, x, x, x };
-    else
+    else if constexpr (sizeof (V) == sizeof (FloatLanes8))
         return V { x, x, x, x, x, x, x, x };
+    else
+        return V { x, x, x, x, x, x, x, x, x, x, x, x, x, x, x, x };
 }
 
 // a where the condition holds, b elsewhere; a NaN compares false, as it does in

@@ -6,55 +6,71 @@ namespace t617
 {
 namespace
 {
-// Two four-lane values side by side as one eight-lane value, and back; for the
+// Several four-lane values side by side as one wider value, and back; for the
 // filter's state and constants, which are records of lane values.
 template <typename Wide, typename Narrow>
-[[gnu::always_inline]] inline void joinLanes (Wide& out, const Narrow& low, const Narrow& high) noexcept
+[[gnu::always_inline]] inline void joinLanes (Wide& out, const Narrow* parts) noexcept
 {
-    static_assert (sizeof (Wide) == 2 * sizeof (Narrow) && sizeof (Narrow) % sizeof (FloatLanes) == 0);
-    constexpr std::size_t values = sizeof (Narrow) / sizeof (FloatLanes);
-    float joined[values][wideLaneCount];
+    constexpr std::size_t count = sizeof (Wide) / sizeof (Narrow), values = sizeof (Narrow) / sizeof (FloatLanes);
+    static_assert (sizeof (Wide) == count * sizeof (Narrow) && sizeof (Narrow) % sizeof (FloatLanes) == 0);
+    float joined[values][count * laneCount];
     for (std::size_t v = 0; v < values; ++v)
-    {
-        std::memcpy (joined[v], reinterpret_cast<const char*> (&low) + v * sizeof (FloatLanes), sizeof (FloatLanes));
-        std::memcpy (joined[v] + laneCount, reinterpret_cast<const char*> (&high) + v * sizeof (FloatLanes),
-                     sizeof (FloatLanes));
-    }
+        for (std::size_t p = 0; p < count; ++p)
+            std::memcpy (joined[v] + p * laneCount, reinterpret_cast<const char*> (parts + p) + v * sizeof (FloatLanes),
+                         sizeof (FloatLanes));
     std::memcpy (&out, joined, sizeof out);
 }
 
 template <typename Wide, typename Narrow>
-[[gnu::always_inline]] inline void splitLanes (const Wide& in, Narrow& low, Narrow& high) noexcept
+[[gnu::always_inline]] inline void splitLanes (const Wide& in, Narrow* parts) noexcept
 {
-    constexpr std::size_t values = sizeof (Narrow) / sizeof (FloatLanes);
-    float joined[values][wideLaneCount];
+    constexpr std::size_t count = sizeof (Wide) / sizeof (Narrow), values = sizeof (Narrow) / sizeof (FloatLanes);
+    float joined[values][count * laneCount];
     std::memcpy (joined, &in, sizeof in);
     for (std::size_t v = 0; v < values; ++v)
-    {
-        std::memcpy (reinterpret_cast<char*> (&low) + v * sizeof (FloatLanes), joined[v], sizeof (FloatLanes));
-        std::memcpy (reinterpret_cast<char*> (&high) + v * sizeof (FloatLanes), joined[v] + laneCount,
-                     sizeof (FloatLanes));
-    }
+        for (std::size_t p = 0; p < count; ++p)
+            std::memcpy (reinterpret_cast<char*> (parts + p) + v * sizeof (FloatLanes), joined[v] + p * laneCount,
+                         sizeof (FloatLanes));
 }
 
-// runFilterLanes with eight lanes to a value, over the bank's four-lane
-// records; compiled for AVX2 and called only where the processor has it.
+// runFilterLanes with eight or sixteen lanes to a value, over the bank's
+// four-lane records.
+template <int kind, bool analog, typename V, std::size_t groups>
+[[gnu::always_inline]] inline void runJoinedFilterLanes (VoiceFilter::State<FloatLanes>* states,
+                                                         const VoiceFilter::Constants<FloatLanes>* constants,
+                                                         const float* x, const float* w, float* y, int count, int stride,
+                                                         int type) noexcept
+{
+    constexpr std::size_t parts = sizeof (V) / sizeof (FloatLanes);
+    VoiceFilter::State<V> st[groups];
+    VoiceFilter::Constants<V> c[groups];
+    for (std::size_t g = 0; g < groups; ++g)
+    {
+        joinLanes (st[g], states + parts * g);
+        joinLanes (c[g], constants + parts * g);
+    }
+    runFilterLanes<kind, analog, V, groups> (st, c, x, w, y, count, stride, type);
+    for (std::size_t g = 0; g < groups; ++g)
+        splitLanes (st[g], states + parts * g);
+}
+
+// Compiled for AVX2 and for AVX-512, called only where the processor has it.
 template <int kind, bool analog, std::size_t groups>
 __attribute__ ((target ("avx2"))) void runWideFilterLanes (VoiceFilter::State<FloatLanes>* states,
                                                            const VoiceFilter::Constants<FloatLanes>* constants,
                                                            const float* x, const float* w, float* y, int count,
                                                            int stride, int type) noexcept
 {
-    VoiceFilter::State<FloatLanes8> st[groups];
-    VoiceFilter::Constants<FloatLanes8> c[groups];
-    for (std::size_t g = 0; g < groups; ++g)
-    {
-        joinLanes (st[g], states[2 * g], states[2 * g + 1]);
-        joinLanes (c[g], constants[2 * g], constants[2 * g + 1]);
-    }
-    runFilterLanes<kind, analog, FloatLanes8, groups> (st, c, x, w, y, count, stride, type);
-    for (std::size_t g = 0; g < groups; ++g)
-        splitLanes (st[g], states[2 * g], states[2 * g + 1]);
+    runJoinedFilterLanes<kind, analog, FloatLanes8, groups> (states, constants, x, w, y, count, stride, type);
+}
+
+template <int kind, bool analog, std::size_t groups>
+__attribute__ ((target ("avx512f"))) void runWidestFilterLanes (VoiceFilter::State<FloatLanes>* states,
+                                                                const VoiceFilter::Constants<FloatLanes>* constants,
+                                                                const float* x, const float* w, float* y, int count,
+                                                                int stride, int type) noexcept
+{
+    runJoinedFilterLanes<kind, analog, FloatLanes16, groups> (states, constants, x, w, y, count, stride, type);
 }
 
 using WideRun = void (*) (VoiceFilter::State<FloatLanes>*, const VoiceFilter::Constants<FloatLanes>*, const float*,
@@ -72,6 +88,21 @@ WideRun wideRunFor (int filterType, bool analog) noexcept
           &runWideFilterLanes<VoiceFilter::t617Kind, true, groups> },
         { &runWideFilterLanes<VoiceFilter::silentKind, false, groups>,
           &runWideFilterLanes<VoiceFilter::silentKind, true, groups> }
+    };
+    return runs[VoiceFilter::kindOf (filterType)][analog ? 1 : 0];
+}
+
+WideRun widestRunFor (int filterType, bool analog) noexcept
+{
+    static constexpr WideRun runs[4][2] = {
+        { &runWidestFilterLanes<VoiceFilter::ladderKind, false, 1>,
+          &runWidestFilterLanes<VoiceFilter::ladderKind, true, 1> },
+        { &runWidestFilterLanes<VoiceFilter::stateVariableKind, false, 1>,
+          &runWidestFilterLanes<VoiceFilter::stateVariableKind, true, 1> },
+        { &runWidestFilterLanes<VoiceFilter::t617Kind, false, 1>,
+          &runWidestFilterLanes<VoiceFilter::t617Kind, true, 1> },
+        { &runWidestFilterLanes<VoiceFilter::silentKind, false, 1>,
+          &runWidestFilterLanes<VoiceFilter::silentKind, true, 1> }
     };
     return runs[VoiceFilter::kindOf (filterType)][analog ? 1 : 0];
 }
@@ -124,7 +155,14 @@ void VoiceFilterBank::run (int filterType, bool analog, int numLanes, int count)
     count = count < maxChunk ? count : maxChunk;
 
     const auto runWith = [&] (auto runLanes) { runLanes (states, constants, x, w, y, count, maxLanes, filterType); };
-    if (wide)
+    const lanes::LaneSet set = wide ? lanes::widestLaneSet() : lanes::LaneSet::sse2;
+    if (set == lanes::LaneSet::avx512 && numLanes > wideLaneCount)
+    {
+        silenceAbove (numLanes, widestLaneCount, count);
+        runWith (widestRunFor (filterType, analog));
+        return;
+    }
+    if (set != lanes::LaneSet::sse2)
     {
         const int groups = (numLanes + wideLaneCount - 1) / wideLaneCount;
         silenceAbove (numLanes, groups * wideLaneCount, count);

@@ -9,7 +9,8 @@
 // from its lane's output (Voice::finishFromFilterLane). Each lane computes
 // exactly what the voice's own filter would (see FloatLanes.h), so the result
 // does not depend on which voices share a register. On processors with AVX2 the
-// bank runs eight voices per register instead, with the same result.
+// bank runs eight voices per register instead, and with AVX-512 all sixteen in
+// one (when more than eight sound), with the same result.
 //
 // Layout: sample i of lane L is at [i * maxLanes + L], so one load takes a
 // sample of four voices. Audio thread only; no allocation.
@@ -101,8 +102,8 @@ public:
     // run on silence.
     void run (int filterType, bool analog, int numLanes, int count) noexcept;
 
-    // Eight lanes to a register where the processor has AVX2 (the default), or
-    // four; for tests and benchmarks that compare the two.
+    // The widest lanes the processor has and lanes::widestLaneSet allows (the
+    // default), or four; for tests and benchmarks that compare the ways.
     void useWideLanes (bool on) noexcept { wide = on && lanes::wideLanesAvailable(); }
 
 private:

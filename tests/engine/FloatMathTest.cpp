@@ -7,6 +7,7 @@
 // must agree exactly.
 #include "engine/ExactMathBatch.h"
 #include "engine/FloatMath.h"
+#include "tests/engine/ScopedLaneSet.h"
 
 #include <gtest/gtest.h>
 
@@ -193,12 +194,10 @@ void expectBatchIsScalar (const std::vector<float>& args, void (*batch) (const f
 {
     SCOPED_TRACE (what);
     std::vector<float> out (args.size());
-    for (const int lanes : { 2, 4, 8 })
+    for (const auto set : test::availableLaneSets())
     {
-        if (lanes > exactmath::detail::processorBatchLanes())
-            continue;
-        SCOPED_TRACE ("lanes " + std::to_string (lanes));
-        exactmath::limitBatchLanes (lanes);
+        const test::ScopedLaneSet limit (set);
+        SCOPED_TRACE ("lanes " + std::to_string (exactmath::batchLanes()));
         size_t at = 0;
         for (int length = 1; at < args.size(); length = length % 19 + 1)
         {
@@ -206,7 +205,6 @@ void expectBatchIsScalar (const std::vector<float>& args, void (*batch) (const f
             batch (args.data() + at, out.data() + at, n);
             at += (size_t) n;
         }
-        exactmath::limitBatchLanes (8);
         for (size_t i = 0; i < args.size(); ++i)
             ASSERT_EQ (floatBits (out[i]), floatBits (scalar (args[i]))) << args[i];
     }

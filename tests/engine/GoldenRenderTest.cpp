@@ -17,9 +17,9 @@
 //
 // which rewrites tests/engine/golden/*.txt in the source tree; review and commit
 // the difference.
-#include "engine/ExactMathBatch.h"
 #include "tests/engine/BusySound.h"
 #include "tests/engine/GoldenFile.h"
+#include "tests/engine/ScopedLaneSet.h"
 #include "tests/engine/SynthEngineTestRig.h"
 
 #include <gtest/gtest.h>
@@ -366,15 +366,17 @@ TEST (GoldenRender, LongHeldNotesRenderAsStored)
 // baseline code, two at a time, must give the same bits.
 TEST (GoldenRender, RandomPatchesRenderTheSameWithOrWithoutWideLanes)
 {
+    // The voices' own code in the baseline set or AVX2; the filter bank and
+    // the array maths in the widest set allowed.
     struct Way
     {
         bool wideVoices;
-        int batchLanes;
+        lanes::LaneSet set;
     };
-    std::vector<Way> ways { { false, 2 } };
-    for (const int lanes : { 4, 8 })
-        if (lanes <= exactmath::detail::processorBatchLanes() && lanes::wideLanesAvailable())
-            ways.push_back ({ true, lanes });
+    std::vector<Way> ways { { false, lanes::LaneSet::sse2 } };
+    for (const auto set : { lanes::LaneSet::avx2, lanes::LaneSet::avx512 })
+        if (set <= lanes::processorLaneSet())
+            ways.push_back ({ true, set });
     if (ways.size() < 2)
         GTEST_SKIP() << "no AVX2 on this processor: only the baseline code runs";
 
@@ -389,13 +391,12 @@ TEST (GoldenRender, RandomPatchesRenderTheSameWithOrWithoutWideLanes)
         std::vector<uint64_t> hashes;
         for (const Way& way : ways)
         {
-            SCOPED_TRACE ("batch lanes " + std::to_string (way.batchLanes));
-            exactmath::limitBatchLanes (way.batchLanes);
+            SCOPED_TRACE ("lane set " + std::to_string ((int) way.set));
+            const test::ScopedLaneSet limit (way.set);
             EngineRig rig (goldenRate, goldenBlock, params);
             rig.engine->useWideLanes (way.wideVoices);
             rig.chain = n % 4 < 2 ? fullChain() : MasterChainSettings {};
             rig.play (length, goldenBlock, timeline);
-            exactmath::limitBatchLanes (8);
             ASSERT_GT (rmsOf (rig.out.left, 0, rig.out.left.size()), 0.0) << "the patch is silent";
             hashes.push_back (hashOf (rig.out));
             EXPECT_EQ (hashes.back(), hashes.front());

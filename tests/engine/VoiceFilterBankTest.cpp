@@ -1,10 +1,12 @@
 // The filter bank runs several voices' filters side by side; each lane must give
 // bit for bit what the voice's own filter gives alone, whatever its neighbours
 // hold (a NaN or a huge input in one lane included), for every type and mode,
-// four or (where the processor has AVX2) eight lanes to a register.
+// four, eight (where the processor has AVX2) or sixteen (AVX-512) lanes to a
+// register.
 #include "engine/VoiceFilterBank.h"
 
 #include "tests/engine/FloatBits.h"
+#include "tests/engine/ScopedLaneSet.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +34,10 @@ struct LaneFixture
 std::vector<LaneFixture> makeLanes (int numLanes, int type, bool analog, int length, std::mt19937& rng)
 {
     std::uniform_real_distribution<float> unit (0.0f, 1.0f);
-    std::vector<LaneFixture> lanes ((size_t) numLanes);
+    std::vector<LaneFixture> voices ((size_t) numLanes);
     for (int l = 0; l < numLanes; ++l)
     {
-        auto& lane = lanes[(size_t) l];
+        auto& lane = voices[(size_t) l];
         VoiceFilter filter;
         filter.resonanceSpread = 1.0f + 0.06f * unit (rng);
         const auto setup = filter.makeSetup (type, analog, unit (rng), unit (rng), unit (rng), 3.1415927f / 48000.0f,
@@ -57,10 +59,10 @@ std::vector<LaneFixture> makeLanes (int numLanes, int type, bool analog, int len
     if (numLanes > 2)
     {
         for (int i = 0; i < length; i += 7)
-            lanes[1].x[(size_t) i] = i % 2 == 0 ? 1.0e5f : -1.0e5f;
-        lanes[2].x[(size_t) length / 2] = std::nanf ("");
+            voices[1].x[(size_t) i] = i % 2 == 0 ? 1.0e5f : -1.0e5f;
+        voices[2].x[(size_t) length / 2] = std::nanf ("");
     }
-    return lanes;
+    return voices;
 }
 
 TEST (VoiceFilterBank, EachLaneEqualsItsVoiceFilterAlone)
@@ -74,11 +76,12 @@ TEST (VoiceFilterBank, EachLaneEqualsItsVoiceFilterAlone)
     for (int type = 0; type <= VoiceFilter::t617; ++type)
         for (const bool analog : { false, true })
             for (const int numLanes : { 1, 3, 7, 9, 16 })
-                for (const bool wide : { false, true })
+                for (const auto set : test::availableLaneSets())
                 {
                     SCOPED_TRACE ("type " + std::to_string (type) + (analog ? " analog" : " digital") + ", "
-                                  + std::to_string (numLanes) + " lanes" + (wide ? ", eight to a register" : ""));
-                    auto lanes = makeLanes (numLanes, type, analog, length, rng);
+                                  + std::to_string (numLanes) + " lanes, lane set " + std::to_string ((int) set));
+                    const test::ScopedLaneSet limit (set);
+                    auto voices = makeLanes (numLanes, type, analog, length, rng);
 
                     // Reference: every voice alone.
                     std::vector<std::vector<float>> expected ((size_t) numLanes);
@@ -86,7 +89,7 @@ TEST (VoiceFilterBank, EachLaneEqualsItsVoiceFilterAlone)
                     const auto reference = filterLanesRunFor<float, 1> (type, analog);
                     for (int l = 0; l < numLanes; ++l)
                     {
-                        auto& lane = lanes[(size_t) l];
+                        auto& lane = voices[(size_t) l];
                         auto state = lane.state;
                         expected[(size_t) l].resize ((size_t) length);
                         reference (&state, &lane.constants, lane.x.data(), lane.w.data(), expected[(size_t) l].data(),
@@ -97,10 +100,10 @@ TEST (VoiceFilterBank, EachLaneEqualsItsVoiceFilterAlone)
                     // The bank, chunk by chunk, with the states carried in and out
                     // as the engine carries them.
                     VoiceFilterBank bank;
-                    bank.useWideLanes (wide);
+                    bank.useWideLanes (set != lanes::LaneSet::sse2);
                     std::vector<VoiceFilter::State<float>> states ((size_t) numLanes);
                     for (int l = 0; l < numLanes; ++l)
-                        states[(size_t) l] = lanes[(size_t) l].state;
+                        states[(size_t) l] = voices[(size_t) l].state;
 
                     int start = 0;
                     for (const int count : chunks)
@@ -110,10 +113,10 @@ TEST (VoiceFilterBank, EachLaneEqualsItsVoiceFilterAlone)
                             const FilterLane io = bank.lane (l);
                             for (int i = 0; i < count; ++i)
                             {
-                                io.x[i * io.stride] = lanes[(size_t) l].x[(size_t) (start + i)];
-                                io.w[i * io.stride] = lanes[(size_t) l].w[(size_t) (start + i)];
+                                io.x[i * io.stride] = voices[(size_t) l].x[(size_t) (start + i)];
+                                io.w[i * io.stride] = voices[(size_t) l].w[(size_t) (start + i)];
                             }
-                            bank.setLane (l, states[(size_t) l], lanes[(size_t) l].constants);
+                            bank.setLane (l, states[(size_t) l], voices[(size_t) l].constants);
                         }
                         bank.run (type, analog, numLanes, count);
 
