@@ -6,7 +6,8 @@
 //      low band back from the effects;
 //   3. chorus ("I", "II", "III");
 //   4. delay, stereo or ping-pong;
-//   5. reverb (juce::Reverb, with the library's own level scaling);
+//   5. reverb (Reverb: the library's juce::Reverb, to the bit, with its level
+//      scaling);
 //   6. return of the held-back low band;
 //   7. master gain ramp (linear, 30 ms) and soft limiter: samples above
 //      W = 0.7 + 0.2 x bassBoost bend smoothly towards +-1 and never pass it;
@@ -39,6 +40,7 @@
 
 #include "engine/BassBoost.h"
 #include "engine/Chorus.h"
+#include "engine/Reverb.h"
 #include "engine/StereoDelay.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -130,7 +132,7 @@ private:
     StereoDelay delay;
     float sampleRate = 44100.0f;
 
-    juce::Reverb reverb;
+    Reverb reverb;
     juce::Reverb::Parameters reverbParams;   // what the reverb was last given
     bool reverbParamsSent = false;           // the first block always sends them
     QuietTime reverbIn, reverbOut;
