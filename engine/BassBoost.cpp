@@ -1,5 +1,5 @@
 #include "engine/BassBoost.h"
-#include "engine/ExactMath.h"
+#include "engine/ExactMathBatch.h"
 #include "engine/FloatLanes.h"
 
 #include <algorithm>
@@ -115,13 +115,25 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
         outR[i] = u[1];
     }
 
-    for (int i = 0; i < numSamples; ++i)
+    constexpr int run = 64;
+    for (int start = 0; start < numSamples; start += run)
     {
-        const float uL = outL[i], uR = outR[i];
-        float tL, tR;
-        exactmath::tanh2 (1.6f * uL + 0.12f, 1.6f * uR + 0.12f, tL, tR);
-        outL[i] = uL + saturation * (0.625f * (tL - 0.11943f) - uL);
-        outR[i] = uR + saturation * (0.625f * (tR - 0.11943f) - uR);
+        const int n = std::min (run, numSamples - start);
+        float* const uL = outL + start;
+        float* const uR = outR + start;
+        float tL[run], tR[run];
+        for (int i = 0; i < n; ++i)
+        {
+            tL[i] = 1.6f * uL[i] + 0.12f;
+            tR[i] = 1.6f * uR[i] + 0.12f;
+        }
+        exactmath::tanhBatch (tL, tL, n);
+        exactmath::tanhBatch (tR, tR, n);
+        for (int i = 0; i < n; ++i)
+        {
+            uL[i] = uL[i] + saturation * (0.625f * (tL[i] - 0.11943f) - uL[i]);
+            uR[i] = uR[i] + saturation * (0.625f * (tR[i] - 0.11943f) - uR[i]);
+        }
     }
 
     for (int i = 0; i < numSamples; ++i)

@@ -1,5 +1,5 @@
 #include "engine/Chorus.h"
-#include "engine/ExactMath.h"
+#include "engine/ExactMathBatch.h"
 
 #include "engine/FloatMath.h"
 
@@ -132,12 +132,12 @@ void Chorus::processEnsemble (float* left, float* right, int numSamples, float m
             satR[i] = 1.2f * s3;
         }
 
+        exactmath::tanhBatch (satL, satL, n);
+        exactmath::tanhBatch (satR, satR, n);
         for (int i = 0; i < n; ++i)
         {
-            float yL, yR;
-            exactmath::tanh2 (satL[i], satR[i], yL, yR);
-            l[i] = dry * l[i] + wet * yL;
-            r[i] = dry * r[i] + wet * yR;
+            l[i] = dry * l[i] + wet * satL[i];
+            r[i] = dry * r[i] + wet * satR[i];
         }
     }
 

@@ -375,6 +375,7 @@ T617_AVX2 inline int tanBatch4 (const float* x, float* y, int n) noexcept
 int exp2Batch8 (const float* x, float* y, int n) noexcept;
 int sinBatch8 (const float* x, float* y, int n) noexcept;
 int tanBatch8 (const float* x, float* y, int n) noexcept;
+int tanhBatch8 (const float* x, float* y, int n) noexcept;
 #else
 inline int exp2Batch4 (const float*, float*, int) noexcept { return 0; }
 inline int sinBatch4 (const float*, float*, int) noexcept { return 0; }
@@ -382,6 +383,7 @@ inline int tanBatch4 (const float*, float*, int) noexcept { return 0; }
 inline int exp2Batch8 (const float*, float*, int) noexcept { return 0; }
 inline int sinBatch8 (const float*, float*, int) noexcept { return 0; }
 inline int tanBatch8 (const float*, float*, int) noexcept { return 0; }
+inline int tanhBatch8 (const float*, float*, int) noexcept { return 0; }
 #endif
 
 // Two, four or eight, as lanes::widestLaneSet allows.
@@ -519,5 +521,19 @@ inline void tanBatch (const float* x, float* y, int n) noexcept
 #endif
     for (; i < n; ++i)
         y[i] = exactmath::tan (x[i]);
+}
+
+// tanh eight at a time with AVX-512, else in pairs (tanh2).
+inline void tanhBatch (const float* x, float* y, int n) noexcept
+{
+    int i = 0;
+#if defined(__SSE2__)
+    if (detail::allowedBatchLanes() >= 8)
+        i = detail::tanhBatch8 (x, y, n);
+#endif
+    for (; i + 2 <= n; i += 2)
+        tanh2 (x[i], x[i + 1], y[i], y[i + 1]);
+    for (; i < n; ++i)
+        y[i] = exactmath::tanh (x[i]);
 }
 } // namespace t617::exactmath

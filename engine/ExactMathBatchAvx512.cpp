@@ -131,6 +131,39 @@ struct Exp2Table
     }
 };
 
+// tanh's two fast ways over eight lanes, as tanh takes them: e^(2|x|) from a
+// table step and a series for |x| in [2^-5, 10), an odd series in [2^-20, 2^-5).
+T617_AVX512 inline __m512d tanhOfLarge (__m512d ax, const Exp2Table& table) noexcept
+{
+    const __m512d round = _mm512_set1_pd (0x1.8p52);
+    const __m512d y = mul (_mm512_set1_pd (2.0), ax);
+    const __m512d shifted = add (mul (y, _mm512_set1_pd (0x1.71547652b82fep+5)), round);
+    const __m512d kd = sub (shifted, round);
+    const __m512i k = _mm512_sub_epi64 (_mm512_castpd_si512 (shifted), _mm512_castpd_si512 (round));
+    const __m512d r = sub (sub (y, mul (kd, _mm512_set1_pd (6.93147180369123816490e-01 / 32.0))),
+                           mul (kd, _mm512_set1_pd (1.90821492927058770002e-10 / 32.0)));
+    __m512d q = add (_mm512_set1_pd (1.0 / 120.0), mul (r, _mm512_set1_pd (1.0 / 720.0)));
+    q = add (_mm512_set1_pd (1.0 / 24.0), mul (r, q));
+    q = add (_mm512_set1_pd (1.0 / 6.0), mul (r, q));
+    q = add (_mm512_set1_pd (0.5), mul (r, q));
+    const __m512d p = add (r, mul (mul (r, r), q));
+    const __m512d t = table.at (_mm512_slli_epi64 (_mm512_and_si512 (k, _mm512_set1_epi64 (31)), 1));
+    const __m512d scale = _mm512_castsi512_pd (_mm512_slli_epi64 (_mm512_add_epi64 (_mm512_srli_epi64 (k, 5), _mm512_set1_epi64 (1023)), 52));
+    const __m512d e = mul (add (t, mul (t, p)), scale);
+    const __m512d one = _mm512_set1_pd (1.0);
+    return _mm512_div_pd (sub (e, one), add (e, one));
+}
+
+T617_AVX512 inline __m512d tanhOfSmall (__m512d ax) noexcept
+{
+    const __m512d z = mul (ax, ax);
+    __m512d q = add (_mm512_set1_pd (62.0 / 2835.0), mul (z, _mm512_set1_pd (-1382.0 / 155925.0)));
+    q = add (_mm512_set1_pd (-17.0 / 315.0), mul (z, q));
+    q = add (_mm512_set1_pd (2.0 / 15.0), mul (z, q));
+    q = add (_mm512_set1_pd (-1.0 / 3.0), mul (z, q));
+    return add (ax, mul (mul (ax, z), q));
+}
+
 // The rare groups of eight that go the scalar way.
 __attribute__ ((noinline)) void exp2Eight (const float* x, float* y) noexcept
 {
@@ -146,6 +179,11 @@ __attribute__ ((noinline)) void tanEight (const float* x, float* y) noexcept
 {
     for (int i = 0; i < 8; ++i)
         y[i] = exactmath::tan (x[i]);
+}
+__attribute__ ((noinline)) void tanhEight (const float* x, float* y) noexcept
+{
+    for (int i = 0; i < 8; ++i)
+        y[i] = exactmath::tanh (x[i]);
 }
 } // namespace
 
@@ -230,6 +268,37 @@ T617_AVX512 int tanBatch8 (const float* x, float* y, int n) noexcept
             continue;
         }
         storeEight (y + i, v);
+    }
+    return i;
+}
+T617_AVX512 int tanhBatch8 (const float* x, float* y, int n) noexcept
+{
+    const Constants8 c;
+    const Exp2Table table;
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const __m512d xd = loadEight (x + i);
+        const __m512d ax = absolute (xd, c);
+        const __mmask8 large = _mm512_cmp_pd_mask (ax, _mm512_set1_pd (0x1p-5), _CMP_GE_OQ)
+                               & _mm512_cmp_pd_mask (ax, _mm512_set1_pd (10.0), _CMP_LT_OQ);
+        const __mmask8 small = _mm512_cmp_pd_mask (ax, _mm512_set1_pd (0x1p-20), _CMP_GE_OQ)
+                               & _mm512_cmp_pd_mask (ax, _mm512_set1_pd (0x1p-5), _CMP_LT_OQ);
+        if ((large | small) != 0xFF)
+        {
+            tanhEight (x + i, y + i);
+            continue;
+        }
+        const __m512d t = small == 0   ? tanhOfLarge (ax, table)
+                          : large == 0 ? tanhOfSmall (ax)
+                                       : select (large, tanhOfLarge (ax, table), tanhOfSmall (ax));
+        if (! noneNearTie (t))
+        {
+            tanhEight (x + i, y + i);
+            continue;
+        }
+        const __mmask8 negative = _mm512_cmp_pd_mask (xd, _mm512_setzero_pd(), _CMP_LT_OQ);
+        storeEight (y + i, _mm512_mask_xor_pd (t, negative, t, c[vcSignMask]));
     }
     return i;
 }

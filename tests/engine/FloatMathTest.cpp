@@ -237,6 +237,20 @@ TEST (FloatMathTest, ArrayVersionsEqualTheScalarOnes)
     cutoffs.insert (cutoffs.end(), wide.begin(), wide.end());
     cutoffs.push_back (std::nanf (""));
     expectBatchIsScalar (cutoffs, exactmath::tanBatch, exactmath::tan, "tan");
+
+    // Saturator inputs: both fast ranges, their edges and mixed runs.
+    std::vector<float> drives = sweep (-12.0f, 12.0f, 200000, 15);
+    for (const float edge : { 0x1p-20f, 0x1p-5f, 10.0f })
+        for (const float sign : { 1.0f, -1.0f })
+        {
+            const auto around = consecutive (sign * edge * 0.99999f, 40);
+            drives.insert (drives.end(), around.begin(), around.end());
+        }
+    for (const float x : { 0.0f, -0.0f, 1.0e-30f, 1.0e30f, -1.0e30f })
+        drives.push_back (x);
+    drives.push_back (std::numeric_limits<float>::infinity());
+    drives.push_back (std::nanf (""));
+    expectBatchIsScalar (drives, exactmath::tanhBatch, exactmath::tanh, "tanh");
 }
 
 // Each checked function against its reference over a stride through all 2^32
@@ -274,7 +288,7 @@ TEST (FloatMathTest, CheckedFunctionsEqualTheReferenceOverAllFloats)
         { "exp", exactmath::exp, fmath::exp, nullptr },
         { "sin", exactmath::sin, fmath::sin, exactmath::sinBatch },
         { "tan", exactmath::tan, fmath::tan, exactmath::tanBatch },
-        { "tanh", exactmath::tanh, fmath::tanh, nullptr },
+        { "tanh", exactmath::tanh, fmath::tanh, exactmath::tanhBatch },
     };
     for (const auto& c : cases)
     {
