@@ -1,21 +1,58 @@
 #include "engine/StereoDelay.h"
+#include "engine/FloatLanes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace t617
 {
 namespace
 {
-inline float saturate (float x) noexcept
+// Written once for a float and for four (FloatLanes), with the same operations.
+template <typename V>
+[[gnu::always_inline]] inline V magnitude (V x) noexcept
 {
-    return x / (1.0f + 0.25f * std::abs (x));
+    if constexpr (sizeof (V) == sizeof (float))
+        return std::abs (x);
+    else
+    {
+        LaneMask bits;
+        std::memcpy (&bits, &x, sizeof x);
+        bits &= 0x7fffffff;
+        std::memcpy (&x, &bits, sizeof x);
+        return x;
+    }
+}
+
+template <typename V>
+[[gnu::always_inline]] inline V saturate (V x) noexcept
+{
+    return x / (1.0f + 0.25f * magnitude (x));
 }
 
 // A recirculating echo decays geometrically; below this it is dropped before it
 // turns subnormal.
-inline float dropTiny (float x) noexcept
+template <typename V>
+[[gnu::always_inline]] inline V dropTiny (V x) noexcept
 {
-    return std::abs (x) < 1.0e-15f ? 0.0f : x;
+    return lanes::select (magnitude (x) < 1.0e-15f, lanes::broadcast<V> (0.0f), x);
+}
+
+// What enters the lines: the dry input and the damped taps fed back, saturated.
+template <typename V>
+[[gnu::always_inline]] inline void lineInputs (V left, V right, V dl, V dr, float fb, bool pingPong, V& inL, V& inR) noexcept
+{
+    if (pingPong)
+    {
+        inL = dropTiny (saturate ((left + right) * 0.5f + fb * dr));
+        inR = dropTiny (saturate (fb * dl));
+    }
+    else
+    {
+        inL = dropTiny (saturate (left + fb * dl));
+        inR = dropTiny (saturate (right + fb * dr));
+    }
 }
 } // namespace
 
@@ -96,33 +133,65 @@ void StereoDelay::process (float* left, float* right, int numSamples,
     float dl = dampL, dr = dampR;
     SampleRange writtenL = SampleRange::empty(), writtenR = SampleRange::empty();
 
-    for (int i = 0; i < numSamples; ++i)
+    // In runs, each sample's operations unchanged: the glide, the taps, the
+    // damping filters, then the writes and the mix. A run ends before a tap
+    // could reach a sample written in it, so the taps can all be read first.
+    constexpr int run = 64;
+    float delayAt[run], tapL[run], tapR[run], inL[run], inR[run];
+    for (int start = 0; start < numSamples;)
     {
-        delay += 0.0008f * (target - delay);
+        const int n = std::min (run, numSamples - start);
+        float glide = delay;
+        for (int i = 0; i < n; ++i)
+        {
+            glide += 0.0008f * (target - glide);
+            delayAt[i] = glide;
+        }
+        int count = 1;
+        while (count < n && (float) count + 2.0f <= delayAt[count])
+            ++count;
+        delay = delayAt[count - 1];
 
         // Both lines share one write index.
-        const float position = (float) lineL.writeIndex - delay;
-        dl += coef * (lineL.read (position) - dl);
-        dr += coef * (lineR.read (position) - dr);
-
-        float inL, inR;
-        if (pingPong)
+        const int at = lineL.writeIndex;
+        for (int i = 0; i < count; ++i)
         {
-            inL = dropTiny (saturate ((left[i] + right[i]) * 0.5f + fb * dr));
-            inR = dropTiny (saturate (fb * dl));
+            const float position = (float) ((at + i) & lineL.mask) - delayAt[i];
+            tapL[i] = lineL.read (position);
+            tapR[i] = lineR.read (position);
         }
-        else
+        for (int i = 0; i < count; ++i)
         {
-            inL = dropTiny (saturate (left[i] + fb * dl));
-            inR = dropTiny (saturate (right[i] + fb * dr));
+            dl += coef * (tapL[i] - dl);
+            dr += coef * (tapR[i] - dr);
+            tapL[i] = dl;
+            tapR[i] = dr;
         }
-        lineL.push (inL);
-        lineR.push (inR);
-        writtenL.include (inL);
-        writtenR.include (inR);
 
-        left[i] += mix * dl;
-        right[i] += mix * dr;
+        float* const l = left + start;
+        float* const r = right + start;
+        int i = 0;
+        for (; i + laneCount <= count; i += laneCount)
+        {
+            FloatLanes a, b;
+            lineInputs (lanes::load<FloatLanes> (l + i), lanes::load<FloatLanes> (r + i), lanes::load<FloatLanes> (tapL + i),
+                        lanes::load<FloatLanes> (tapR + i), fb, pingPong, a, b);
+            lanes::store (inL + i, a);
+            lanes::store (inR + i, b);
+        }
+        for (; i < count; ++i)
+            lineInputs (l[i], r[i], tapL[i], tapR[i], fb, pingPong, inL[i], inR[i]);
+
+        for (int k = 0; k < count; ++k)
+        {
+            lineL.push (inL[k]);
+            lineR.push (inR[k]);
+            writtenL.include (inL[k]);
+            writtenR.include (inR[k]);
+            l[k] += mix * tapL[k];
+            r[k] += mix * tapR[k];
+        }
+        start += count;
     }
 
     written.add (writtenL, writtenR, numSamples);
