@@ -169,11 +169,14 @@ void Chorus::processStereo (float* left, float* right, int numSamples, float mix
 
         for (int i = 0; i < n; ++i)
         {
-            sweepAt[i] = 0.5f * exactmath::sin (twoPi * ph);
+            sweepAt[i] = twoPi * ph;
             ph += increment;
             if (ph >= 1.0f)
                 ph -= 1.0f;
         }
+        exactmath::sinBatch (sweepAt, sweepAt, n);
+        for (int i = 0; i < n; ++i)
+            sweepAt[i] *= 0.5f;
 
         for (int i = 0; i < n; ++i)
         {
