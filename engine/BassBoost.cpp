@@ -102,25 +102,37 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
     Biquad4 liftQ (lift[0], lift[1], idle, idle);
     Biquad4 stage0 (low[0][0], low[1][0], high[0][0], high[1][0]);
     Biquad4 stage1 (low[0][1], low[1][1], high[0][1], high[1][1]);
+    constexpr int run = 64;
 
-    // Three passes over the block, each sample's operations unchanged: the
-    // lift (u, kept in the side buffers), the saturation (v, in place), then
-    // the crossover. The middle pass has no recursion, so its tanh of
-    // successive samples overlap instead of waiting on the filters.
-    for (int i = 0; i < numSamples; ++i)
+    // Each sample's operations unchanged, in three steps: the lift (u, kept in
+    // the side buffers), the saturation (v, in place), then the crossover. The
+    // saturation has no recursion, so it runs over a whole run at once; the
+    // lift of one run goes side by side with the crossover of the run before,
+    // so that the two filters' feedback chains overlap instead of one waiting
+    // for the other.
+    const auto liftAt = [&] (int i) noexcept
     {
         const Float4 x { left[i], right[i], 0.0f, 0.0f };
         const Float4 u = x + liftGain * liftQ.process (x);
         outL[i] = u[0];
         outR[i] = u[1];
-    }
-
-    constexpr int run = 64;
-    for (int start = 0; start < numSamples; start += run)
+    };
+    const auto crossAt = [&] (int i) noexcept
     {
-        const int n = std::min (run, numSamples - start);
-        float* const uL = outL + start;
-        float* const uR = outR + start;
+        const float vL = outL[i], vR = outR[i];
+        const Float4 bands = stage1.process (stage0.process (Float4 { vL, vR, vL, vR }));
+
+        const float lowL = bands[0], lowR = bands[1], highL = bands[2], highR = bands[3];
+        const float mid = (lowL + lowR) * 0.5f;
+        outL[i] = a * (lowL + a * (mid - lowL));
+        outR[i] = a * (lowR + a * (mid - lowR));
+        left[i] = keep * lowL + highL;
+        right[i] = keep * lowR + highR;
+    };
+    const auto saturate = [&] (int from, int n) noexcept
+    {
+        float* const uL = outL + from;
+        float* const uR = outR + from;
         float tL[run], tR[run];
         for (int i = 0; i < n; ++i)
         {
@@ -134,19 +146,26 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
             uL[i] = uL[i] + saturation * (0.625f * (tL[i] - 0.11943f) - uL[i]);
             uR[i] = uR[i] + saturation * (0.625f * (tR[i] - 0.11943f) - uR[i]);
         }
-    }
+    };
 
-    for (int i = 0; i < numSamples; ++i)
+    const int first = std::min (run, numSamples);
+    for (int i = 0; i < first; ++i)
+        liftAt (i);
+    saturate (0, first);
+    for (int from = 0; from < numSamples; from += run)
     {
-        const float vL = outL[i], vR = outR[i];
-        const Float4 bands = stage1.process (stage0.process (Float4 { vL, vR, vL, vR }));
-
-        const float lowL = bands[0], lowR = bands[1], highL = bands[2], highR = bands[3];
-        const float mid = (lowL + lowR) * 0.5f;
-        outL[i] = a * (lowL + a * (mid - lowL));
-        outR[i] = a * (lowR + a * (mid - lowR));
-        left[i] = keep * lowL + highL;
-        right[i] = keep * lowR + highR;
+        const int n = std::min (run, numSamples - from);
+        const int next = from + run, nextN = std::max (0, std::min (run, numSamples - next));
+        const int both = std::min (n, nextN);
+        for (int i = 0; i < both; ++i)
+        {
+            liftAt (next + i);
+            crossAt (from + i);
+        }
+        for (int i = both; i < n; ++i)
+            crossAt (from + i);
+        if (nextN > 0)
+            saturate (next, nextN);
     }
 
     liftQ.storeState (0, lift[0]);
