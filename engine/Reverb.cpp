@@ -30,6 +30,16 @@ constexpr double smoothSeconds = 0.01;
     return x;
 }
 
+// The next `count` values of a ramp; a ramp at rest gives its target.
+void valuesOf (juce::SmoothedValue<float>& ramp, float* out, int count) noexcept
+{
+    if (ramp.isSmoothing())
+        for (int i = 0; i < count; ++i)
+            out[i] = ramp.getNextValue();
+    else
+        std::fill (out, out + count, ramp.getTargetValue());
+}
+
 // Rows to columns of a 4 x 4 block of floats, and back (the same shuffle).
 [[gnu::always_inline]] inline void transpose (FloatLanes (&v)[laneCount]) noexcept
 {
@@ -132,11 +142,9 @@ void Reverb::processRun (float* left, float* right, int count) noexcept
 {
     float input[maxRun], damp[maxRun], fb[maxRun], out[numChannels][maxRun];
     for (int i = 0; i < count; ++i)
-    {
         input[i] = (left[i] + right[i]) * gain;
-        damp[i] = damping.getNextValue();
-        fb[i] = feedback.getNextValue();
-    }
+    valuesOf (damping, damp, count);
+    valuesOf (feedback, fb, count);
 
     runCombs (input, damp, fb, count, out);
 
@@ -156,12 +164,15 @@ void Reverb::processRun (float* left, float* right, int count) noexcept
         }
     }
 
+    float dry[maxRun], wet1[maxRun], wet2[maxRun];
+    valuesOf (dryGain, dry, count);
+    valuesOf (wetGain1, wet1, count);
+    valuesOf (wetGain2, wet2, count);
     for (int i = 0; i < count; ++i)
     {
-        const float dry = dryGain.getNextValue(), wet1 = wetGain1.getNextValue(), wet2 = wetGain2.getNextValue();
         const float l = left[i], r = right[i];
-        left[i] = out[0][i] * wet1 + out[1][i] * wet2 + l * dry;
-        right[i] = out[1][i] * wet1 + out[0][i] * wet2 + r * dry;
+        left[i] = out[0][i] * wet1[i] + out[1][i] * wet2[i] + l * dry[i];
+        right[i] = out[1][i] * wet1[i] + out[0][i] * wet2[i] + r * dry[i];
     }
 }
 
