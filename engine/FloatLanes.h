@@ -14,6 +14,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -111,6 +112,36 @@ template <typename V, typename Mask, typename = std::enable_if_t<(sizeof (V) > s
     V f;
     std::memcpy (&f, &r, sizeof f);
     return f;
+}
+
+// |x|, the sign bit cleared as std::abs does it (a NaN keeps its payload).
+template <typename V>
+[[gnu::always_inline]] inline V magnitude (V x) noexcept
+{
+    if constexpr (sizeof (V) == sizeof (float))
+        return std::abs (x);
+    else
+    {
+        using Mask = std::conditional_t<sizeof (V) == sizeof (FloatLanes), LaneMask,
+                                        std::conditional_t<sizeof (V) == sizeof (FloatLanes8), LaneMask8, LaneMask16>>;
+        Mask bits;
+        std::memcpy (&bits, &x, sizeof x);
+        bits &= 0x7fffffff;
+        std::memcpy (&x, &bits, sizeof x);
+        return x;
+    }
+}
+
+// True when the comparison holds in any lane.
+template <typename Mask>
+[[gnu::always_inline]] inline bool anyOf (Mask condition) noexcept
+{
+    uint64_t words[sizeof (Mask) / sizeof (uint64_t)];
+    std::memcpy (words, &condition, sizeof words);
+    uint64_t any = 0;
+    for (const uint64_t w : words)
+        any |= w;
+    return any != 0;
 }
 
 template <typename V>

@@ -1,5 +1,6 @@
 #include "engine/MasterChain.h"
 #include "engine/ExactMath.h"
+#include "engine/FloatLanes.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -255,7 +256,27 @@ void MasterChain::applyGainAndLimit (float* left, float* right, int numSamples, 
     const float threshold = 0.7f + 0.2f * bassBoost;
     const float headroom = 1.0f - threshold; // exact, so threshold + headroom is exactly 1
 
-    for (int i = 0; i < numSamples; ++i)
+    int i = 0;
+    if (! masterGain.isSmoothing())
+    {
+        // A gain at rest is its target at every sample. Four samples at a time
+        // while none of them reaches the threshold, where limit() only flushes
+        // subnormals; a NaN passes as there.
+        const float g = masterGain.getTargetValue();
+        const auto below = [threshold] (FloatLanes y) noexcept { return ! lanes::anyOf (lanes::magnitude (y) > threshold); };
+        const auto flush = [] (FloatLanes y) noexcept {
+            return lanes::select (lanes::magnitude (y) < FLT_MIN, lanes::broadcast<FloatLanes> (0.0f), y);
+        };
+        for (; i + laneCount <= numSamples; i += laneCount)
+        {
+            const FloatLanes l = lanes::load<FloatLanes> (left + i) * g, r = lanes::load<FloatLanes> (right + i) * g;
+            if (! (below (l) && below (r)))
+                break;
+            lanes::store (left + i, flush (l));
+            lanes::store (right + i, flush (r));
+        }
+    }
+    for (; i < numSamples; ++i)
     {
         const float g = masterGain.getNextValue();
         left[i] = limit (left[i] * g, threshold, headroom);

@@ -3,27 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace t617
 {
 namespace
 {
 // Written once for a float and for four (FloatLanes), with the same operations.
-template <typename V>
-[[gnu::always_inline]] inline V magnitude (V x) noexcept
-{
-    if constexpr (sizeof (V) == sizeof (float))
-        return std::abs (x);
-    else
-    {
-        LaneMask bits;
-        std::memcpy (&bits, &x, sizeof x);
-        bits &= 0x7fffffff;
-        std::memcpy (&x, &bits, sizeof x);
-        return x;
-    }
-}
+using lanes::magnitude;
 
 template <typename V>
 [[gnu::always_inline]] inline V saturate (V x) noexcept

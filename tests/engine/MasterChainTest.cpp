@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -194,6 +195,32 @@ TEST (MasterChainLimiter, CurvePassesQuietSamplesAndBendsLoudOnesMonotonically)
     const auto bent = render (chain, edge, dryUnity());
     EXPECT_NEAR (bent.left[0], 0.7001f, 1.0e-6f);
     EXPECT_NEAR (bent.left[1], 0.71f, 2.0e-4f);
+}
+
+TEST (MasterChainLimiter, FlushesSubnormalsWhereverTheyFallInABlock)
+{
+    // Quiet blocks run four samples at a time: a subnormal at any place of a
+    // group leaves as +0, and its neighbours pass unchanged.
+    MasterChain chain;
+    chain.prepare (48000.0, 64);
+    settle (chain, 48000.0);
+    for (const float tiny : { 1.0e-40f, -1.0e-39f, FLT_MIN * 0.5f })
+        for (int at = 0; at < 9; ++at)
+        {
+            SCOPED_TRACE (std::to_string (tiny) + " at " + std::to_string (at));
+            Stereo in = silence (9);
+            std::fill (in.left.begin(), in.left.end(), 0.25f);
+            std::fill (in.right.begin(), in.right.end(), -0.5f);
+            in.left[(size_t) at] = tiny;
+            in.right[(size_t) (8 - at)] = tiny;
+            const auto out = render (chain, in, dryUnity());
+            for (size_t i = 0; i < 9; ++i)
+            {
+                EXPECT_EQ (out.left[i], i == (size_t) at ? 0.0f : 0.25f);
+                EXPECT_FALSE (std::signbit (out.left[i]));
+                EXPECT_EQ (out.right[i], i == (size_t) (8 - at) ? 0.0f : -0.5f);
+            }
+        }
 }
 
 TEST (MasterChainLimiter, HybridClipsAtFourBeforeTheGain)
