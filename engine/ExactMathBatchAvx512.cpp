@@ -164,42 +164,43 @@ T617_AVX512 inline __m512d tanhOfSmall (__m512d ax) noexcept
     return add (ax, mul (mul (ax, z), q));
 }
 
-// The rare groups of eight that go the scalar way.
-__attribute__ ((noinline)) void exp2Eight (const float* x, float* y) noexcept
+// A group of eight the fast way cannot do, or whose results it cannot prove
+// (near a float tie), goes the scalar way: rare, so kept out of the loop.
+template <float (*scalar) (float)>
+__attribute__ ((noinline)) void scalarEight (const float* x, float* y) noexcept
 {
     for (int i = 0; i < 8; ++i)
-        y[i] = exactmath::exp2 (x[i]);
+        y[i] = scalar (x[i]);
 }
-__attribute__ ((noinline)) void sinEight (const float* x, float* y) noexcept
-{
-    for (int i = 0; i < 8; ++i)
-        y[i] = exactmath::sin (x[i]);
-}
-__attribute__ ((noinline)) void tanEight (const float* x, float* y) noexcept
-{
-    for (int i = 0; i < 8; ++i)
-        y[i] = exactmath::tan (x[i]);
-}
-__attribute__ ((noinline)) void tanhEight (const float* x, float* y) noexcept
-{
-    for (int i = 0; i < 8; ++i)
-        y[i] = exactmath::tanh (x[i]);
-}
-} // namespace
 
-T617_AVX512 int exp2Batch8 (const float* x, float* y, int n) noexcept
+// The loop all functions share; Way::fast gives false for a group outside its
+// range. Returns how many it did (a multiple of eight).
+template <typename Way>
+T617_AVX512 inline int eightAtATime (const float* x, float* y, int n) noexcept
 {
-    const Constants8 c;
-    const Exp2Table table;
+    const Way way;
     int i = 0;
     for (; i + 8 <= n; i += 8)
     {
-        const __m512d xd = loadEight (x + i);
+        __m512d v;
+        if (way.fast (loadEight (x + i), v) && noneNearTie (v))
+            storeEight (y + i, v);
+        else
+            scalarEight<Way::scalar> (x + i, y + i);
+    }
+    return i;
+}
+
+struct Exp2Way
+{
+    static constexpr float (*scalar) (float) = exactmath::exp2;
+    Constants8 c;
+    Exp2Table table;
+
+    T617_AVX512 bool fast (__m512d xd, __m512d& v) const noexcept
+    {
         if (! allBelow (absolute (xd, c), c[vcExp2BatchLimit]))
-        {
-            exp2Eight (x + i, y + i);
-            continue;
-        }
+            return false;
         const __m512d shifted = add (mul (xd, c[vc64]), c[vcShifter]);
         const __m512d kd = sub (shifted, c[vcShifter]);
         const __m512d r = sub (xd, mul (kd, c[vcInv64]));
@@ -208,100 +209,77 @@ T617_AVX512 int exp2Batch8 (const float* x, float* y, int n) noexcept
         const __m512i biased = _mm512_add_epi64 (k, _mm512_set1_epi64 (1023 * 64));
         const __m512d scale = _mm512_castsi512_pd (_mm512_slli_epi64 (_mm512_srli_epi64 (biased, 6), 52));
         const __m512d q = exp2MinusOneSmall (r, c);
-        const __m512d v = mul (add (t, mul (t, q)), scale);
-        if (! noneNearTie (v))
-        {
-            exp2Eight (x + i, y + i);
-            continue;
-        }
-        storeEight (y + i, v);
+        v = mul (add (t, mul (t, q)), scale);
+        return true;
     }
-    return i;
-}
+};
 
-T617_AVX512 int sinBatch8 (const float* x, float* y, int n) noexcept
+struct SinWay
 {
-    const Constants8 c;
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
+    static constexpr float (*scalar) (float) = exactmath::sin;
+    Constants8 c;
+
+    T617_AVX512 bool fast (__m512d xd, __m512d& s) const noexcept
     {
         __m512i k;
         __m512d r;
-        if (! reduceHalfPi (loadEight (x + i), k, r, c))
-        {
-            sinEight (x + i, y + i);
-            continue;
-        }
+        if (! reduceHalfPi (xd, k, r, c))
+            return false;
         const __m512d v = select (laneHasBit (k, 1), cosKernel (r, c), sinKernel (r, c));
-        const __m512d s = _mm512_mask_xor_pd (v, laneHasBit (k, 2), v, c[vcSignMask]);
-        if (! noneNearTie (s))
-        {
-            sinEight (x + i, y + i);
-            continue;
-        }
-        storeEight (y + i, s);
+        s = _mm512_mask_xor_pd (v, laneHasBit (k, 2), v, c[vcSignMask]);
+        return true;
     }
-    return i;
-}
+};
 
-T617_AVX512 int tanBatch8 (const float* x, float* y, int n) noexcept
+struct TanWay
 {
-    const Constants8 c;
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
+    static constexpr float (*scalar) (float) = exactmath::tan;
+    Constants8 c;
+
+    T617_AVX512 bool fast (__m512d xd, __m512d& v) const noexcept
     {
         __m512i k;
         __m512d r;
-        if (! reduceHalfPi (loadEight (x + i), k, r, c))
-        {
-            tanEight (x + i, y + i);
-            continue;
-        }
+        if (! reduceHalfPi (xd, k, r, c))
+            return false;
         const __m512d s = sinKernel (r, c);
         const __m512d co = cosKernel (r, c);
         const __mmask8 odd = laneHasBit (k, 1);
         const __m512d minusCo = _mm512_xor_pd (co, c[vcSignMask]);
-        const __m512d v = _mm512_div_pd (select (odd, minusCo, s), select (odd, s, co));
-        if (! noneNearTie (v))
-        {
-            tanEight (x + i, y + i);
-            continue;
-        }
-        storeEight (y + i, v);
+        v = _mm512_div_pd (select (odd, minusCo, s), select (odd, s, co));
+        return true;
     }
-    return i;
-}
-T617_AVX512 int tanhBatch8 (const float* x, float* y, int n) noexcept
+};
+
+struct TanhWay
 {
-    const Constants8 c;
-    const Exp2Table table;
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
+    static constexpr float (*scalar) (float) = exactmath::tanh;
+    Constants8 c;
+    Exp2Table table;
+
+    T617_AVX512 bool fast (__m512d xd, __m512d& v) const noexcept
     {
-        const __m512d xd = loadEight (x + i);
         const __m512d ax = absolute (xd, c);
         const __mmask8 large = _mm512_cmp_pd_mask (ax, _mm512_set1_pd (0x1p-5), _CMP_GE_OQ)
                                & _mm512_cmp_pd_mask (ax, _mm512_set1_pd (10.0), _CMP_LT_OQ);
         const __mmask8 small = _mm512_cmp_pd_mask (ax, _mm512_set1_pd (0x1p-20), _CMP_GE_OQ)
                                & _mm512_cmp_pd_mask (ax, _mm512_set1_pd (0x1p-5), _CMP_LT_OQ);
         if ((large | small) != 0xFF)
-        {
-            tanhEight (x + i, y + i);
-            continue;
-        }
+            return false;
         const __m512d t = small == 0   ? tanhOfLarge (ax, table)
                           : large == 0 ? tanhOfSmall (ax)
                                        : select (large, tanhOfLarge (ax, table), tanhOfSmall (ax));
-        if (! noneNearTie (t))
-        {
-            tanhEight (x + i, y + i);
-            continue;
-        }
         const __mmask8 negative = _mm512_cmp_pd_mask (xd, _mm512_setzero_pd(), _CMP_LT_OQ);
-        storeEight (y + i, _mm512_mask_xor_pd (t, negative, t, c[vcSignMask]));
+        v = _mm512_mask_xor_pd (t, negative, t, c[vcSignMask]);
+        return true;
     }
-    return i;
-}
+};
+} // namespace
+
+T617_AVX512 int exp2Batch8 (const float* x, float* y, int n) noexcept { return eightAtATime<Exp2Way> (x, y, n); }
+T617_AVX512 int sinBatch8 (const float* x, float* y, int n) noexcept { return eightAtATime<SinWay> (x, y, n); }
+T617_AVX512 int tanBatch8 (const float* x, float* y, int n) noexcept { return eightAtATime<TanWay> (x, y, n); }
+T617_AVX512 int tanhBatch8 (const float* x, float* y, int n) noexcept { return eightAtATime<TanhWay> (x, y, n); }
 #undef T617_AVX512
 } // namespace t617::exactmath::detail
 #endif

@@ -55,54 +55,44 @@ template <int kind, bool analog, typename V, std::size_t groups>
 }
 
 // Compiled for AVX2 and for AVX-512, called only where the processor has it.
-template <int kind, bool analog, std::size_t groups>
-__attribute__ ((target ("avx2"))) void runWideFilterLanes (VoiceFilter::State<FloatLanes>* states,
-                                                           const VoiceFilter::Constants<FloatLanes>* constants,
-                                                           const float* x, const float* w, float* y, int count,
-                                                           int stride, int type) noexcept
+struct EightLanes
 {
-    runJoinedFilterLanes<kind, analog, FloatLanes8, groups> (states, constants, x, w, y, count, stride, type);
-}
+    template <int kind, bool analog, std::size_t groups>
+    __attribute__ ((target ("avx2"))) static void run (VoiceFilter::State<FloatLanes>* states,
+                                                       const VoiceFilter::Constants<FloatLanes>* constants, const float* x,
+                                                       const float* w, float* y, int count, int stride, int type) noexcept
+    {
+        runJoinedFilterLanes<kind, analog, FloatLanes8, groups> (states, constants, x, w, y, count, stride, type);
+    }
+};
 
-template <int kind, bool analog, std::size_t groups>
-__attribute__ ((target ("avx512f"))) void runWidestFilterLanes (VoiceFilter::State<FloatLanes>* states,
-                                                                const VoiceFilter::Constants<FloatLanes>* constants,
-                                                                const float* x, const float* w, float* y, int count,
-                                                                int stride, int type) noexcept
+struct SixteenLanes
 {
-    runJoinedFilterLanes<kind, analog, FloatLanes16, groups> (states, constants, x, w, y, count, stride, type);
-}
+    template <int kind, bool analog, std::size_t groups>
+    __attribute__ ((target ("avx512f"))) static void run (VoiceFilter::State<FloatLanes>* states,
+                                                          const VoiceFilter::Constants<FloatLanes>* constants, const float* x,
+                                                          const float* w, float* y, int count, int stride, int type) noexcept
+    {
+        runJoinedFilterLanes<kind, analog, FloatLanes16, groups> (states, constants, x, w, y, count, stride, type);
+    }
+};
 
 using WideRun = void (*) (VoiceFilter::State<FloatLanes>*, const VoiceFilter::Constants<FloatLanes>*, const float*,
                           const float*, float*, int, int, int);
 
-template <std::size_t groups>
+// The run of one of the above for a filter type and mode known only at run time.
+template <typename Lanes, std::size_t groups>
 WideRun wideRunFor (int filterType, bool analog) noexcept
 {
     static constexpr WideRun runs[4][2] = {
-        { &runWideFilterLanes<VoiceFilter::ladderKind, false, groups>,
-          &runWideFilterLanes<VoiceFilter::ladderKind, true, groups> },
-        { &runWideFilterLanes<VoiceFilter::stateVariableKind, false, groups>,
-          &runWideFilterLanes<VoiceFilter::stateVariableKind, true, groups> },
-        { &runWideFilterLanes<VoiceFilter::t617Kind, false, groups>,
-          &runWideFilterLanes<VoiceFilter::t617Kind, true, groups> },
-        { &runWideFilterLanes<VoiceFilter::silentKind, false, groups>,
-          &runWideFilterLanes<VoiceFilter::silentKind, true, groups> }
-    };
-    return runs[VoiceFilter::kindOf (filterType)][analog ? 1 : 0];
-}
-
-WideRun widestRunFor (int filterType, bool analog) noexcept
-{
-    static constexpr WideRun runs[4][2] = {
-        { &runWidestFilterLanes<VoiceFilter::ladderKind, false, 1>,
-          &runWidestFilterLanes<VoiceFilter::ladderKind, true, 1> },
-        { &runWidestFilterLanes<VoiceFilter::stateVariableKind, false, 1>,
-          &runWidestFilterLanes<VoiceFilter::stateVariableKind, true, 1> },
-        { &runWidestFilterLanes<VoiceFilter::t617Kind, false, 1>,
-          &runWidestFilterLanes<VoiceFilter::t617Kind, true, 1> },
-        { &runWidestFilterLanes<VoiceFilter::silentKind, false, 1>,
-          &runWidestFilterLanes<VoiceFilter::silentKind, true, 1> }
+        { &Lanes::template run<VoiceFilter::ladderKind, false, groups>,
+          &Lanes::template run<VoiceFilter::ladderKind, true, groups> },
+        { &Lanes::template run<VoiceFilter::stateVariableKind, false, groups>,
+          &Lanes::template run<VoiceFilter::stateVariableKind, true, groups> },
+        { &Lanes::template run<VoiceFilter::t617Kind, false, groups>,
+          &Lanes::template run<VoiceFilter::t617Kind, true, groups> },
+        { &Lanes::template run<VoiceFilter::silentKind, false, groups>,
+          &Lanes::template run<VoiceFilter::silentKind, true, groups> }
     };
     return runs[VoiceFilter::kindOf (filterType)][analog ? 1 : 0];
 }
@@ -159,7 +149,7 @@ void VoiceFilterBank::run (int filterType, bool analog, int numLanes, int count)
     if (set == lanes::LaneSet::avx512 && numLanes > wideLaneCount)
     {
         silenceAbove (numLanes, widestLaneCount, count);
-        runWith (widestRunFor (filterType, analog));
+        runWith (wideRunFor<SixteenLanes, 1> (filterType, analog));
         return;
     }
     if (set != lanes::LaneSet::sse2)
@@ -167,9 +157,9 @@ void VoiceFilterBank::run (int filterType, bool analog, int numLanes, int count)
         const int groups = (numLanes + wideLaneCount - 1) / wideLaneCount;
         silenceAbove (numLanes, groups * wideLaneCount, count);
         if (groups == 1)
-            runWith (wideRunFor<1> (filterType, analog));
+            runWith (wideRunFor<EightLanes, 1> (filterType, analog));
         else
-            runWith (wideRunFor<2> (filterType, analog));
+            runWith (wideRunFor<EightLanes, 2> (filterType, analog));
         return;
     }
 
