@@ -159,6 +159,7 @@ void Chorus::processStereo (float* left, float* right, int numSamples, float mix
 
     // In chunks: the LFO's sine first, then the lines.
     constexpr int chunk = 64;
+    const bool runsAhead = base >= 2.0f && (float) lineL.data.size() >= base + sweep + (float) chunk + 4.0f;
     float sweepAt[chunk];
     float ph = phase;
     for (int start = 0; start < numSamples; start += chunk)
@@ -178,7 +179,39 @@ void Chorus::processStereo (float* left, float* right, int numSamples, float mix
         for (int i = 0; i < n; ++i)
             sweepAt[i] *= 0.5f;
 
-        for (int i = 0; i < n; ++i)
+        // With taps at least two samples back and far from the ring's end, a
+        // sample's tap never reads what later samples of the run write: the
+        // run is written first, then read four taps at a time.
+        int i = 0;
+        if (runsAhead)
+        {
+            const int at = lineL.writeIndex;
+            for (int k = 0; k < n; ++k)
+            {
+                lineL.push (l[k]);
+                lineR.push (r[k]);
+            }
+            for (; i + laneCount <= n; i += laneCount)
+            {
+                const FloatLanes q = lanes::load<FloatLanes> (sweepAt + i);
+                const FloatLanes dL = base + sweep * (q + 0.5f);
+                const FloatLanes dR = base + sweep * (0.5f - q);
+                const FloatLanes after = lineL.indicesFrom (at + i + 1);
+                const FloatLanes tapL = lineL.readFour (after - dL), tapR = lineR.readFour (after - dR);
+                lanes::store (l + i, dry * lanes::load<FloatLanes> (l + i) + wet * tapL);
+                lanes::store (r + i, dry * lanes::load<FloatLanes> (r + i) + wet * tapR);
+            }
+            for (; i < n; ++i)
+            {
+                const float q = sweepAt[i];
+                const float position = (float) ((at + i + 1) & lineL.mask);
+                l[i] = dry * l[i] + wet * lineL.read (position - (base + sweep * (q + 0.5f)));
+                r[i] = dry * r[i] + wet * lineR.read (position - (base + sweep * (0.5f - q)));
+            }
+            continue;
+        }
+
+        for (; i < n; ++i)
         {
             lineL.push (l[i]);
             lineR.push (r[i]);

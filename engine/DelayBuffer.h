@@ -1,11 +1,13 @@
 // A ring of floats for the chorus and delay lines. The length is a power of two
 // so every index wraps with a mask; reads interpolate linearly between the two
-// neighbours of a fractional position.
+// neighbours of a fractional position, one at a time or four (readFour).
 //
 // prepare() allocates (prepare time only); everything else is audio-thread safe
 // and never allocates. A new or empty buffer has mask 0 and must be prepared
 // before it is read or written.
 #pragma once
+
+#include "engine/FloatLanes.h"
 
 #include <cmath>
 #include <vector>
@@ -53,6 +55,30 @@ struct DelayBuffer
         const float a = data[(size_t) (i & mask)];
         const float b = data[(size_t) ((i + 1) & mask)];
         return a + (b - a) * (position - whole);
+    }
+
+    // read() at four positions, lane by lane the same operations (the floor
+    // by truncation and a step down where it went up, exact in the int range).
+    FloatLanes readFour (FloatLanes position) const noexcept
+    {
+        const LaneMask truncated = __builtin_convertvector (position, LaneMask);
+        const LaneMask down = __builtin_convertvector (truncated, FloatLanes) > position; // all ones: -1
+        const LaneMask i = truncated + down;
+        const FloatLanes whole = __builtin_convertvector (i, FloatLanes);
+        FloatLanes a, b;
+        for (int k = 0; k < laneCount; ++k)
+        {
+            a[k] = data[(size_t) (i[k] & mask)];
+            b[k] = data[(size_t) ((i[k] + 1) & mask)];
+        }
+        return a + (b - a) * (position - whole);
+    }
+
+    // Four successive ring indices from `index` on, wrapped, as floats.
+    FloatLanes indicesFrom (int index) const noexcept
+    {
+        const LaneMask i = (LaneMask { 0, 1, 2, 3 } + index) & mask;
+        return __builtin_convertvector (i, FloatLanes);
     }
 };
 } // namespace t617

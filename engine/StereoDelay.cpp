@@ -140,11 +140,18 @@ void StereoDelay::process (float* left, float* right, int numSamples,
 
         // Both lines share one write index.
         const int at = lineL.writeIndex;
-        for (int i = 0; i < count; ++i)
+        int t = 0;
+        for (; t + laneCount <= count; t += laneCount)
         {
-            const float position = (float) ((at + i) & lineL.mask) - delayAt[i];
-            tapL[i] = lineL.read (position);
-            tapR[i] = lineR.read (position);
+            const FloatLanes position = lineL.indicesFrom (at + t) - lanes::load<FloatLanes> (delayAt + t);
+            lanes::store (tapL + t, lineL.readFour (position));
+            lanes::store (tapR + t, lineR.readFour (position));
+        }
+        for (; t < count; ++t)
+        {
+            const float position = (float) ((at + t) & lineL.mask) - delayAt[t];
+            tapL[t] = lineL.read (position);
+            tapR[t] = lineR.read (position);
         }
         for (int i = 0; i < count; ++i)
         {

@@ -1,8 +1,11 @@
-// The delay works in runs (taps first, then the writes); its output must be
-// that of the plain loop that does one sample after another, to the bit: with
-// and without ping-pong, delay times shorter than a run (down to a few samples
-// at a low rate) and gliding between blocks, strong feedback and damping, in
-// blocks of many sizes.
+// The delay and the chorus "III" work in runs (the delay reads its taps
+// first, the chorus writes its lines first, four taps at a time); their output
+// must be that of the plain loop that does one sample after another, to the
+// bit: with and without ping-pong, delay times shorter than a run (down to a
+// few samples at a low rate) and gliding between blocks, strong feedback and
+// damping, every chorus depth, in blocks of many sizes.
+#include "engine/Chorus.h"
+#include "engine/ExactMath.h"
 #include "engine/StereoDelay.h"
 #include "tests/engine/FloatBits.h"
 
@@ -115,6 +118,81 @@ TEST (StereoDelay, RunsGiveThePlainLoopsOutputToTheBit)
             ASSERT_EQ (bitsOf (right[0][(size_t) i]), bitsOf (right[1][(size_t) i])) << "right, sample " << i;
         }
         EXPECT_EQ (delay.delaySamples(), plain.smoothed);
+    }
+}
+
+// The chorus "III" one sample after another.
+struct PlainChorus
+{
+    DelayBuffer lineL, lineR;
+    float sampleRate, phase = 0.0f;
+
+    explicit PlainChorus (double rate) : sampleRate ((float) rate)
+    {
+        lineL.prepare ((int) (0.05 * rate) + 3);
+        lineR.prepare ((int) (0.05 * rate) + 3);
+    }
+
+    void process (float* left, float* right, int n, float mix, float rate, float depth)
+    {
+        const float increment = rate / sampleRate, base = 0.0065f * sampleRate;
+        const float sweep = (0.0045f * depth + 0.0005f) * sampleRate;
+        const float dry = 1.0f - 0.45f * mix, wet = 0.8f * mix;
+        for (int i = 0; i < n; ++i)
+        {
+            const float q = 0.5f * exactmath::sin (6.2831855f * phase);
+            phase += increment;
+            if (phase >= 1.0f)
+                phase -= 1.0f;
+            lineL.push (left[i]);
+            lineR.push (right[i]);
+            left[i] = dry * left[i] + wet * lineL.read ((float) lineL.writeIndex - (base + sweep * (q + 0.5f)));
+            right[i] = dry * right[i] + wet * lineR.read ((float) lineR.writeIndex - (base + sweep * (0.5f - q)));
+        }
+    }
+};
+
+TEST (Chorus, ModeIIIGivesThePlainLoopsOutputToTheBit)
+{
+    struct ChorusCase
+    {
+        double rate;
+        float lfoRate, depth;
+        int block;
+    };
+    const ChorusCase cases[] = {
+        { 48000.0, 0.7f, 0.6f, 512 }, { 44100.0, 5.0f, 1.0f, 1 },  { 96000.0, 0.05f, 0.0f, 333 },
+        { 8000.0, 3.0f, 1.0f, 4096 }, { 400.0, 20.0f, 1.0f, 64 }, { 100.0, 1.0f, 0.5f, 7 }, // taps shorter than a run
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE ("rate " + std::to_string (c.rate) + ", block " + std::to_string (c.block));
+        Chorus chorus;
+        chorus.prepare (c.rate);
+        PlainChorus plain (c.rate);
+        std::mt19937 rng (29);
+        std::uniform_real_distribution<float> sample (-1.0f, 1.0f);
+        const int length = std::max (5000, (int) (2.0 * c.rate));
+        std::vector<float> left[2], right[2];
+        for (auto* v : { &left[0], &left[1], &right[0], &right[1] })
+            v->resize ((size_t) length);
+        for (int i = 0; i < length; ++i)
+        {
+            left[0][(size_t) i] = left[1][(size_t) i] = sample (rng);
+            right[0][(size_t) i] = right[1][(size_t) i] = sample (rng);
+        }
+        for (int at = 0; at < length;)
+        {
+            const int n = std::min (c.block, length - at);
+            chorus.process (left[0].data() + at, right[0].data() + at, n, 0.5f, c.lfoRate, c.depth, 2);
+            plain.process (left[1].data() + at, right[1].data() + at, n, 0.5f, c.lfoRate, c.depth);
+            at += n;
+        }
+        for (int i = 0; i < length; ++i)
+        {
+            ASSERT_EQ (bitsOf (left[0][(size_t) i]), bitsOf (left[1][(size_t) i])) << "left, sample " << i;
+            ASSERT_EQ (bitsOf (right[0][(size_t) i]), bitsOf (right[1][(size_t) i])) << "right, sample " << i;
+        }
     }
 }
 } // namespace
