@@ -128,11 +128,14 @@ void StereoDelay::process (float* left, float* right, int numSamples,
     {
         const int n = std::min (run, numSamples - start);
         float glide = delay;
-        for (int i = 0; i < n; ++i)
-        {
-            glide += 0.0008f * (target - glide);
-            delayAt[i] = glide;
-        }
+        if (glide + 0.0008f * (target - glide) == glide)
+            std::fill (delayAt, delayAt + n, glide); // settled: every step gives the same
+        else
+            for (int i = 0; i < n; ++i)
+            {
+                glide += 0.0008f * (target - glide);
+                delayAt[i] = glide;
+            }
         int count = 1;
         while (count < n && (float) count + 2.0f <= delayAt[count])
             ++count;
