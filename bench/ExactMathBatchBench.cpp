@@ -39,14 +39,17 @@ void run (benchmark::State& state, float from, float to)
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// A pitch's octaves from A4, a vibrato phase's angle, a warped cutoff.
+// A pitch's octaves from A4, a vibrato phase's angle, a warped cutoff, a
+// saturator's drive.
 void exp2Batch (benchmark::State& state) { run<t617::exactmath::exp2Batch> (state, -6.0f, 5.0f); }
 void sinBatch (benchmark::State& state) { run<t617::exactmath::sinBatch> (state, 0.0f, 6.2831855f); }
 void tanBatch (benchmark::State& state) { run<t617::exactmath::tanBatch> (state, 0.001f, 1.4f); }
+void tanhBatch (benchmark::State& state) { run<t617::exactmath::tanhBatch> (state, -2.0f, 2.0f); }
 
 BENCHMARK (exp2Batch)->ArgName ("set")->DenseRange (0, 2);
 BENCHMARK (sinBatch)->ArgName ("set")->DenseRange (0, 2);
 BENCHMARK (tanBatch)->ArgName ("set")->DenseRange (0, 2);
+BENCHMARK (tanhBatch)->ArgName ("set")->DenseRange (0, 2);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -8,6 +8,8 @@
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
 
+#include <cstddef>
+
 namespace t617::exactmath::detail
 {
 namespace
@@ -94,20 +96,6 @@ T617_AVX512 inline __m512d cosKernel (__m512d x, const Constants8& c) noexcept
     return select (_mm512_cmp_pd_mask (ax, c[vcCosSmall], _CMP_LT_OQ), small, large);
 }
 
-T617_AVX512 inline bool reduceHalfPi (__m512d x, __m512i& k, __m512d& r, const Constants8& c) noexcept
-{
-    if (! allBelow (absolute (x, c), c[vcTrigLimit]))
-        return false;
-    const __m512d shifted = add (mul (x, c[vcInvHalfPi]), c[vcShifter]);
-    const __m512d kd = sub (shifted, c[vcShifter]);
-    k = integerOf (shifted);
-    r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
-    const __mmask8 lost = _mm512_cmp_pd_mask (kd, _mm512_setzero_pd(), _CMP_NEQ_UQ)
-                          & _mm512_cmp_pd_mask (absolute (r, c), c[vcLostLimit], _CMP_LT_OQ);
-    const __mmask8 zero = _mm512_cmp_pd_mask (x, _mm512_setzero_pd(), _CMP_EQ_OQ);
-    return (lost | zero) == 0;
-}
-
 // exp2Table in eight registers, read with permutes (a gather costs more):
 // the low four bits of k pick one of sixteen entries in each pair of
 // registers, the next two bits pick the pair.
@@ -173,22 +161,50 @@ __attribute__ ((noinline)) void scalarEight (const float* x, float* y) noexcept
         y[i] = scalar (x[i]);
 }
 
-// The loop all functions share; Way::fast gives false for a group outside its
-// range. Returns how many it did (a multiple of eight).
-template <typename Way>
+// The loop all functions share. Way::fast computes a group of eight without a
+// branch and says whether all of it lay in its range; the loop runs `groups`
+// of them side by side, so that their long dependent chains overlap, then
+// stores each group it can prove. Returns how many it did (a multiple of
+// eight).
+template <typename Way, std::size_t groups>
 T617_AVX512 inline int eightAtATime (const float* x, float* y, int n) noexcept
 {
     const Way way;
     int i = 0;
-    for (; i + 8 <= n; i += 8)
+    constexpr int step = 8 * (int) groups;
+    for (; i + step <= n; i += step)
     {
-        __m512d v;
-        if (way.fast (loadEight (x + i), v) && noneNearTie (v))
-            storeEight (y + i, v);
-        else
-            scalarEight<Way::scalar> (x + i, y + i);
+        __m512d v[groups];
+        bool inRange[groups];
+        for (std::size_t g = 0; g < groups; ++g)
+            inRange[g] = way.fast (loadEight (x + i + 8 * (int) g), v[g]);
+        for (std::size_t g = 0; g < groups; ++g)
+        {
+            const int at = i + 8 * (int) g;
+            if (inRange[g] && noneNearTie (v[g]))
+                storeEight (y + at, v[g]);
+            else
+                scalarEight<Way::scalar> (x + at, y + at);
+        }
     }
+    if constexpr (groups > 1)
+        i += eightAtATime<Way, 1> (x + i, y + i, n - i);
     return i;
+}
+
+// x = k pi/2 + r as reduceHalfPi, without a branch: true when every lane may
+// go on the fast way.
+T617_AVX512 inline bool reduceHalfPiAll (__m512d x, __m512i& k, __m512d& r, const Constants8& c) noexcept
+{
+    const __mmask8 inRange = _mm512_cmp_pd_mask (absolute (x, c), c[vcTrigLimit], _CMP_LT_OQ);
+    const __m512d shifted = add (mul (x, c[vcInvHalfPi]), c[vcShifter]);
+    const __m512d kd = sub (shifted, c[vcShifter]);
+    k = integerOf (shifted);
+    r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
+    const __mmask8 lost = _mm512_cmp_pd_mask (kd, _mm512_setzero_pd(), _CMP_NEQ_UQ)
+                          & _mm512_cmp_pd_mask (absolute (r, c), c[vcLostLimit], _CMP_LT_OQ);
+    const __mmask8 zero = _mm512_cmp_pd_mask (x, _mm512_setzero_pd(), _CMP_EQ_OQ);
+    return inRange == 0xFF && (lost | zero) == 0;
 }
 
 struct Exp2Way
@@ -199,8 +215,7 @@ struct Exp2Way
 
     T617_AVX512 bool fast (__m512d xd, __m512d& v) const noexcept
     {
-        if (! allBelow (absolute (xd, c), c[vcExp2BatchLimit]))
-            return false;
+        const __mmask8 inRange = _mm512_cmp_pd_mask (absolute (xd, c), c[vcExp2BatchLimit], _CMP_LT_OQ);
         const __m512d shifted = add (mul (xd, c[vc64]), c[vcShifter]);
         const __m512d kd = sub (shifted, c[vcShifter]);
         const __m512d r = sub (xd, mul (kd, c[vcInv64]));
@@ -210,7 +225,7 @@ struct Exp2Way
         const __m512d scale = _mm512_castsi512_pd (_mm512_slli_epi64 (_mm512_srli_epi64 (biased, 6), 52));
         const __m512d q = exp2MinusOneSmall (r, c);
         v = mul (add (t, mul (t, q)), scale);
-        return true;
+        return inRange == 0xFF;
     }
 };
 
@@ -223,11 +238,10 @@ struct SinWay
     {
         __m512i k;
         __m512d r;
-        if (! reduceHalfPi (xd, k, r, c))
-            return false;
+        const bool inRange = reduceHalfPiAll (xd, k, r, c);
         const __m512d v = select (laneHasBit (k, 1), cosKernel (r, c), sinKernel (r, c));
         s = _mm512_mask_xor_pd (v, laneHasBit (k, 2), v, c[vcSignMask]);
-        return true;
+        return inRange;
     }
 };
 
@@ -240,14 +254,13 @@ struct TanWay
     {
         __m512i k;
         __m512d r;
-        if (! reduceHalfPi (xd, k, r, c))
-            return false;
+        const bool inRange = reduceHalfPiAll (xd, k, r, c);
         const __m512d s = sinKernel (r, c);
         const __m512d co = cosKernel (r, c);
         const __mmask8 odd = laneHasBit (k, 1);
         const __m512d minusCo = _mm512_xor_pd (co, c[vcSignMask]);
         v = _mm512_div_pd (select (odd, minusCo, s), select (odd, s, co));
-        return true;
+        return inRange;
     }
 };
 
@@ -264,22 +277,18 @@ struct TanhWay
                                & _mm512_cmp_pd_mask (ax, _mm512_set1_pd (10.0), _CMP_LT_OQ);
         const __mmask8 small = _mm512_cmp_pd_mask (ax, _mm512_set1_pd (0x1p-20), _CMP_GE_OQ)
                                & _mm512_cmp_pd_mask (ax, _mm512_set1_pd (0x1p-5), _CMP_LT_OQ);
-        if ((large | small) != 0xFF)
-            return false;
-        const __m512d t = small == 0   ? tanhOfLarge (ax, table)
-                          : large == 0 ? tanhOfSmall (ax)
-                                       : select (large, tanhOfLarge (ax, table), tanhOfSmall (ax));
+        const __m512d t = select (large, tanhOfLarge (ax, table), tanhOfSmall (ax));
         const __mmask8 negative = _mm512_cmp_pd_mask (xd, _mm512_setzero_pd(), _CMP_LT_OQ);
         v = _mm512_mask_xor_pd (t, negative, t, c[vcSignMask]);
-        return true;
+        return (large | small) == 0xFF;
     }
 };
 } // namespace
 
-T617_AVX512 int exp2Batch8 (const float* x, float* y, int n) noexcept { return eightAtATime<Exp2Way> (x, y, n); }
-T617_AVX512 int sinBatch8 (const float* x, float* y, int n) noexcept { return eightAtATime<SinWay> (x, y, n); }
-T617_AVX512 int tanBatch8 (const float* x, float* y, int n) noexcept { return eightAtATime<TanWay> (x, y, n); }
-T617_AVX512 int tanhBatch8 (const float* x, float* y, int n) noexcept { return eightAtATime<TanhWay> (x, y, n); }
+T617_AVX512 int exp2Batch8 (const float* x, float* y, int n) noexcept { return eightAtATime<Exp2Way, 2> (x, y, n); }
+T617_AVX512 int sinBatch8 (const float* x, float* y, int n) noexcept { return eightAtATime<SinWay, 2> (x, y, n); }
+T617_AVX512 int tanBatch8 (const float* x, float* y, int n) noexcept { return eightAtATime<TanWay, 2> (x, y, n); }
+T617_AVX512 int tanhBatch8 (const float* x, float* y, int n) noexcept { return eightAtATime<TanhWay, 2> (x, y, n); }
 #undef T617_AVX512
 } // namespace t617::exactmath::detail
 #endif
