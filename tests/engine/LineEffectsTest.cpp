@@ -23,6 +23,36 @@ namespace
 {
 using test::bitsOf;
 
+// The same stereo noise twice: [0] for the effect, [1] for the plain loop;
+// silent after `loud` samples.
+struct TwinSignals
+{
+    std::vector<float> left[2], right[2];
+
+    TwinSignals (int length, int loud, unsigned seed)
+    {
+        std::mt19937 rng (seed);
+        std::uniform_real_distribution<float> sample (-1.0f, 1.0f);
+        for (auto* v : { &left[0], &left[1], &right[0], &right[1] })
+            v->resize ((size_t) length);
+        for (size_t i = 0; i < (size_t) length; ++i)
+        {
+            const float level = i < (size_t) loud ? 1.0f : 0.0f;
+            left[0][i] = left[1][i] = level * sample (rng);
+            right[0][i] = right[1][i] = level * sample (rng);
+        }
+    }
+
+    void expectSame() const
+    {
+        for (size_t i = 0; i < left[0].size(); ++i)
+        {
+            ASSERT_EQ (bitsOf (left[0][i]), bitsOf (left[1][i])) << "left, sample " << i;
+            ASSERT_EQ (bitsOf (right[0][i]), bitsOf (right[1][i])) << "right, sample " << i;
+        }
+    }
+};
+
 // One sample after another, as the delay is specified.
 struct PlainDelay
 {
@@ -89,19 +119,10 @@ TEST (StereoDelay, RunsGiveThePlainLoopsOutputToTheBit)
         StereoDelay delay;
         delay.prepare (c.rate);
         PlainDelay plain (c.rate);
-        std::mt19937 rng (23);
-        std::uniform_real_distribution<float> sample (-1.0f, 1.0f);
-
         const int length = std::max (20000, (int) (3.0 * c.rate));
-        std::vector<float> left[2], right[2];
-        for (auto* v : { &left[0], &left[1], &right[0], &right[1] })
-            v->resize ((size_t) length);
-        for (int i = 0; i < length; ++i)
-        {
-            const float level = i < length / 3 ? 1.0f : 0.0f;
-            left[0][(size_t) i] = left[1][(size_t) i] = level * sample (rng);
-            right[0][(size_t) i] = right[1][(size_t) i] = level * sample (rng);
-        }
+        TwinSignals s (length, length / 3, 23);
+        auto& left = s.left;
+        auto& right = s.right;
 
         for (int at = 0, b = 0; at < length; ++b)
         {
@@ -112,11 +133,7 @@ TEST (StereoDelay, RunsGiveThePlainLoopsOutputToTheBit)
             at += n;
         }
 
-        for (int i = 0; i < length; ++i)
-        {
-            ASSERT_EQ (bitsOf (left[0][(size_t) i]), bitsOf (left[1][(size_t) i])) << "left, sample " << i;
-            ASSERT_EQ (bitsOf (right[0][(size_t) i]), bitsOf (right[1][(size_t) i])) << "right, sample " << i;
-        }
+        s.expectSame();
         EXPECT_EQ (delay.delaySamples(), plain.smoothed);
     }
 }
@@ -170,17 +187,10 @@ TEST (Chorus, ModeIIIGivesThePlainLoopsOutputToTheBit)
         Chorus chorus;
         chorus.prepare (c.rate);
         PlainChorus plain (c.rate);
-        std::mt19937 rng (29);
-        std::uniform_real_distribution<float> sample (-1.0f, 1.0f);
         const int length = std::max (5000, (int) (2.0 * c.rate));
-        std::vector<float> left[2], right[2];
-        for (auto* v : { &left[0], &left[1], &right[0], &right[1] })
-            v->resize ((size_t) length);
-        for (int i = 0; i < length; ++i)
-        {
-            left[0][(size_t) i] = left[1][(size_t) i] = sample (rng);
-            right[0][(size_t) i] = right[1][(size_t) i] = sample (rng);
-        }
+        TwinSignals s (length, length, 29);
+        auto& left = s.left;
+        auto& right = s.right;
         for (int at = 0; at < length;)
         {
             const int n = std::min (c.block, length - at);
@@ -188,11 +198,7 @@ TEST (Chorus, ModeIIIGivesThePlainLoopsOutputToTheBit)
             plain.process (left[1].data() + at, right[1].data() + at, n, 0.5f, c.lfoRate, c.depth);
             at += n;
         }
-        for (int i = 0; i < length; ++i)
-        {
-            ASSERT_EQ (bitsOf (left[0][(size_t) i]), bitsOf (left[1][(size_t) i])) << "left, sample " << i;
-            ASSERT_EQ (bitsOf (right[0][(size_t) i]), bitsOf (right[1][(size_t) i])) << "right, sample " << i;
-        }
+        s.expectSame();
     }
 }
 } // namespace
