@@ -53,7 +53,7 @@ struct TwinSignals
     }
 };
 
-// One sample after another, as the delay is specified.
+// The delay one sample after another, the plain way.
 struct PlainDelay
 {
     DelayBuffer lineL, lineR;
