@@ -39,14 +39,19 @@ mkdir -p "$seeds" "$build/artifacts"
 CANTAVEL_FUZZ_SEEDS="$seeds" "$build/tests/fuzz/CantavelFuzz${targets[0]}" # any target writes them
 
 declare -A seedFolder=([StateInformation]=state [PresetFile]=preset [BankFile]=bank)
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# A 16 MB quarantine (ASan's default is 256 MB) still catches a use after free
+# within an input; with the default, inputs ran about a quarter slower (fresh
+# allocations land on pages long untouched: page faults, cache misses).
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 jobs="${FUZZ_JOBS:-2}"
 if [[ -n "${FUZZ_RUNS:-}" ]]; then
     limit=(-runs="$(( (FUZZ_RUNS + jobs - 1) / jobs ))" -jobs="$jobs" -workers="$jobs")
 else
-    limit=(-max_total_time="$seconds")
+    # One process alone: no other job adds to the corpus folder, so it need not
+    # be read again every few seconds.
+    limit=(-max_total_time="$seconds" -reload=0)
 fi
 
 status=0
