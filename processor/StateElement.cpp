@@ -13,6 +13,20 @@ namespace t617
 {
 namespace
 {
+// Made once: each Identifier built from text is a lookup in JUCE's global
+// string pool, under its lock, and these run for every parameter of a restore.
+const juce::Identifier& idAttribute()
+{
+    static const juce::Identifier id ("id");
+    return id;
+}
+
+const juce::Identifier& valueAttribute()
+{
+    static const juce::Identifier id ("value");
+    return id;
+}
+
 // The parameter tree connects every direct child whose "id" names a parameter,
 // whatever its tag, so every such child is checked. Each value is written back
 // in our own number form: JUCE reads the tree's value texts with its own number
@@ -30,7 +44,7 @@ void replaceParameterValues (juce::XmlElement& element, const juce::AudioProcess
             continue;
 
         const auto value = readFiniteValue (child->getStringAttribute ("value"));
-        child->setAttribute ("value", value ? *value : (double) parameter->convertFrom0to1 (parameter->getDefaultValue()));
+        child->setAttribute (valueAttribute(), value ? *value : (double) parameter->convertFrom0to1 (parameter->getDefaultValue()));
     }
 }
 
@@ -114,11 +128,11 @@ std::vector<StoredValue> storedPlainValues (const juce::ValueTree& tree, const j
 
     for (const auto& child : tree)
     {
-        const auto id = child.getProperty ("id").toString();
+        const auto id = child.getProperty (idAttribute()).toString();
         auto* parameter = parameters.getParameter (id);
 
-        if (parameter != nullptr && child.hasProperty ("value"))
-            stored.push_back ({ parameter, parameters.getRawParameterValue (id), (float) (double) child.getProperty ("value") });
+        if (parameter != nullptr && child.hasProperty (valueAttribute()))
+            stored.push_back ({ parameter, parameters.getRawParameterValue (id), (float) (double) child.getProperty (valueAttribute()) });
     }
 
     return stored;

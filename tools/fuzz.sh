@@ -10,8 +10,8 @@
 #
 #   tools/fuzz.sh [seconds per target, default 60]
 #
-# A long run, a fixed number of inputs per target spread over parallel jobs
-# (each job's log in build-fuzz/logs/<target>/), optionally of some targets only:
+# A long run, a fixed number of inputs per target spread over the processes,
+# optionally of some targets only:
 #
 #   FUZZ_RUNS=1000000 FUZZ_JOBS=8 tools/fuzz.sh
 #   FUZZ_TARGETS="BankFile" FUZZ_RUNS=1000000 FUZZ_JOBS=8 tools/fuzz.sh
@@ -45,31 +45,42 @@ declare -A seedFolder=([StateInformation]=state [PresetFile]=preset [BankFile]=b
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+# Each target runs in FUZZ_JOBS processes at once (default 2, a CI machine's
+# cores), sharing one corpus folder and reading each other's finds; each
+# process's log is build-fuzz/logs/<target>/fuzz-<n>.log. FUZZ_JOBS=1 runs one
+# process, its output on the terminal.
 jobs="${FUZZ_JOBS:-2}"
 if [[ -n "${FUZZ_RUNS:-}" ]]; then
-    limit=(-runs="$(( (FUZZ_RUNS + jobs - 1) / jobs ))" -jobs="$jobs" -workers="$jobs")
+    limit=(-runs="$(( (FUZZ_RUNS + jobs - 1) / jobs ))")
 else
-    # One process alone: no other job adds to the corpus folder, so it need not
-    # be read again every few seconds.
-    limit=(-max_total_time="$seconds" -reload=0)
+    limit=(-max_total_time="$seconds")
+fi
+if (( jobs > 1 )); then
+    limit+=(-jobs="$jobs" -workers="$jobs")
+else
+    limit+=(-reload=0) # no other process adds to the corpus folder
 fi
 
 status=0
 for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
-    mkdir -p "$corpus"
+    logs="$build/logs/$target"
+    rm -rf "$logs"
+    mkdir -p "$corpus" "$logs"
+    cd "$logs"
     echo "== CantavelFuzz$target: ${limit[*]}"
-    if [[ -n "${FUZZ_RUNS:-}" ]]; then
-        mkdir -p "$build/logs/$target"
-        cd "$build/logs/$target"
-    fi
     if ! "$build/tests/fuzz/CantavelFuzz$target" \
             "${limit[@]}" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
             -dict="$root/tests/fuzz/xml.dict" \
             -artifact_prefix="$build/artifacts/$target-" \
             "$corpus" "$seeds/${seedFolder[$target]}" "$root/tests/fuzz/regressions/${seedFolder[$target]}"; then
-        echo "!! CantavelFuzz$target found a problem; see $build/artifacts/" >&2
+        echo "!! CantavelFuzz$target found a problem; see $build/artifacts/ and $logs/" >&2
+        (( jobs > 1 )) && tail -n 40 "$logs"/fuzz-*.log >&2
         status=1
+    fi
+    if (( jobs > 1 )); then
+        inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs"/fuzz-*.log | awk '{ s += $1 } END { print s + 0 }')
+        echo "   $inputs inputs in $jobs processes"
     fi
 done
 exit "$status"

@@ -205,17 +205,16 @@ public:
         return invariantsHold();
     }
 
-    // A preset file: loaded, then imported into a user bank and selected from there.
+    // A preset file: loaded, then imported into a user bank. The imported entry
+    // is not selected: that would decode the same element again into the same
+    // sound (the bank driver covers selecting entries), while the check below
+    // still writes the entry as it was imported.
     bool feedPresetFile (const juce::File& file)
     {
         auto& p = processor;
         p.loadPresetFile (file);
         p.newUserBank (fuzzBankName, false);
-
-        const int index = p.importPresetFile (file, "Fuzz");
-        if (index >= 0)
-            p.setCurrentProgram (index);
-
+        p.importPresetFile (file, "Fuzz");
         return invariantsHold();
     }
 

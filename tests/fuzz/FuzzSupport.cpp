@@ -89,16 +89,17 @@ juce::File writeInputFile (const uint8_t* data, size_t size, const char* extensi
                                  .getChildFile ("cantavel-fuzz-" + juce::String (juce::Time::currentTimeMillis())
                                                 + "-" + juce::String (juce::Random::getSystemRandom().nextInt()))
                                  .withFileExtension (extension);
-    // Plain POSIX calls: juce::FileOutputStream syncs the file to disk when it
-    // closes, which would cost more than reading it does.
-    const int fd = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // Plain POSIX calls on a file kept open: juce::FileOutputStream syncs the
+    // file to disk when it closes, and ext4 writes back a file that was cut to
+    // nothing and closed; either costs more than reading it does.
+    static const int fd = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
     if (fd < 0)
         __builtin_trap(); // nowhere to put inputs: no run can mean anything
 
     for (size_t written = 0; written < size;)
     {
-        const auto n = ::write (fd, data + written, size - written);
+        const auto n = ::pwrite (fd, data + written, size - written, (off_t) written);
 
         if (n <= 0)
             __builtin_trap();
@@ -106,7 +107,9 @@ juce::File writeInputFile (const uint8_t* data, size_t size, const char* extensi
         written += (size_t) n;
     }
 
-    ::close (fd);
+    if (::ftruncate (fd, (off_t) size) != 0)
+        __builtin_trap();
+
     return file;
 }
 
