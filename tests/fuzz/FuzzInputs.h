@@ -11,10 +11,13 @@
 // not save into a blob that reads back.
 //
 // Saving the whole state and reading it back costs many times what most inputs
-// do, and most inputs leave the state as a reader found it (they are refused).
-// So the parts a saved state is made of are compared with those of the last few
-// states that did save and read back: equal parts save the same blob, and the
-// round trip runs only for a state not seen before.
+// do, and most inputs leave a state that was saved before (refused inputs leave
+// the start; many others select the same factory program, or differ only in
+// what a reader drops). So a digest of the parts a saved state is made of is
+// kept for each state that did save and read back: equal parts save the same
+// blob, and the round trip runs only for a state not seen before. The digests
+// sit in a fixed ring, so remembering one allocates nothing that outlives the
+// input (libFuzzer would run such an input again to look for a leak).
 #pragma once
 
 #include "processor/StateElement.h"
@@ -22,6 +25,8 @@
 #include "processor/XmlInput.h"
 #include "../processor/ProcessorTestAccess.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -64,12 +69,6 @@ public:
         for (const auto& entry : p.userBank)
             bank.push_back ({ entry.name, entry.category,
                               entry.state != nullptr ? std::make_shared<juce::XmlElement> (*entry.state) : nullptr });
-    }
-
-    // `tree` is p.parameters.copyState(), taken once for many comparisons.
-    bool matches (T617Processor& p, const juce::ValueTree& currentTree) const
-    {
-        return sameBankAndEditorSize (p) && sameTable (userTableOf (p)) && sameSound (p, currentTree);
     }
 
     bool sameBankAndEditorSize (const T617Processor& p) const
@@ -120,6 +119,144 @@ private:
     std::vector<t617::UserPreset> bank; // with copies of the entries' states
 };
 
+// A 64-bit digest of everything T617Processor::getStateInformation writes, the
+// same parts SavedStateParts holds. Equal digests mean equal blobs: numbers
+// enter with their type and exact bits, texts with every byte. It runs for every
+// input that ends in a valid state, so it mixes whole words and makes no text.
+class StateDigest
+{
+public:
+    // `tree` is p.parameters.copyState(), which brings the tree up to date.
+    StateDigest (T617Processor& p, const juce::ValueTree& tree)
+    {
+        add (tree);
+        add (p.currentProgram);
+        add (p.presetName);
+
+        const auto& table = userTableOf (p);
+        add (table.numFrames);
+        addBytes (table.frames.data(), table.frames.size() * sizeof (float));
+
+        add (p.editorW);
+        add (p.editorH);
+        add (p.factoryBankSelected);
+
+        if (! p.factoryBankSelected)
+        {
+            add (p.bankName);
+            add (p.userBank.size());
+
+            for (const auto& entry : p.userBank)
+            {
+                add (entry.name);
+                add (entry.category);
+                add (entry.state != nullptr);
+
+                if (entry.state != nullptr)
+                    add (*entry.state);
+            }
+        }
+    }
+
+    uint64_t value = 14695981039346656037ull;
+
+private:
+    void mix (uint64_t word)
+    {
+        value = (value ^ word) * 1099511628211ull;
+        value ^= value >> 29;
+    }
+
+    // The length first: "ab" then "c" is not "a" then "bc".
+    void addBytes (const void* data, size_t size)
+    {
+        mix (size);
+        const auto* bytes = static_cast<const char*> (data);
+        size_t i = 0;
+
+        for (; i + sizeof (uint64_t) <= size; i += sizeof (uint64_t))
+        {
+            uint64_t word;
+            std::memcpy (&word, bytes + i, sizeof (word));
+            mix (word);
+        }
+
+        uint64_t tail = 0;
+        std::memcpy (&tail, bytes + i, size - i);
+        mix (tail);
+    }
+
+    void add (uint64_t v) { mix (v); }
+    void add (int v) { mix ((uint64_t) (int64_t) v); }
+    void add (bool v) { mix (v ? 1 : 0); }
+    void add (const juce::String& text)
+    {
+        const auto* bytes = text.toRawUTF8();
+        addBytes (bytes, std::strlen (bytes)); // JUCE's own count decodes every character
+    }
+
+    void add (const juce::var& v)
+    {
+        if (v.isString())
+        {
+            mix (1);
+            add (v.toString());
+        }
+        else if (v.isDouble() || v.isInt() || v.isInt64() || v.isBool())
+        {
+            const double number = v;
+            uint64_t bits;
+            std::memcpy (&bits, &number, sizeof (bits));
+            mix (v.isDouble() ? 2 : v.isBool() ? 3 : 4);
+            mix (v.isInt64() ? (uint64_t) (juce::int64) v : bits);
+        }
+        else if (auto* block = v.getBinaryData())
+        {
+            mix (5);
+            addBytes (block->getData(), block->getSize());
+        }
+        else
+        {
+            mix (6);
+            add (v.toString());
+        }
+    }
+
+    void add (const juce::ValueTree& tree)
+    {
+        add (tree.getType().toString());
+        add (tree.getNumProperties());
+
+        for (int i = 0; i < tree.getNumProperties(); ++i)
+        {
+            const auto name = tree.getPropertyName (i);
+            add (name.toString());
+            add (tree.getProperty (name));
+        }
+
+        add (tree.getNumChildren());
+        for (const auto& child : tree)
+            add (child);
+    }
+
+    void add (const juce::XmlElement& element)
+    {
+        add (element.isTextElement());
+        add (element.isTextElement() ? element.getText() : element.getTagName());
+        add (element.getNumAttributes());
+
+        for (int i = 0; i < element.getNumAttributes(); ++i)
+        {
+            add (element.getAttributeName (i));
+            add (element.getAttributeValue (i));
+        }
+
+        add (element.getNumChildElements());
+        for (auto* child : element.getChildIterator())
+            add (*child);
+    }
+};
+
 class Harness
 {
 public:
@@ -132,17 +269,11 @@ public:
         start = std::make_unique<SavedStateParts> (p);
 
         // The states refused inputs leave (the start, and the start with the preset
-        // driver's empty bank) are saved and read back once and kept. Should one
-        // fail, every input fails its check.
-        for (const bool withBank : { false, true })
-        {
-            if (withBank)
-                p.newUserBank (fuzzBankName, false);
-
-            if (invariantsHold() && recent != nullptr)
-                kept.push_back (std::move (recent));
-        }
-
+        // driver's empty bank) are saved and read back here. Should one fail,
+        // every input fails its check.
+        invariantsHold();
+        p.newUserBank (fuzzBankName, false);
+        invariantsHold();
         reset();
     }
 
@@ -156,7 +287,6 @@ public:
     {
         auto& p = processor;
         T617ProcessorTestAccess::setStateRestored (p, false);
-        recent.reset();
 
         if (! start->sameBankAndEditorSize (p))
         {
@@ -251,13 +381,10 @@ private:
                 return false;
         }
 
-        const auto tree = p.parameters.copyState();
+        const auto digest = StateDigest (p, p.parameters.copyState()).value;
 
-        for (const auto& parts : kept)
-            if (parts->matches (p, tree))
-                return true;
-
-        if (recent != nullptr && recent->matches (p, tree))
+        const auto known = saved.begin() + (std::ptrdiff_t) savedCount;
+        if (std::find (saved.begin(), known, digest) != known)
             return true;
 
         juce::MemoryBlock blob;
@@ -267,7 +394,9 @@ private:
         if (t617::xmlFromBinary (blob.getData(), (int) blob.getSize()) == nullptr)
             return false;
 
-        recent = std::make_unique<SavedStateParts> (p);
+        saved[nextSaved] = digest;
+        nextSaved = (nextSaved + 1) % saved.size();
+        savedCount = std::min (savedCount + 1, saved.size());
         return true;
     }
 
@@ -275,7 +404,9 @@ private:
 
     const std::unique_ptr<const t617::Wavetable> startTable = oneFrameUserTable();
     std::unique_ptr<SavedStateParts> start;
-    std::vector<std::unique_ptr<SavedStateParts>> kept; // checked once, for good
-    std::unique_ptr<SavedStateParts> recent;            // checked during this input
+
+    // The digests of the states saved and read back last, the oldest replaced first.
+    std::array<uint64_t, 4096> saved {};
+    size_t savedCount = 0, nextSaved = 0;
 };
 } // namespace cantavel_fuzz

@@ -4,6 +4,8 @@
 #include "StateTestSupport.h"
 #include "fuzz/FuzzInputs.h"
 
+#include <functional>
+
 namespace
 {
 using namespace state_test;
@@ -68,6 +70,60 @@ TEST (FuzzRegressions, theHarnessStartsEveryInputAlikeAndChecksEveryNewState)
 
     harness.reset();
     EXPECT_TRUE (stateOf (harness.processor) == start);
+}
+
+// The harness remembers a digest of each state it saved and read back, and saves
+// a state again only when the digest is new: a digest blind to any part of the
+// state would let a changed state through unsaved.
+TEST (FuzzRegressions, theHarnessSavesAStateThatDiffersInAnyPartAndNoRepeat)
+{
+    const auto makeState = [] (const std::function<void (T617Processor&)>& change) {
+        T617Processor p;
+        auto table = rampTable (2);
+        p.installUserTable (table);
+        p.newUserBank ("Bank", false);
+        p.addCurrentPreset ("One", "Pad");
+        p.editorW = 1000;
+        p.editorH = 700;
+        change (p);
+        return stateOf (p);
+    };
+
+    const std::pair<const char*, std::function<void (T617Processor&)>> changes[] = {
+        { "a parameter", [] (T617Processor& p) { setPlain (p, "master", -7.0f); } },
+        { "the preset name", [] (T617Processor& p) { p.presetName = "Other"; } },
+        { "the editor size", [] (T617Processor& p) { p.editorW = 1001; } },
+        { "the bank's name", [] (T617Processor& p) { p.bankName = "Other"; } },
+        { "a bank entry's category", [] (T617Processor& p) { p.userBank[0].category = "Bass"; } },
+        { "a bank entry's sound",
+          [] (T617Processor& p) { p.userBank[0].state->getChildElement (0)->setAttribute ("value", 0.25); } },
+        { "a user table sample", [] (T617Processor& p) {
+              p.getTable (T617Processor::userTableIndex)->frameData (1)[5] = -0.5f;
+          } },
+    };
+
+    cantavel_fuzz::Harness harness;
+    const auto unchanged = makeState ([] (T617Processor&) {});
+    ASSERT_TRUE (harness.feedStateBlob (unchanged.getData(), unchanged.getSize()));
+    harness.reset();
+
+    for (const auto& [what, change] : changes)
+    {
+        const int before = harness.roundTrips;
+        const auto blob = makeState (change);
+        EXPECT_TRUE (harness.feedStateBlob (blob.getData(), blob.getSize()));
+        EXPECT_GT (harness.roundTrips, before) << what;
+        harness.reset();
+    }
+
+    const int before = harness.roundTrips;
+    for (const auto& [what, change] : changes)
+    {
+        const auto blob = makeState (change);
+        EXPECT_TRUE (harness.feedStateBlob (blob.getData(), blob.getSize()));
+        harness.reset();
+    }
+    EXPECT_EQ (harness.roundTrips, before) << "every state was saved before";
 }
 
 // JUCE's single-line writer wrote a null newline for an element with children
