@@ -41,16 +41,17 @@ void valuesOf (juce::SmoothedValue<float>& ramp, float* out, int count) noexcept
 }
 
 // Rows to columns of a 4 x 4 block of floats, and back (the same shuffle).
+// __builtin_shufflevector: GCC and clang both have it (the sanitizer builds use clang).
 [[gnu::always_inline]] inline void transpose (FloatLanes (&v)[laneCount]) noexcept
 {
-    const FloatLanes t0 = __builtin_shuffle (v[0], v[1], LaneMask { 0, 4, 1, 5 });
-    const FloatLanes t1 = __builtin_shuffle (v[0], v[1], LaneMask { 2, 6, 3, 7 });
-    const FloatLanes t2 = __builtin_shuffle (v[2], v[3], LaneMask { 0, 4, 1, 5 });
-    const FloatLanes t3 = __builtin_shuffle (v[2], v[3], LaneMask { 2, 6, 3, 7 });
-    v[0] = __builtin_shuffle (t0, t2, LaneMask { 0, 1, 4, 5 });
-    v[1] = __builtin_shuffle (t0, t2, LaneMask { 2, 3, 6, 7 });
-    v[2] = __builtin_shuffle (t1, t3, LaneMask { 0, 1, 4, 5 });
-    v[3] = __builtin_shuffle (t1, t3, LaneMask { 2, 3, 6, 7 });
+    const FloatLanes t0 = __builtin_shufflevector (v[0], v[1], 0, 4, 1, 5);
+    const FloatLanes t1 = __builtin_shufflevector (v[0], v[1], 2, 6, 3, 7);
+    const FloatLanes t2 = __builtin_shufflevector (v[2], v[3], 0, 4, 1, 5);
+    const FloatLanes t3 = __builtin_shufflevector (v[2], v[3], 2, 6, 3, 7);
+    v[0] = __builtin_shufflevector (t0, t2, 0, 1, 4, 5);
+    v[1] = __builtin_shufflevector (t0, t2, 2, 3, 6, 7);
+    v[2] = __builtin_shufflevector (t1, t3, 0, 1, 4, 5);
+    v[3] = __builtin_shufflevector (t1, t3, 2, 3, 6, 7);
 }
 } // namespace
 
