@@ -297,18 +297,47 @@ void Voice::setUpCall (Block& b, const EngineParams& params, float bendSemitones
     chunk.filterConstants = VoiceFilter::constants (b.filterSetup);
 }
 
-void Voice::finishChunk (const float* filterOutput, int stride, float* left, float* right) noexcept
+namespace
 {
-    const float outputGain = chunk.outputGain;
-    for (int i = 0; i < chunk.count; ++i)
+// The amplifier and panner's sums for one chunk: the filter's output (sample i
+// at [i * stride]) gathered first, so that the rest runs eight samples at a
+// time where the processor has AVX2. Compiled twice, like the source passes,
+// with the same operations in the same order.
+[[gnu::always_inline]] inline void addChunkBody (const float* filterOutput, int stride, float outputGain,
+                                                 const float* scale, const float* direct, float gainLeft,
+                                                 float gainRight, int count, float* left, float* right) noexcept
+{
+    float filtered[chunkSize];
+    for (int i = 0; i < count; ++i)
+        filtered[i] = filterOutput[i * stride];
+    for (int i = 0; i < count; ++i)
     {
-        const float filtered = outputGain * filterOutput[i * stride];
-        float v = chunk.scale[i] * (filtered + chunk.direct[i]);
-        if (! (std::abs (v) >= 1.0e-20f && std::abs (v) <= 1.0e20f))
-            v = 0.0f; // inaudible, or broken: never pass a subnormal, infinity or NaN on
+        float v = scale[i] * (outputGain * filtered[i] + direct[i]);
+        // Inaudible, or broken: never pass a subnormal, infinity or NaN on.
+        v = std::abs (v) >= 1.0e-20f && std::abs (v) <= 1.0e20f ? v : 0.0f;
         left[i] += gainLeft * v;
         right[i] += gainRight * v;
     }
+}
+
+void addChunk (const float* filterOutput, int stride, float outputGain, const float* scale, const float* direct,
+               float gainLeft, float gainRight, int count, float* left, float* right) noexcept
+{
+    addChunkBody (filterOutput, stride, outputGain, scale, direct, gainLeft, gainRight, count, left, right);
+}
+
+__attribute__ ((target ("avx2"))) void addChunkWide (const float* filterOutput, int stride, float outputGain,
+                                                     const float* scale, const float* direct, float gainLeft,
+                                                     float gainRight, int count, float* left, float* right) noexcept
+{
+    addChunkBody (filterOutput, stride, outputGain, scale, direct, gainLeft, gainRight, count, left, right);
+}
+} // namespace
+
+void Voice::finishChunk (const float* filterOutput, int stride, float* left, float* right) noexcept
+{
+    (wide ? addChunkWide : addChunk) (filterOutput, stride, chunk.outputGain, chunk.scale, chunk.direct, gainLeft,
+                                      gainRight, chunk.count, left, right);
 
     if (chunk.ended)
     {
