@@ -169,6 +169,7 @@ void SynthEngine::fixBlockModulation (const EngineParams& params) noexcept
 void SynthEngine::useWideLanes (bool on) noexcept
 {
     filterBank.useWideLanes (on);
+    controlBank.useWideLanes (on);
     for (int v = 0; v < numVoices; ++v)
         allocator.voice (v).useWideLanes (on);
 }
@@ -201,18 +202,24 @@ void SynthEngine::renderVoices (float* left, float* right, int count, const Engi
         return;
     }
 
-    // Each sounding voice renders up to its filter into a lane of the bank, the
-    // bank runs the filters side by side, and the voices finish in their order.
+    // Each sounding voice runs its control pass into a lane of the control
+    // bank, the bank runs the slow chains side by side, each voice renders up
+    // to its filter into the same lane of the filter bank, the filter bank runs,
+    // and the voices finish in their order.
     int laneVoice[numVoices];
     int lanes = 0;
     for (int v = 0; v < numVoices; ++v)
     {
         Voice& voice = allocator.voice (v);
         if (voice.active
-            && voice.renderToFilterLane (filterBank, lanes, count, params, lfoBuffer.data(), bendSemitones, modAmount,
-                                         pressure, voiceSettingsKey))
+            && voice.renderControls (controlBank, lanes, count, params, lfoBuffer.data(), bendSemitones, modAmount,
+                                     pressure, voiceSettingsKey))
             laneVoice[lanes++] = v;
     }
+
+    controlBank.run (lanes, count);
+    for (int lane = 0; lane < lanes; ++lane)
+        allocator.voice (laneVoice[lane]).renderToFilterLane (controlBank, filterBank, lane);
 
     filterBank.run (params.fltType, params.fltAnalog, lanes, count);
 

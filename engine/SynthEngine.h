@@ -5,8 +5,9 @@
 // eight-voice "T617" engine (RomEngine), the global modulation LFO and the
 // master effects chain. A block is split at the sample positions of its MIDI
 // events into sub-blocks of at most 32 samples; each sub-block computes the
-// modulation LFO per sample, then renders the sixteen voices (their filters side
-// by side in a VoiceFilterBank), or the RomEngine when "engine" is "T617".
+// modulation LFO per sample, then renders the sixteen voices (their slow control
+// chains and their filters side by side in a VoiceControlBank and a
+// VoiceFilterBank), or the RomEngine when "engine" is "T617".
 // Events act between sub-blocks; the chain then runs once over the whole block. Pitch bend and the modulation amount are fixed at
 // the start of a block, so wheel messages inside a block are heard from the
 // next block on.
@@ -47,6 +48,7 @@ public:
     static constexpr int numVoices = VoiceAllocator::numVoices;
     static constexpr int maxSubBlock = 32;
     static_assert (maxSubBlock <= VoiceFilterBank::maxChunk && numVoices <= VoiceFilterBank::maxLanes);
+    static_assert (maxSubBlock <= VoiceControlBank::maxChunk && numVoices <= VoiceControlBank::maxLanes);
     static constexpr int romEngineChoice = 2;
 
     SynthEngine();
@@ -112,6 +114,7 @@ private:
     uint64_t voiceSettingsKey = 0;
     ModLfo lfo;
     std::array<float, maxSubBlock> lfoBuffer {};
+    VoiceControlBank controlBank;
     VoiceFilterBank filterBank;
     std::vector<float> scratchRight;
     RomEngineParams romBlock;       // the block's "T617" section with bend and wheel vibrato filled in

@@ -358,15 +358,19 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
     const Block& b = keptBlock;
     const auto runFilter = filterLanesRunFor<float, 1> (params.fltType, b.filterSetup.analog);
     const SourcesLoop loop = keptLoop;
+    VoiceControlBank controls;
+    controls.useWideLanes (wide);
 
     float x[chunkSize], w[chunkSize], y[chunkSize];
     for (int done = 0; done < count;)
     {
         const int n = count - done < chunkSize ? count - done : chunkSize;
-        const int rendered = (this->*loop) (b, n, modLfo != nullptr ? modLfo + done : nullptr, { x, w, y, 1 });
+        controlChunk (b, n, modLfo != nullptr ? modLfo + done : nullptr, controls, 0);
+        controls.run (1, chunk.count);
+        (this->*loop) (b, controls, 0, { x, w, y, 1 });
 
         auto state = filter.state();
-        runFilter (&state, &chunk.filterConstants, x, w, y, rendered, 1, params.fltType);
+        runFilter (&state, &chunk.filterConstants, x, w, y, chunk.count, 1, params.fltType);
         filter.setState (state);
 
         finishChunk (y, 1, left + done, right + done);
@@ -376,17 +380,22 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
     }
 }
 
-bool Voice::renderToFilterLane (VoiceFilterBank& bank, int lane, int count, const EngineParams& params,
-                                const float* modLfo, float bendSemitones, float modAmount, float pressure,
-                                uint64_t settingsKey) noexcept
+bool Voice::renderControls (VoiceControlBank& controls, int lane, int count, const EngineParams& params,
+                            const float* modLfo, float bendSemitones, float modAmount, float pressure,
+                            uint64_t settingsKey) noexcept
 {
     count = count < chunkSize ? count : chunkSize;
     if (! beginCall (count, params, bendSemitones, modAmount, pressure, settingsKey))
         return false;
 
-    (this->*keptLoop) (keptBlock, count, modLfo, bank.lane (lane));
-    bank.setLane (lane, filter.state(), chunk.filterConstants);
+    controlChunk (keptBlock, count, modLfo, controls, lane);
     return true;
+}
+
+void Voice::renderToFilterLane (const VoiceControlBank& controls, VoiceFilterBank& bank, int lane) noexcept
+{
+    (this->*keptLoop) (keptBlock, controls, lane, bank.lane (lane));
+    bank.setLane (lane, filter.state(), chunk.filterConstants);
 }
 
 void Voice::finishFromFilterLane (const VoiceFilterBank& bank, int lane, float* left, float* right) noexcept

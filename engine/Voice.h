@@ -26,6 +26,7 @@
 
 #include "engine/EngineParams.h"
 #include "engine/Envelope.h"
+#include "engine/VoiceControlBank.h"
 #include "engine/VoiceFilter.h"
 #include "engine/VoiceFilterBank.h"
 #include "engine/VoiceOscillators.h"
@@ -74,16 +75,20 @@ public:
     void render (float* left, float* right, int count, const EngineParams& params, const float* modLfo,
                  float bendSemitones, float modAmount, float pressure) noexcept;
 
-    // The same for one sub-block of at most 32 samples in two halves, so that
-    // SynthEngine can run the filters of all voices together: the first renders
-    // everything up to the filter into a lane of the bank (false: nothing to
-    // render), the bank runs, and the second finishes from the lane's output. The
-    // result equals render's. `settingsKey` stands for the parameters, bend,
-    // wheel and pressure: while the caller passes the same key, those are the
-    // same, and the voice keeps what it computed from them at the last call.
-    bool renderToFilterLane (VoiceFilterBank& bank, int lane, int count, const EngineParams& params,
-                             const float* modLfo, float bendSemitones, float modAmount, float pressure,
-                             uint64_t settingsKey) noexcept;
+    // The same for one sub-block of at most 32 samples in three steps, so that
+    // SynthEngine can run the slow control chains and the filters of all voices
+    // side by side: the first runs the voice's control pass and leaves its
+    // chains' inputs in a lane of the control bank (false: nothing to render),
+    // the control bank runs; the second renders everything up to the filter
+    // from that lane into the same lane of the filter bank, the filter bank runs;
+    // the third finishes from the lane's output. The result equals render's.
+    // `settingsKey` stands for the parameters, bend, wheel and pressure: while
+    // the caller passes the same key, those are the same, and the voice keeps
+    // what it computed from them at the last call.
+    bool renderControls (VoiceControlBank& controls, int lane, int count, const EngineParams& params,
+                         const float* modLfo, float bendSemitones, float modAmount, float pressure,
+                         uint64_t settingsKey) noexcept;
+    void renderToFilterLane (const VoiceControlBank& controls, VoiceFilterBank& bank, int lane) noexcept;
     void finishFromFilterLane (const VoiceFilterBank& bank, int lane, float* left, float* right) noexcept;
 
     // Renders with code compiled for AVX2 where the processor has it (the
@@ -209,35 +214,62 @@ private:
                     float pressure) noexcept;
     void flushStates() noexcept;
 
-    // Renders up to 32 samples up to the filter with the loops made for one
-    // engine, filter group and filter mode: the filter's input into the lane,
-    // the rest into `chunk`. Returns the number rendered, which is less than
-    // count when the voice ended on the last of them.
-    template <bool hybrid, int filterKind, bool analogFilter>
-    int renderSources (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept;
-    // The same compiled for AVX2, for processors that have it.
-    template <bool hybrid, int filterKind, bool analogFilter>
-    int renderSourcesWide (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept;
-    template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
-    int renderSourcesBody (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept;
+    // The per-sample values of one chunk, in the order the passes fill them: the
+    // control state (pass 1, and the control bank's chains), the modulated
+    // pitch, cutoff and amplitude (passes 2 and 3), the oscillator frequency
+    // (pass 4). Kept in the voice from its control pass to its sources.
+    struct Frames
+    {
+        static constexpr int chunkSize = VoiceControlBank::maxChunk;
+        float glidedAt[chunkSize], driftAt[chunkSize], fadeAt[chunkSize], vibPhaseAt[chunkSize],
+            vibHeldAt[chunkSize];
+        float modEnvRawAt[chunkSize], filterEnvAt[chunkSize], modEnvAt[chunkSize], ampLevelAt[chunkSize];
+        float noiseAt[chunkSize], mAt[chunkSize];
+        bool cutoffUpdateAt[chunkSize], vexMarkAt[chunkSize];
+        float lfoAt[chunkSize], coreAt[chunkSize], fullAt[chunkSize], cutoffAt[chunkSize], amplitudeAt[chunkSize];
+        float freqAt[chunkSize];
+    };
+    Frames frames;
 
-    // The passes of renderSources, in order (VoiceSources.cpp), handing the
-    // chunk's per-sample values on in Frames.
-    struct Frames;
+    // Pass 1 for up to 32 samples (VoiceSources.cpp): the serial control state
+    // into frames and the control bank's lane. Sets chunk.count to the number
+    // of samples to render, fewer than count when the voice ended on the last
+    // of them.
+    void controlChunk (const Block& b, int count, const float* modLfo, VoiceControlBank& controls,
+                       int lane) noexcept;
     template <bool hybrid, bool settled>
-    int controlPass (const Block& b, int count, const float* modLfo, Frames& frames, bool& ended) noexcept;
+    int controlPass (const Block& b, int count, const float* modLfo, bool& ended, VoiceControlBank& controls,
+                     int lane) noexcept;
     template <bool hybrid>
     bool envelopesSettled (const Block& b) const noexcept;
-    void modulationPass (const Block& b, int n, Frames& frames) noexcept;
-    template <bool hybrid>
-    bool cutoffPass (const Block& b, int n, Frames& frames) noexcept;
-    template <int filterKind>
-    void warpedCutoffPass (const Block& b, int n, bool cutoffMoves, const Frames& frames, FilterLane lane) noexcept;
-    void frequencyPass (const Block& b, int n, Frames& frames) noexcept;
-    template <bool hybrid, bool analogFilter, bool wideLanes>
-    void sourcesPass (const Block& b, int n, int count, const Frames& frames, FilterLane lane) noexcept;
+    // The control bank's values of the chunk into frames, and the chains' state
+    // after its last sample back into the voice.
+    void takeControls (const VoiceControlBank& controls, int lane, int n) noexcept;
 
-    using SourcesLoop = int (Voice::*) (const Block&, int, const float*, FilterLane);
+    // Renders the chunk after its control pass up to the filter with the loops
+    // made for one engine, filter group and filter mode: the filter's input into
+    // the lane, the rest into `chunk`.
+    template <bool hybrid, int filterKind, bool analogFilter>
+    void renderSources (const Block& b, const VoiceControlBank& controls, int controlLane, FilterLane lane) noexcept;
+    // The same compiled for AVX2, for processors that have it.
+    template <bool hybrid, int filterKind, bool analogFilter>
+    void renderSourcesWide (const Block& b, const VoiceControlBank& controls, int controlLane,
+                            FilterLane lane) noexcept;
+    template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
+    void renderSourcesBody (const Block& b, const VoiceControlBank& controls, int controlLane,
+                            FilterLane lane) noexcept;
+
+    // The passes after the control pass, in order (VoiceSources.cpp).
+    void modulationPass (const Block& b, int n) noexcept;
+    template <bool hybrid>
+    bool cutoffPass (const Block& b, int n) noexcept;
+    template <int filterKind>
+    void warpedCutoffPass (const Block& b, int n, bool cutoffMoves, FilterLane lane) noexcept;
+    void frequencyPass (const Block& b, int n) noexcept;
+    template <bool hybrid, bool analogFilter, bool wideLanes>
+    void sourcesPass (const Block& b, int n, int count, FilterLane lane) noexcept;
+
+    using SourcesLoop = void (Voice::*) (const Block&, const VoiceControlBank&, int, FilterLane);
     SourcesLoop sourcesLoopFor (const EngineParams& params) const noexcept;
     template <bool wide, bool hybrid, int filterKind, bool analogFilter>
     static constexpr SourcesLoop loopOf() noexcept;
@@ -253,7 +285,8 @@ private:
     {
         float direct[32];           // the analog oscillator routed past the filter
         float scale[32];            // gain x amplitude x output scale
-        int count = 0;
+        int count = 0;              // rendered
+        int requested = 0;          // asked for; the lane is filled to here
         bool ended = false;
         float outputGain = 1.0f;    // the filter's
         float lastCutoff = std::numeric_limits<float>::quiet_NaN(); // of the last warped value; NaN: none

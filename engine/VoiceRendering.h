@@ -1,7 +1,6 @@
 // What the voice's render code shares between its files (Voice.cpp, the wave
-// loop and the source passes): constants, small float helpers and the
-// per-sample values one chunk hands from pass to pass. Internal to the voice;
-// nothing else includes it.
+// loop and the source passes): constants and small float helpers. Internal to
+// the voice; nothing else includes it.
 #pragma once
 
 #include "engine/Voice.h"
@@ -64,20 +63,7 @@ inline float selectBits (uint32_t mask, float a, float b) noexcept
 // Samples rendered per pass of the inner loop (the engine's sub-block size).
 constexpr int chunkSize = 32;
 static_assert (chunkSize % wideLaneCount == 0, "the input stage runs over whole groups of lanes");
+static_assert (chunkSize == VoiceControlBank::maxChunk, "a chunk fills the control bank's lanes");
 } // namespace voicerender
 
-//==============================================================================
-// The per-sample values of one chunk, in the order the passes fill them: the
-// control state (pass 1), the modulated pitch, cutoff and amplitude (passes 2
-// and 3), the oscillator frequency (pass 4).
-struct Voice::Frames
-{
-    static constexpr int chunkSize = voicerender::chunkSize;
-    float glidedAt[chunkSize], driftAt[chunkSize], fadeAt[chunkSize], vibPhaseAt[chunkSize], vibHeldAt[chunkSize];
-    float modEnvRawAt[chunkSize], filterEnvAt[chunkSize], modEnvAt[chunkSize], ampLevelAt[chunkSize];
-    float noiseAt[chunkSize], mAt[chunkSize];
-    bool cutoffUpdateAt[chunkSize], vexMarkAt[chunkSize];
-    float lfoAt[chunkSize], coreAt[chunkSize], fullAt[chunkSize], cutoffAt[chunkSize], amplitudeAt[chunkSize];
-    float freqAt[chunkSize];
-};
 } // namespace t617

@@ -1,7 +1,8 @@
 // The voice's render loop up to the filter, as a sequence of passes over a
 // chunk of at most 32 samples, each a short loop: the serial control state first
-// (glide, drift, vibrato clock, envelopes, random draws, all in the order of the
-// per-sample steps), then pure per-sample maps (pitch, cutoff, frequency, the
+// (vibrato phase, envelopes, random draws, all in the order of the per-sample
+// steps; the glide, drift and vibrato clock run in the control bank beside it),
+// then pure per-sample maps (pitch, cutoff, frequency, the
 // filter's warped cutoff), the wavetable oscillators, and last the other sources
 // and the filter's input. The filter's feedback chain runs afterwards, over the
 // whole chunk. Every value is computed by the same operations as in a single
@@ -55,59 +56,59 @@ template <bool hybrid>
 // Pass 1: the serial control state, up to the end of the voice. Returns the
 // number of samples to render, fewer than count when the voice ended. Settled
 // (see envelopesSettled): the envelope chains are left out, their values stand.
+// The glide, the drift's follower and the vibrato's clock go to the control
+// bank, which runs them for all voices at once: the drift's goal for each
+// sample goes with them.
 template <bool hybrid, bool settled>
-[[gnu::always_inline]] inline int Voice::controlPass (const Block& b, int count, const float* modLfo, Frames& frames,
-                                                      bool& ended) noexcept
+[[gnu::always_inline]] inline int Voice::controlPass (const Block& b, int count, const float* modLfo, bool& ended,
+                                                      VoiceControlBank& controls, int lane) noexcept
 {
     const EngineParams& params = *b.params;
     int n = count;
-    double glidePitch = pitch;
-    const double glideTarget = (double) targetPitch;
-    const double glideCoef = b.glideCoef;
-    float drift = driftValue, driftGoal = driftTarget;
+
+    VoiceControlBank::LaneStart start;
+    start.pitch = pitch;
+    start.target = (double) targetPitch;
+    start.glideCoef = b.glideCoef;
+    start.drift = driftValue;
+    start.vibTime = vibTime;
+    start.sampleTime = invSampleRate;
+    start.vibDelay = params.l1Delay;
+    start.vibFade = params.l1Fade;
+    controls.setLane (lane, start);
+    float* const driftGoals = controls.driftGoals (lane);
+
+    float driftGoal = driftTarget;
     int32_t driftCount = driftCountdown;
-    float vibPh = vibPhase, vibHold = vibHeld, vibT = vibTime;
+    float vibPh = vibPhase, vibHold = vibHeld;
     uint32_t rng = random;
     Envelope amp = ampEnv, fenv = filterEnv, menv = modEnv;
     int32_t clock = envClock;
     float holdAmp = heldAmp, holdFilter = heldFilter, holdMod = heldMod;
     float smoothA = smoothAmp;
     int32_t vexCount = vexCountdown;
-    const float l1Delay = params.l1Delay, l1Fade = params.l1Fade, noiseLevel = params.noiseLevel;
-    const float vibInc = b.vibInc, ampSmooth = b.ampSmooth, dt = invSampleRate;
-    const bool vexMode = b.mode == voiceosc::vex, noiseOn = b.noiseOn;
+    const float noiseLevel = params.noiseLevel;
+    const float vibInc = b.vibInc, ampSmooth = b.ampSmooth;
+    const int32_t driftPeriod = b.driftPeriod, clockPeriod = b.clockPeriod, vexPeriod = b.vexPeriod;
+    const bool vexMode = b.mode == voiceosc::vex, noiseOn = b.noiseOn, vibratoUsed = b.vibratoUsed;
 
+    // Only what a later pass reads is stored, and values that stand through
+    // the chunk are filled in after the loop: the loop is bound by its stores.
     for (int i = 0; i < count; ++i)
     {
-        glidePitch += (glideTarget - glidePitch) * glideCoef;
-        frames.glidedAt[i] = (float) glidePitch;
-
         if (--driftCount <= 0)
         {
-            driftCount = b.driftPeriod;
+            driftCount = driftPeriod;
             driftGoal = voiceRandomDraw (rng);
         }
-        drift += (driftGoal - drift) * 0.00005f;
-        frames.driftAt[i] = drift;
-
-        // The delay and fade shape the programmed vibrato depths only.
-        float fade = 0.0f;
-        if (vibT >= l1Delay)
-        {
-            if (l1Fade <= 0.001f)
-                fade = 1.0f;
-            else
-            {
-                const float f = (vibT - l1Delay) / l1Fade;
-                fade = f < 1.0f ? f : 1.0f;
-            }
-        }
-        frames.fadeAt[i] = fade;
-        vibT += dt;
+        driftGoals[i * VoiceControlBank::maxLanes] = driftGoal;
 
         // The shape reads the phase and held value before the advance.
-        frames.vibPhaseAt[i] = vibPh;
-        frames.vibHeldAt[i] = vibHold;
+        if (vibratoUsed)
+        {
+            frames.vibPhaseAt[i] = vibPh;
+            frames.vibHeldAt[i] = vibHold;
+        }
         vibPh += vibInc;
         if (vibPh >= 1.0f)
         {
@@ -120,16 +121,15 @@ template <bool hybrid, bool settled>
             amp.step();
             fenv.step();
             menv.step();
+            frames.modEnvRawAt[i] = menv.value;
         }
-        frames.modEnvRawAt[i] = menv.value;
-        frames.mAt[i] = modLfo != nullptr ? modLfo[i] : 0.0f;
 
         if constexpr (hybrid)
         {
             bool tick = false;
             if (--clock <= 0)
             {
-                clock = b.clockPeriod;
+                clock = clockPeriod;
                 if constexpr (! settled)
                 {
                     holdAmp = fmath::roundHalfAwayFast (amp.value * 255.0f) * inv255;
@@ -139,27 +139,33 @@ template <bool hybrid, bool settled>
                 tick = true;
             }
             frames.cutoffUpdateAt[i] = tick;
-            frames.filterEnvAt[i] = holdFilter;
-            frames.modEnvAt[i] = holdMod;
             if constexpr (! settled)
+            {
+                frames.filterEnvAt[i] = holdFilter;
+                frames.modEnvAt[i] = holdMod;
                 smoothA += (holdAmp - smoothA) * ampSmooth;
-            frames.ampLevelAt[i] = smoothA;
+                frames.ampLevelAt[i] = smoothA;
+            }
         }
-        else
+        else if constexpr (! settled)
         {
-            frames.cutoffUpdateAt[i] = true;
+            // "Clean" takes a new cutoff at every sample (see cutoffPass).
             frames.filterEnvAt[i] = fenv.value;
             frames.modEnvAt[i] = menv.value;
             frames.ampLevelAt[i] = amp.value;
         }
 
-        bool vexMark = false;
-        if (vexMode && --vexCount <= 0)
+        // Read by the "Vex" mode only.
+        if (vexMode)
         {
-            vexCount = b.vexPeriod;
-            vexMark = true;
+            bool vexMark = false;
+            if (--vexCount <= 0)
+            {
+                vexCount = vexPeriod;
+                vexMark = true;
+            }
+            frames.vexMarkAt[i] = vexMark;
         }
-        frames.vexMarkAt[i] = vexMark;
 
         if (noiseOn)
             frames.noiseAt[i] = voiceRandomDraw (rng) * noiseLevel;
@@ -175,13 +181,26 @@ template <bool hybrid, bool settled>
         }
     }
 
-    pitch = glidePitch;
-    driftValue = drift;
+    if constexpr (settled)
+    {
+        const float modValue = menv.value;
+        const float filterLevel = hybrid ? holdFilter : fenv.value, modLevel = hybrid ? holdMod : menv.value;
+        const float ampLevel = hybrid ? smoothA : amp.value;
+        for (int i = 0; i < n; ++i)
+        {
+            frames.modEnvRawAt[i] = modValue;
+            frames.filterEnvAt[i] = filterLevel;
+            frames.modEnvAt[i] = modLevel;
+            frames.ampLevelAt[i] = ampLevel;
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        frames.mAt[i] = modLfo != nullptr ? modLfo[i] : 0.0f;
+
     driftTarget = driftGoal;
     driftCountdown = driftCount;
     vibPhase = vibPh;
     vibHeld = vibHold;
-    vibTime = vibT;
     random = rng;
     ampEnv = amp;
     filterEnv = fenv;
@@ -195,8 +214,38 @@ template <bool hybrid, bool settled>
     return n;
 }
 
+void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceControlBank& controls,
+                          int lane) noexcept
+{
+    bool ended = false;
+    int n;
+    if (b.params->hybrid)
+        n = envelopesSettled<true> (b) ? controlPass<true, true> (b, count, modLfo, ended, controls, lane)
+                                       : controlPass<true, false> (b, count, modLfo, ended, controls, lane);
+    else
+        n = envelopesSettled<false> (b) ? controlPass<false, true> (b, count, modLfo, ended, controls, lane)
+                                        : controlPass<false, false> (b, count, modLfo, ended, controls, lane);
+    chunk.count = n;
+    chunk.requested = count;
+    chunk.ended = ended;
+}
+
+[[gnu::always_inline]] inline void Voice::takeControls (const VoiceControlBank& controls, int lane, int n) noexcept
+{
+    for (int i = 0; i < n; ++i)
+    {
+        frames.glidedAt[i] = (float) controls.glideAt (lane, i);
+        frames.driftAt[i] = controls.driftAt (lane, i);
+        // The delay and fade shape the programmed vibrato depths only.
+        frames.fadeAt[i] = controls.fadeAt (lane, i);
+    }
+    pitch = controls.glideAt (lane, n - 1);
+    driftValue = controls.driftAt (lane, n - 1);
+    vibTime = controls.vibTimeAfter (lane, n - 1);
+}
+
 // Pass 2: vibrato shape, pitch, cutoff candidate and amplitude.
-[[gnu::always_inline]] inline void Voice::modulationPass (const Block& b, int n, Frames& frames) noexcept
+[[gnu::always_inline]] inline void Voice::modulationPass (const Block& b, int n) noexcept
 {
     const EngineParams& params = *b.params;
     switch (b.vibratoUsed ? params.l1Wave : -1)
@@ -260,7 +309,7 @@ template <bool hybrid, bool settled>
 // Pass 3: the cutoff pitch the filter hears (held between "Hybrid" clock ticks,
 // then smoothed). True when it moved away from the last warped one.
 template <bool hybrid>
-[[gnu::always_inline]] inline bool Voice::cutoffPass (const Block& b, int n, Frames& frames) noexcept
+[[gnu::always_inline]] inline bool Voice::cutoffPass (const Block& b, int n) noexcept
 {
     bool cutoffMoves = false;
     float cutPitch = cutoffPitch, smoothC = smoothCutoff;
@@ -291,7 +340,7 @@ template <bool hybrid>
 
     for (int i = 0; i < n; ++i)
     {
-        if (frames.cutoffUpdateAt[i])
+        if (! hybrid || frames.cutoffUpdateAt[i])
         {
             const float cp = frames.cutoffAt[i];
             cutPitch = cp < ceiling ? cp : ceiling;
@@ -316,7 +365,7 @@ template <bool hybrid>
 // the cutoff: a chunk whose cutoff stands at the last one keeps it, any other
 // computes it for every sample.
 template <int filterKind>
-[[gnu::always_inline]] inline void Voice::warpedCutoffPass (const Block& b, int n, bool cutoffMoves, const Frames& frames,
+[[gnu::always_inline]] inline void Voice::warpedCutoffPass (const Block& b, int n, bool cutoffMoves,
                                                             FilterLane lane) noexcept
 {
     if (cutoffMoves)
@@ -348,7 +397,7 @@ template <int filterKind>
 }
 
 // Pass 4, continued: the oscillator frequency.
-[[gnu::always_inline]] inline void Voice::frequencyPass (const Block& b, int n, Frames& frames) noexcept
+[[gnu::always_inline]] inline void Voice::frequencyPass (const Block& b, int n) noexcept
 {
     if (b.freqUsed)
     {
@@ -368,7 +417,7 @@ template <int filterKind>
 // Pass 5: the sources, the pre-filter stage and the filter's input stage. The
 // filter itself runs after this, side by side with other voices' filters.
 template <bool hybrid, bool analogFilter, bool wideLanes>
-[[gnu::always_inline]] inline void Voice::sourcesPass (const Block& b, int n, int count, const Frames& frames,
+[[gnu::always_inline]] inline void Voice::sourcesPass (const Block& b, int n, int count,
                                                        FilterLane lane) noexcept
 {
     WaveLoop waveA (b.waveA, b, phaseA, accA, vexStepA, sampleRateF, romCacheA);
@@ -478,23 +527,17 @@ template <bool hybrid, bool analogFilter, bool wideLanes>
 
 //==============================================================================
 template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
-[[gnu::always_inline]] inline int Voice::renderSourcesBody (const Block& b, int count, const float* modLfo,
-                                                            FilterLane lane) noexcept
+[[gnu::always_inline]] inline void Voice::renderSourcesBody (const Block& b, const VoiceControlBank& controls,
+                                                             int controlLane, FilterLane lane) noexcept
 {
-    Frames frames;
-    bool ended = false;
-    const int n = envelopesSettled<hybrid> (b) ? controlPass<hybrid, true> (b, count, modLfo, frames, ended)
-                                               : controlPass<hybrid, false> (b, count, modLfo, frames, ended);
-    modulationPass (b, n, frames);
-    const bool cutoffMoves = cutoffPass<hybrid> (b, n, frames);
-    warpedCutoffPass<filterKind> (b, n, cutoffMoves, frames, lane);
-    frequencyPass (b, n, frames);
-    sourcesPass<hybrid, analogFilter, wideLanes> (b, n, count, frames, lane);
-
-    chunk.count = n;
-    chunk.ended = ended;
+    const int n = chunk.count;
+    takeControls (controls, controlLane, n);
+    modulationPass (b, n);
+    const bool cutoffMoves = cutoffPass<hybrid> (b, n);
+    warpedCutoffPass<filterKind> (b, n, cutoffMoves, lane);
+    frequencyPass (b, n);
+    sourcesPass<hybrid, analogFilter, wideLanes> (b, n, chunk.requested, lane);
     chunk.outputGain = b.filterSetup.outputGain;
-    return n;
 }
 
 // The same body twice: for the baseline instruction set, and for AVX2, where the
@@ -502,16 +545,16 @@ template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
 // operations in the same order (no fused multiply-add: AVX2 alone has none), so
 // the results are the same.
 template <bool hybrid, int filterKind, bool analogFilter>
-int Voice::renderSources (const Block& b, int count, const float* modLfo, FilterLane lane) noexcept
+void Voice::renderSources (const Block& b, const VoiceControlBank& controls, int controlLane, FilterLane lane) noexcept
 {
-    return renderSourcesBody<hybrid, filterKind, analogFilter, false> (b, count, modLfo, lane);
+    renderSourcesBody<hybrid, filterKind, analogFilter, false> (b, controls, controlLane, lane);
 }
 
 template <bool hybrid, int filterKind, bool analogFilter>
-__attribute__ ((target ("avx2"))) int Voice::renderSourcesWide (const Block& b, int count, const float* modLfo,
-                                                               FilterLane lane) noexcept
+__attribute__ ((target ("avx2"))) void Voice::renderSourcesWide (const Block& b, const VoiceControlBank& controls,
+                                                                int controlLane, FilterLane lane) noexcept
 {
-    return renderSourcesBody<hybrid, filterKind, analogFilter, true> (b, count, modLfo, lane);
+    renderSourcesBody<hybrid, filterKind, analogFilter, true> (b, controls, controlLane, lane);
 }
 
 template <bool wide, bool hybrid, int filterKind, bool analogFilter>

@@ -1,0 +1,82 @@
+// The slow control chains of up to sixteen voices, run side by side: the glide
+// towards the note (in double), the drift's one-pole follower and the vibrato's
+// clock with its delay and fade.
+//
+// Each of these is a recursion from sample to sample whose every step waits for
+// the one before (the glide and the drift a subtract, a multiply and an add),
+// while the rest of a voice's control state moves in cheap steps. Run one voice
+// at a time, they set the pace of the whole control pass; run across voices they
+// cost about as much for sixteen as for one. SynthEngine therefore renders a
+// sub-block in steps: every sounding voice runs its control pass and leaves its
+// chains' inputs in a lane (Voice::renderControls), the bank runs all lanes, and
+// the voices go on from the lanes' values (Voice::renderToFilterLane). Each lane
+// computes exactly what the voice's own loop would, in the same order (see
+// FloatLanes.h), four or eight voices to a register.
+//
+// Layout: sample i of lane L is at [i * maxLanes + L]. Audio thread only; no
+// allocation.
+#pragma once
+
+#include "engine/FloatLanes.h"
+
+#include <cstddef>
+
+namespace t617
+{
+class VoiceControlBank
+{
+public:
+    static constexpr int maxLanes = 16;
+    static constexpr int maxChunk = 32;
+
+    // Where a lane's chains stand before the sub-block, and what drives them.
+    struct LaneStart
+    {
+        double pitch = 60.0, target = 60.0, glideCoef = 1.0;
+        float drift = 0.0f;
+        float vibTime = 0.0f, sampleTime = 0.0f; // seconds since the start, and per sample
+        float vibDelay = 0.0f, vibFade = 0.0f;
+    };
+
+    void setLane (int lane, const LaneStart& start) noexcept;
+
+    // The drift's goal for each sample, written by the voice: sample i at
+    // [i * maxLanes].
+    float* driftGoals (int lane) noexcept { return driftGoal + lane; }
+
+    // Runs lanes 0 .. numLanes - 1 over `count` samples (at most maxChunk).
+    void run (int numLanes, int count) noexcept;
+
+    // The values after sample i's step (the fade: its value for sample i).
+    double glideAt (int lane, int i) const noexcept { return glide[i * maxLanes + lane]; }
+    float driftAt (int lane, int i) const noexcept { return drift[i * maxLanes + lane]; }
+    float fadeAt (int lane, int i) const noexcept { return fade[i * maxLanes + lane]; }
+    float vibTimeAfter (int lane, int i) const noexcept { return vibTime[i * maxLanes + lane]; }
+
+    // Eight lanes to a register where the processor has AVX2 (the default), or
+    // four; the result is the same.
+    void useWideLanes (bool on) noexcept { wide = on && lanes::wideLanesAvailable(); }
+
+private:
+    alignas (32) double startPitch[maxLanes] {};
+    alignas (32) double target[maxLanes] {};
+    alignas (32) double glideCoef[maxLanes] {};
+    alignas (32) float startDrift[maxLanes] {};
+    alignas (32) float startVibTime[maxLanes] {};
+    alignas (32) float sampleTime[maxLanes] {};
+    alignas (32) float vibDelay[maxLanes] {};
+    alignas (32) float vibFade[maxLanes] {};
+
+    alignas (32) float driftGoal[maxChunk * maxLanes] {};
+    alignas (32) double glide[maxChunk * maxLanes] {};
+    alignas (32) float drift[maxChunk * maxLanes] {};
+    alignas (32) float fade[maxChunk * maxLanes] {};
+    alignas (32) float vibTime[maxChunk * maxLanes] {};
+    bool wide = lanes::wideLanesAvailable();
+
+    template <typename V, typename D, std::size_t groups>
+    void runLanes (int count) noexcept;
+    template <std::size_t groups>
+    void runWide (int count) noexcept;
+};
+} // namespace t617
