@@ -87,6 +87,29 @@ struct Voice::WaveLoop
         return romIncrement;
     }
 
+    // True when every sample of the chunk keeps the current ROM step, so that
+    // the accumulator advances by the same increment throughout.
+    [[gnu::always_inline]] bool romStepStands (const float* core, int n) const noexcept
+    {
+        bool stands = true;
+        for (int i = 0; i < n; ++i)
+        {
+            const float scaled = (offset + core[i] - 69.0f) * 16.0f;
+            stands &= scaled >= romLow && scaled <= romHigh;
+        }
+        return stands;
+    }
+
+    // True when some sample crossfades two frames; otherwise the second frame
+    // need not be read.
+    [[gnu::always_inline]] static bool anyBlend (const uint32_t* blend, int n) noexcept
+    {
+        uint32_t any = 0;
+        for (int i = 0; i < n; ++i)
+            any |= blend[i];
+        return any != 0;
+    }
+
     // The whole chunk: out[i] = sample x level (negated with "invert"), read at
     // the phase (or accumulator) before each sample's advance. The serial part
     // (phase or accumulator, and the table reads) runs alone; the arithmetic
@@ -152,14 +175,33 @@ struct Voice::WaveLoop
         {
             // The accumulator before each sample's advance, and the advance.
             uint32_t accAt[voicerender::chunkSize];
-            for (int i = 0; i < n; ++i)
+            if (romStepStands (core, n))
             {
-                accAt[i] = acc;
-                acc += romAdvanceAt (core[i]);
+                // One increment throughout: the sums wrap as the steps do.
+                for (int i = 0; i < n; ++i)
+                    accAt[i] = acc + (uint32_t) i * romIncrement;
+                acc += (uint32_t) n * romIncrement;
+            }
+            else
+            {
+                for (int i = 0; i < n; ++i)
+                {
+                    accAt[i] = acc;
+                    acc += romAdvanceAt (core[i]);
+                }
             }
 
             const float* frames = table->frame512Data (0);
             if (! interpolated)
+            {
+                for (int i = 0; i < n; ++i)
+                {
+                    int index = (int) ((accAt[i] >> 23) & (uint32_t) (Wavetable::size512 - 1));
+                    index = flip ? Wavetable::size512 - 1 - index : index;
+                    out[i] = frames[frame0[i] * Wavetable::size512 + index];
+                }
+            }
+            else if (! anyBlend (blend, n))
             {
                 for (int i = 0; i < n; ++i)
                 {
@@ -256,14 +298,25 @@ struct Voice::WaveLoop
                 {
                     a0[i] = levels[start0[i] + at0[i]];
                     a1[i] = levels[start0[i] + at1[i]];
-                    b0[i] = levels[start1[i] + at0[i]];
-                    b1[i] = levels[start1[i] + at1[i]];
                 }
-                for (int i = 0; i < n; ++i)
+                if (! anyBlend (blend, n))
                 {
-                    const float w = a0[i] + (a1[i] - a0[i]) * frac[i];
-                    const float w1 = b0[i] + (b1[i] - b0[i]) * frac[i];
-                    out[i] = voicerender::selectBits (blend[i], w + (w1 - w) * weight[i], w);
+                    for (int i = 0; i < n; ++i)
+                        out[i] = a0[i] + (a1[i] - a0[i]) * frac[i];
+                }
+                else
+                {
+                    for (int i = 0; i < n; ++i)
+                    {
+                        b0[i] = levels[start1[i] + at0[i]];
+                        b1[i] = levels[start1[i] + at1[i]];
+                    }
+                    for (int i = 0; i < n; ++i)
+                    {
+                        const float w = a0[i] + (a1[i] - a0[i]) * frac[i];
+                        const float w1 = b0[i] + (b1[i] - b0[i]) * frac[i];
+                        out[i] = voicerender::selectBits (blend[i], w + (w1 - w) * weight[i], w);
+                    }
                 }
             }
         }
