@@ -267,7 +267,8 @@ private:
     void warpedCutoffPass (const Block& b, int n, bool cutoffMoves, FilterLane lane) noexcept;
     void frequencyPass (const Block& b, int n) noexcept;
     template <bool hybrid, bool analogFilter, bool wideLanes>
-    void sourcesPass (const Block& b, int n, int count, FilterLane lane) noexcept;
+    void sourcesPass (const Block& b, int n, int count, const VoiceControlBank& controls, int controlLane,
+                      FilterLane lane) noexcept;
 
     using SourcesLoop = void (Voice::*) (const Block&, const VoiceControlBank&, int, FilterLane);
     SourcesLoop sourcesLoopFor (const EngineParams& params) const noexcept;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace t617
 {
@@ -10,6 +11,8 @@ namespace
 typedef double DoubleLanes __attribute__ ((vector_size (16)));
 // Only inside functions compiled for AVX2, like FloatLanes8.
 typedef double DoubleLanes4 __attribute__ ((vector_size (32)));
+typedef uint32_t UintLanes __attribute__ ((vector_size (16)));
+typedef uint32_t UintLanes8 __attribute__ ((vector_size (32)));
 
 template <typename D>
 [[gnu::always_inline]] inline D loadDoubles (const double* p) noexcept
@@ -36,14 +39,17 @@ void VoiceControlBank::setLane (int lane, const LaneStart& s) noexcept
     sampleTime[lane] = s.sampleTime;
     vibDelay[lane] = s.vibDelay;
     vibFade[lane] = s.vibFade;
+    startNoise[lane] = s.noise;
 }
 
-// Every step is the voice's own, written over lanes: the glide, the drift and
-// the vibrato's fade (0 before the delay, then rising over the fade time, at
-// once to 1 for fades up to a millisecond).
+// Every step is the voice's own, written over lanes: the glide, the drift, the
+// vibrato's fade (0 before the delay, then rising over the fade time, at once to
+// 1 for fades up to a millisecond) and voiceRandomDraw.
 template <typename V, typename D, std::size_t groups>
 [[gnu::always_inline]] inline void VoiceControlBank::runLanes (int count) noexcept
 {
+    using U = std::conditional_t<sizeof (V) == sizeof (FloatLanes), UintLanes, UintLanes8>;
+    using I = std::conditional_t<sizeof (V) == sizeof (FloatLanes), LaneMask, LaneMask8>;
     constexpr int width = (int) (sizeof (V) / sizeof (float));
     constexpr int doubleWidth = (int) (sizeof (D) / sizeof (double));
     constexpr std::size_t doubleGroups = groups * (std::size_t) (width / doubleWidth);
@@ -56,8 +62,10 @@ template <typename V, typename D, std::size_t groups>
         coef[g] = loadDoubles<D> (glideCoef + (int) g * doubleWidth);
     }
     V follower[groups], time[groups], dt[groups], delay[groups], fadeTime[groups];
+    U noise[groups];
     for (std::size_t g = 0; g < groups; ++g)
     {
+        std::memcpy (&noise[g], startNoise + (int) g * width, sizeof (U));
         follower[g] = lanes::load<V> (startDrift + (int) g * width);
         time[g] = lanes::load<V> (startVibTime + (int) g * width);
         dt[g] = lanes::load<V> (sampleTime + (int) g * width);
@@ -66,7 +74,8 @@ template <typename V, typename D, std::size_t groups>
     }
 
     const V driftRate = lanes::broadcast<V> (0.00005f), one = lanes::broadcast<V> (1.0f),
-            zero = lanes::broadcast<V> (0.0f), shortFade = lanes::broadcast<V> (0.001f);
+            zero = lanes::broadcast<V> (0.0f), shortFade = lanes::broadcast<V> (0.001f),
+            drawScale = lanes::broadcast<V> (4.656612873077393e-10f);
     for (int i = 0; i < count; ++i)
     {
         for (std::size_t g = 0; g < doubleGroups; ++g)
@@ -87,6 +96,14 @@ template <typename V, typename D, std::size_t groups>
             lanes::store (fade + at, lanes::select (t >= delay[g], f, zero));
             time[g] = t + dt[g];
             lanes::store (vibTime + at, time[g]);
+
+            U r = noise[g];
+            r ^= r << 13;
+            r ^= r >> 17;
+            r ^= r << 5;
+            noise[g] = r;
+            std::memcpy (noiseState + at, &r, sizeof r);
+            lanes::store (noiseDraw + at, __builtin_convertvector ((I) r, V) * drawScale);
         }
     }
 }

@@ -1,10 +1,11 @@
 // The slow control chains of up to sixteen voices, run side by side: the glide
-// towards the note (in double), the drift's one-pole follower and the vibrato's
-// clock with its delay and fade.
+// towards the note (in double), the drift's one-pole follower, the vibrato's
+// clock with its delay and fade, and the analog filter input's noise draws.
 //
 // Each of these is a recursion from sample to sample whose every step waits for
-// the one before (the glide and the drift a subtract, a multiply and an add),
-// while the rest of a voice's control state moves in cheap steps. Run one voice
+// the one before (the glide and the drift a subtract, a multiply and an add, the
+// noise six shifts and exclusive ors), while the rest of a voice's control state
+// moves in cheap steps. Run one voice
 // at a time, they set the pace of the whole control pass; run across voices they
 // cost about as much for sixteen as for one. SynthEngine therefore renders a
 // sub-block in steps: every sounding voice runs its control pass and leaves its
@@ -20,6 +21,7 @@
 #include "engine/FloatLanes.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace t617
 {
@@ -36,6 +38,7 @@ public:
         float drift = 0.0f;
         float vibTime = 0.0f, sampleTime = 0.0f; // seconds since the start, and per sample
         float vibDelay = 0.0f, vibFade = 0.0f;
+        uint32_t noise = 1;     // the filter's noise state (see voiceRandomDraw)
     };
 
     void setLane (int lane, const LaneStart& start) noexcept;
@@ -52,6 +55,8 @@ public:
     float driftAt (int lane, int i) const noexcept { return drift[i * maxLanes + lane]; }
     float fadeAt (int lane, int i) const noexcept { return fade[i * maxLanes + lane]; }
     float vibTimeAfter (int lane, int i) const noexcept { return vibTime[i * maxLanes + lane]; }
+    float noiseAt (int lane, int i) const noexcept { return noiseDraw[i * maxLanes + lane]; }
+    uint32_t noiseAfter (int lane, int i) const noexcept { return noiseState[i * maxLanes + lane]; }
 
     // Eight lanes to a register where the processor has AVX2 (the default), or
     // four; the result is the same.
@@ -66,12 +71,15 @@ private:
     alignas (32) float sampleTime[maxLanes] {};
     alignas (32) float vibDelay[maxLanes] {};
     alignas (32) float vibFade[maxLanes] {};
+    alignas (32) uint32_t startNoise[maxLanes] {};
 
     alignas (32) float driftGoal[maxChunk * maxLanes] {};
     alignas (32) double glide[maxChunk * maxLanes] {};
     alignas (32) float drift[maxChunk * maxLanes] {};
     alignas (32) float fade[maxChunk * maxLanes] {};
     alignas (32) float vibTime[maxChunk * maxLanes] {};
+    alignas (32) float noiseDraw[maxChunk * maxLanes] {};
+    alignas (32) uint32_t noiseState[maxChunk * maxLanes] {};
     bool wide = lanes::wideLanesAvailable();
 
     template <typename V, typename D, std::size_t groups>

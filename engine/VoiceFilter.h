@@ -148,10 +148,17 @@ public:
     template <bool analog>
     static float drivenInput (float sum, const Setup& s, uint32_t& noise) noexcept
     {
-        float in = 0.5f * sum;
         if constexpr (analog)
-            in += voiceRandomDraw (noise) * 0.0002f;
-        return s.driveGain * in;
+            return drivenInputWithNoise (sum, s, voiceRandomDraw (noise));
+        else
+            return s.driveGain * (0.5f * sum);
+    }
+
+    // The analog mode's step with its noise draw made elsewhere (the voice's
+    // control bank draws it for all voices at once).
+    static float drivenInputWithNoise (float sum, const Setup& s, float noiseDraw) noexcept
+    {
+        return s.driveGain * (0.5f * sum + noiseDraw * 0.0002f);
     }
 
     // ...and the clip, which the voice runs over four (or eight) samples at a time.

@@ -75,6 +75,7 @@ template <bool hybrid, bool settled>
     start.sampleTime = invSampleRate;
     start.vibDelay = params.l1Delay;
     start.vibFade = params.l1Fade;
+    start.noise = filter.noiseRandom;
     controls.setLane (lane, start);
     float* const driftGoals = controls.driftGoals (lane);
 
@@ -418,13 +419,14 @@ template <int filterKind>
 // filter itself runs after this, side by side with other voices' filters.
 template <bool hybrid, bool analogFilter, bool wideLanes>
 [[gnu::always_inline]] inline void Voice::sourcesPass (const Block& b, int n, int count,
+                                                       const VoiceControlBank& controls, int controlLane,
                                                        FilterLane lane) noexcept
 {
     WaveLoop waveA (b.waveA, b, phaseA, accA, vexStepA, sampleRateF, romCacheA);
     WaveLoop waveB (b.waveB, b, phaseB, accB, vexStepB, sampleRateF, romCacheB);
     voiceosc::AnalogOscillator osc = analog;
     float hpf = hpfState;
-    uint32_t noiseRandom = filter.noiseRandom;
+    uint32_t noiseRandom = filter.noiseRandom; // unused by the digital mode
     const bool oscAOn = b.waveA.on, oscBOn = b.waveB.on, analogOn = b.an.analogOn || b.an.subOn;
     const bool analogDirect = b.analogDirect, noiseOn = b.noiseOn;
     const int hpfMode = b.hpfMode;
@@ -474,7 +476,10 @@ template <bool hybrid, bool analogFilter, bool wideLanes>
                 filterSum -= hpf;
         }
 
-        drivenAt[i] = VoiceFilter::drivenInput<analogFilter> (filterSum, b.filterSetup, noiseRandom);
+        if constexpr (analogFilter)
+            drivenAt[i] = VoiceFilter::drivenInputWithNoise (filterSum, b.filterSetup, controls.noiseAt (controlLane, i));
+        else
+            drivenAt[i] = VoiceFilter::drivenInput<false> (filterSum, b.filterSetup, noiseRandom);
         chunk.direct[i] = directSum;
     }
 
@@ -522,7 +527,8 @@ template <bool hybrid, bool analogFilter, bool wideLanes>
     }
     analog = osc;
     hpfState = hpf;
-    filter.noiseRandom = noiseRandom;
+    if constexpr (analogFilter)
+        filter.noiseRandom = controls.noiseAfter (controlLane, n - 1);
 }
 
 //==============================================================================
@@ -536,7 +542,7 @@ template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
     const bool cutoffMoves = cutoffPass<hybrid> (b, n);
     warpedCutoffPass<filterKind> (b, n, cutoffMoves, lane);
     frequencyPass (b, n);
-    sourcesPass<hybrid, analogFilter, wideLanes> (b, n, chunk.requested, lane);
+    sourcesPass<hybrid, analogFilter, wideLanes> (b, n, chunk.requested, controls, controlLane, lane);
     chunk.outputGain = b.filterSetup.outputGain;
 }
 

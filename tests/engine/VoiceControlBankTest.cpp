@@ -1,9 +1,10 @@
-// The control bank runs the glide, drift and vibrato clock of several voices
-// side by side; each lane must give bit for bit what the voice's own per-sample
-// steps give, whatever its neighbours hold (a NaN included), four or (where the
-// processor has AVX2) eight lanes to a register, with its state carried from
-// chunk to chunk.
+// The control bank runs the glide, drift, vibrato clock and filter input noise
+// of several voices side by side; each lane must give bit for bit what the
+// voice's own per-sample steps give, whatever its neighbours hold (a NaN
+// included), four or (where the processor has AVX2) eight lanes to a register,
+// with its state carried from chunk to chunk.
 #include "engine/VoiceControlBank.h"
+#include "engine/VoiceRandom.h"
 
 #include "tests/engine/FloatBits.h"
 
@@ -32,8 +33,9 @@ struct Reference
 {
     VoiceControlBank::LaneStart s;
 
-    void step (float driftGoal, double& glided, float& drift, float& fade) noexcept
+    void step (float driftGoal, double& glided, float& drift, float& fade, float& noise) noexcept
     {
+        noise = voiceRandomDraw (s.noise);
         s.pitch += (s.target - s.pitch) * s.glideCoef;
         glided = s.pitch;
         s.drift += (driftGoal - s.drift) * 0.00005f;
@@ -67,8 +69,12 @@ std::vector<VoiceControlBank::LaneStart> startsFor (int numLanes)
         { 36.0, 36.0 + 1.0e-9, 0.9, -0.5f, 0.7f, 1.0f / 48000.0f, 0.7f, 0.7f },
     };
     std::vector<VoiceControlBank::LaneStart> starts ((size_t) numLanes);
+    const uint32_t seeds[] = { 1u, 0x9E3779B9u, 0xFFFFFFFFu, 0x80000000u, 12345u };
     for (int l = 0; l < numLanes; ++l)
+    {
         starts[(size_t) l] = table[l % 6];
+        starts[(size_t) l].noise = seeds[l % 5];
+    }
     if (numLanes > 2)
         starts[1].pitch = std::nan (""); // a broken neighbour
     return starts;
@@ -107,17 +113,20 @@ TEST (VoiceControlBank, EachLaneEqualsItsVoiceStepsAlone)
                     for (int i = 0; i < count; ++i)
                     {
                         double glided;
-                        float drift, fade;
-                        reference[(size_t) l].step (goalFor (l, start + i), glided, drift, fade);
+                        float drift, fade, noise;
+                        reference[(size_t) l].step (goalFor (l, start + i), glided, drift, fade, noise);
                         ASSERT_EQ (bitsOfDouble (bank.glideAt (l, i)), bitsOfDouble (glided))
                             << "lane " << l << ", sample " << start + i;
                         ASSERT_EQ (bitsOf (bank.driftAt (l, i)), bitsOf (drift)) << "lane " << l << ", sample " << start + i;
                         ASSERT_EQ (bitsOf (bank.fadeAt (l, i)), bitsOf (fade)) << "lane " << l << ", sample " << start + i;
+                        ASSERT_EQ (bitsOf (bank.noiseAt (l, i)), bitsOf (noise)) << "lane " << l << ", sample " << start + i;
                     }
                     auto& c = carried[(size_t) l];
                     c.pitch = bank.glideAt (l, count - 1);
                     c.drift = bank.driftAt (l, count - 1);
                     c.vibTime = bank.vibTimeAfter (l, count - 1);
+                    c.noise = bank.noiseAfter (l, count - 1);
+                    ASSERT_EQ (c.noise, reference[(size_t) l].s.noise) << "lane " << l;
                     ASSERT_EQ (bitsOf (c.vibTime), bitsOf (reference[(size_t) l].s.vibTime)) << "lane " << l;
                 }
                 start += count;
