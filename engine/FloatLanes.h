@@ -144,16 +144,17 @@ template <typename Mask>
     return any != 0;
 }
 
-template <typename V>
-[[gnu::always_inline]] inline V load (const float* p) noexcept
+// Lanes of floats, or of other elements (doubles, integers) alike.
+template <typename V, typename Element>
+[[gnu::always_inline]] inline V load (const Element* p) noexcept
 {
     V v;
     std::memcpy (&v, p, sizeof v);
     return v;
 }
 
-template <typename V>
-[[gnu::always_inline]] inline void store (float* p, V v) noexcept
+template <typename V, typename Element>
+[[gnu::always_inline]] inline void store (Element* p, V v) noexcept
 {
     std::memcpy (p, &v, sizeof v);
 }

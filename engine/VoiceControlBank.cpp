@@ -1,7 +1,7 @@
 #include "engine/VoiceControlBank.h"
 
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <type_traits>
 
 namespace t617
@@ -13,20 +13,6 @@ typedef double DoubleLanes __attribute__ ((vector_size (16)));
 typedef double DoubleLanes4 __attribute__ ((vector_size (32)));
 typedef uint32_t UintLanes __attribute__ ((vector_size (16)));
 typedef uint32_t UintLanes8 __attribute__ ((vector_size (32)));
-
-template <typename D>
-[[gnu::always_inline]] inline D loadDoubles (const double* p) noexcept
-{
-    D v;
-    std::memcpy (&v, p, sizeof v);
-    return v;
-}
-
-template <typename D>
-[[gnu::always_inline]] inline void storeDoubles (double* p, D v) noexcept
-{
-    std::memcpy (p, &v, sizeof v);
-}
 } // namespace
 
 void VoiceControlBank::setLane (int lane, const LaneStart& s) noexcept
@@ -57,15 +43,15 @@ template <typename V, typename D, std::size_t groups>
     D pitch[doubleGroups], goal[doubleGroups], coef[doubleGroups];
     for (std::size_t g = 0; g < doubleGroups; ++g)
     {
-        pitch[g] = loadDoubles<D> (startPitch + (int) g * doubleWidth);
-        goal[g] = loadDoubles<D> (target + (int) g * doubleWidth);
-        coef[g] = loadDoubles<D> (glideCoef + (int) g * doubleWidth);
+        pitch[g] = lanes::load<D> (startPitch + (int) g * doubleWidth);
+        goal[g] = lanes::load<D> (target + (int) g * doubleWidth);
+        coef[g] = lanes::load<D> (glideCoef + (int) g * doubleWidth);
     }
     V follower[groups], time[groups], dt[groups], delay[groups], fadeTime[groups];
     U noise[groups];
     for (std::size_t g = 0; g < groups; ++g)
     {
-        std::memcpy (&noise[g], startNoise + (int) g * width, sizeof (U));
+        noise[g] = lanes::load<U> (startNoise + (int) g * width);
         follower[g] = lanes::load<V> (startDrift + (int) g * width);
         time[g] = lanes::load<V> (startVibTime + (int) g * width);
         dt[g] = lanes::load<V> (sampleTime + (int) g * width);
@@ -81,7 +67,7 @@ template <typename V, typename D, std::size_t groups>
         for (std::size_t g = 0; g < doubleGroups; ++g)
         {
             pitch[g] += (goal[g] - pitch[g]) * coef[g];
-            storeDoubles (glide + i * maxLanes + (int) g * doubleWidth, pitch[g]);
+            lanes::store (glide + i * maxLanes + (int) g * doubleWidth, pitch[g]);
         }
         for (std::size_t g = 0; g < groups; ++g)
         {
@@ -102,7 +88,7 @@ template <typename V, typename D, std::size_t groups>
             r ^= r >> 17;
             r ^= r << 5;
             noise[g] = r;
-            std::memcpy (noiseState + at, &r, sizeof r);
+            lanes::store (noiseState + at, r);
             lanes::store (noiseDraw + at, __builtin_convertvector ((I) r, V) * drawScale);
         }
     }
