@@ -91,13 +91,14 @@ struct Voice::WaveLoop
     // the accumulator advances by the same increment throughout.
     [[gnu::always_inline]] bool romStepStands (const float* core, int n) const noexcept
     {
-        bool stands = true;
+        // Both tests on every sample, without a branch: the loop vectorises.
+        int stands = 1;
         for (int i = 0; i < n; ++i)
         {
             const float scaled = (offset + core[i] - 69.0f) * 16.0f;
-            stands &= scaled >= romLow && scaled <= romHigh;
+            stands &= (int) (scaled >= romLow) & (int) (scaled <= romHigh);
         }
-        return stands;
+        return stands != 0;
     }
 
     // True when some sample crossfades two frames; otherwise the second frame
