@@ -190,21 +190,23 @@ struct AnalogOscillator
             dt[i] = rawDt < 0.45f ? rawDt : 0.45f;
             dt2[i] = dt[i] * s.subFactor;
         }
-        for (int i = 0; i < n; ++i)
-        {
-            ph[i] = analogPhase;
-            analogPhase += dt[i];
-            if (analogPhase >= 1.0f)
-                analogPhase -= 1.0f;
-        }
+        // The two phase chains in one loop, so that they overlap.
         if (s.subOn)
         {
             for (int i = 0; i < n; ++i)
             {
+                ph[i] = analogPhase;
                 sp[i] = subPhase;
-                subPhase += dt2[i];
-                if (subPhase >= 1.0f)
-                    subPhase -= 1.0f;
+                analogPhase = advancedPhase (analogPhase, dt[i]);
+                subPhase = advancedPhase (subPhase, dt2[i]);
+            }
+        }
+        else
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                ph[i] = analogPhase;
+                analogPhase = advancedPhase (analogPhase, dt[i]);
             }
         }
         const bool pulseUsed = s.analogOn && (s.wave == pulse || s.wave == sawPulse);
@@ -273,6 +275,14 @@ struct AnalogOscillator
             for (int j = 0; j < width && i + j < n; ++j)
                 out[i + j] = mixed[j];
         }
+    }
+
+    [[gnu::always_inline]] static float advancedPhase (float phase, float dt) noexcept
+    {
+        phase += dt;
+        if (phase >= 1.0f)
+            phase -= 1.0f;
+        return phase;
     }
 
     // sin (2 pi phase) of a group of phases, one at a time through the math layer.
