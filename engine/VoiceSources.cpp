@@ -540,8 +540,10 @@ template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
     takeControls (controls, controlLane, n);
     modulationPass (b, n);
     const bool cutoffMoves = cutoffPass<hybrid> (b, n);
-    warpedCutoffPass<filterKind> (b, n, cutoffMoves, lane);
+    // The frequency first: it does not wait for the cutoff's serial chain,
+    // and runs beside it.
     frequencyPass (b, n);
+    warpedCutoffPass<filterKind> (b, n, cutoffMoves, lane);
     sourcesPass<hybrid, analogFilter, wideLanes> (b, n, chunk.requested, controls, controlLane, lane);
     chunk.outputGain = b.filterSetup.outputGain;
 }
