@@ -446,41 +446,50 @@ template <bool hybrid, bool analogFilter, bool wideLanes>
     if (oscBOn)
         waveB.block<hybrid> (frames.coreAt, frames.freqAt, frames.modEnvAt, frames.mAt, frames.vexMarkAt, waveOutB, n);
 
+    // The sum of the sources, one source at a time over the chunk (plain
+    // loops the compiler vectorises); the same additions in the same order as
+    // one loop over the samples.
+    float sumAt[chunkSize];
     for (int i = 0; i < n; ++i)
     {
-        float filterSum = 0.0f, directSum = 0.0f;
-        if (oscAOn)
-            filterSum += waveOutA[i];
-        if (oscBOn)
-            filterSum += waveOutB[i];
+        sumAt[i] = 0.0f;
+        chunk.direct[i] = 0.0f;
+    }
+    if (oscAOn)
+        for (int i = 0; i < n; ++i)
+            sumAt[i] += waveOutA[i];
+    if (oscBOn)
+        for (int i = 0; i < n; ++i)
+            sumAt[i] += waveOutB[i];
+    if (analogOn)
+    {
+        float* const to = analogDirect ? chunk.direct : sumAt;
+        for (int i = 0; i < n; ++i)
+            to[i] += analogAt[i];
+    }
+    if (noiseOn)
+        for (int i = 0; i < n; ++i)
+            sumAt[i] += frames.noiseAt[i];
 
-        if (analogOn)
+    // Pre-filter stage, a serial chain: "1" leaves the sum alone.
+    if (hpfMode != 1)
+    {
+        for (int i = 0; i < n; ++i)
         {
-            const float mix = analogAt[i];
-            if (analogDirect)
-                directSum += mix;
-            else
-                filterSum += mix;
-        }
-
-        if (noiseOn)
-            filterSum += frames.noiseAt[i];
-
-        // Pre-filter stage: "1" leaves the sum alone.
-        if (hpfMode != 1)
-        {
-            hpf += (filterSum - hpf) * hpfCoef;
+            hpf += (sumAt[i] - hpf) * hpfCoef;
             if (hpfMode == 0)
-                filterSum += 0.8f * hpf;
+                sumAt[i] += 0.8f * hpf;
             else
-                filterSum -= hpf;
+                sumAt[i] -= hpf;
         }
+    }
 
+    for (int i = 0; i < n; ++i)
+    {
         if constexpr (analogFilter)
-            drivenAt[i] = VoiceFilter::drivenInputWithNoise (filterSum, b.filterSetup, controls.noiseAt (controlLane, i));
+            drivenAt[i] = VoiceFilter::drivenInputWithNoise (sumAt[i], b.filterSetup, controls.noiseAt (controlLane, i));
         else
-            drivenAt[i] = VoiceFilter::drivenInput<false> (filterSum, b.filterSetup, noiseRandom);
-        chunk.direct[i] = directSum;
+            drivenAt[i] = VoiceFilter::drivenInput<false> (sumAt[i], b.filterSetup, noiseRandom);
     }
 
     // The input stage's clip, four or eight samples at a time (off the serial
