@@ -206,13 +206,15 @@ void WaveDisplay::resized()
     const int w = bounds.getWidth();
 
     auto top = bounds.removeFromTop (26);
-    oscTabs.setBounds (top.removeFromLeft (118));
+    oscTabs.setBounds (top.removeFromLeft (112));
     top.removeFromLeft (4);
-    modeTabs.setBounds (top.removeFromLeft (156));
+    // "Harmonics" needs its full cell; the room comes from the oscillator tabs
+    // and the frame label, so the tabs stay clear of the frame buttons.
+    modeTabs.setBounds (top.removeFromLeft (168));
     wtModeChoice.setBounds (top.removeFromRight (206).reduced (0, 2));
     top.removeFromRight (6);
     nextFrameButton.setBounds (top.removeFromRight (22).reduced (0, 2));
-    frameLabel.setBounds (top.removeFromRight (58));
+    frameLabel.setBounds (top.removeFromRight (50));
     prevFrameButton.setBounds (top.removeFromRight (22).reduced (0, 2));
 
     bounds.removeFromTop (4);
