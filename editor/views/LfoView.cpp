@@ -3,6 +3,8 @@
 #include "editor/theme/Palette.h"
 #include "editor/views/ViewDrawing.h"
 
+#include <cmath>
+
 LfoView::LfoView (juce::AudioProcessorValueTreeState& parameterTree)
     : delayParam (parameterTree.getParameter ("l1Delay")),
       fadeParam (parameterTree.getParameter ("l1Fade")),
@@ -69,13 +71,16 @@ void LfoView::drawFlag (juce::Graphics& g, int flag, float seconds, const juce::
     mark.addTriangle (x, b.getY() + 3.0f + drop, x + 9.0f, b.getY() + 7.0f + drop, x, b.getY() + 11.0f + drop);
     g.fillPath (mark);
 
-    const float n = (float) text.length();
-    g.setColour (theme::Palette::inset.withAlpha (0.85f));
-    g.fillRect (x + 10.0f, b.getY() + 1.0f + drop, n * 6.0f + 4.0f, 12.0f);
-    g.setFont (juce::Font (10.0f, juce::Font::bold));
+    // The label sits on the curve: an almost opaque backing as wide as the
+    // text keeps it readable over the wave's peaks.
+    const juce::Font font (10.0f, juce::Font::bold);
+    const float textWidth = std::ceil (font.getStringWidthFloat (text));
+    g.setColour (theme::Palette::inset.withAlpha (0.95f));
+    g.fillRoundedRectangle (x + 10.0f, b.getY() + 1.0f + drop, textWidth + 5.0f, 12.0f, 2.0f);
+    g.setFont (font);
     g.setColour (dragged ? theme::Palette::text : theme::Palette::vibrato);
-    g.drawText (text, juce::Rectangle<float> (x + 12.0f, b.getY() + 1.0f + drop, juce::jmax (n * 6.0f + 2.0f, 0.0f), 12.0f),
-                juce::Justification::centredLeft, true);
+    g.drawText (text, juce::Rectangle<float> (x + 12.0f, b.getY() + 1.0f + drop, textWidth + 1.0f, 12.0f),
+                juce::Justification::centredLeft, false);
 }
 
 void LfoView::paint (juce::Graphics& g)
