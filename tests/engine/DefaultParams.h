@@ -163,4 +163,31 @@ inline EngineParams makeDefaultParams (const Wavetable* factoryTable0 = nullptr)
 
     return p;
 }
+
+// One wave oscillator (Wave A at half level) through an open "LP 12" in
+// "Clean": no drift, no key or velocity tracking, an almost instant attack, full
+// sustain and the given release. A sound whose output tests can predict.
+inline EngineParams plainCleanParams (const Wavetable* table, float cutoff, float release)
+{
+    EngineParams p = makeDefaultParams (table);
+    p.hybrid = false;
+    p.engine = 1;
+    p.tableB = nullptr;
+    p.waLevel = 0.5f;
+    p.drift = 0.0f;
+    p.fltAnalog = false;
+    p.fltType = 1; // "LP 12"
+    p.fltCutoff = cutoff;
+    p.fltReso = 0.0f;
+    p.fltDrive = 0.0f;
+    p.fltKey = 0.0f;
+    p.fltVel = 0.0f;
+    p.ampAdsr[0] = 0.0005f;
+    p.ampAdsr[1] = 0.001f;
+    p.ampAdsr[2] = 1.0f;
+    p.ampAdsr[3] = release;
+    p.ampVel = 0.0f;
+    p.l1Wheel = 0.0f;
+    return p;
+}
 } // namespace t617::test

@@ -42,29 +42,7 @@ inline const Wavetable& cosineTable()
     return *table;
 }
 
-inline EngineParams measurableParams()
-{
-    EngineParams p = makeDefaultParams (&cosineTable());
-    p.hybrid = false;
-    p.engine = 1;
-    p.tableB = nullptr;
-    p.waLevel = 0.5f;
-    p.drift = 0.0f;
-    p.fltAnalog = false;
-    p.fltType = 1;
-    p.fltCutoff = 20000.0f;
-    p.fltReso = 0.0f;
-    p.fltDrive = 0.0f;
-    p.fltKey = 0.0f;
-    p.fltVel = 0.0f;
-    p.ampAdsr[0] = 0.0005f;
-    p.ampAdsr[1] = 0.001f;
-    p.ampAdsr[2] = 1.0f;
-    p.ampAdsr[3] = 0.05f;
-    p.ampVel = 0.0f;
-    p.l1Wheel = 0.0f;
-    return p;
-}
+inline EngineParams measurableParams() { return plainCleanParams (&cosineTable(), 20000.0f, 0.05f); }
 
 inline MasterChainSettings dryChain()
 {

@@ -74,25 +74,7 @@ inline void setEngine (EngineParams& p, bool hybrid)
 
 inline EngineParams plainParams (const Wavetable* table = &sineTable())
 {
-    EngineParams p = makeDefaultParams (table);
-    setEngine (p, false);
-    p.tableB = nullptr;
-    p.waLevel = 0.5f;
-    p.drift = 0.0f;
-    p.fltAnalog = false;
-    p.fltType = 1; // "LP 12"
-    p.fltCutoff = 8000.0f;
-    p.fltReso = 0.0f;
-    p.fltDrive = 0.0f;
-    p.fltKey = 0.0f;
-    p.fltVel = 0.0f;
-    p.ampAdsr[0] = 0.0005f;
-    p.ampAdsr[1] = 0.001f;
-    p.ampAdsr[2] = 1.0f;
-    p.ampAdsr[3] = 0.001f;
-    p.ampVel = 0.0f;
-    p.l1Wheel = 0.0f;
-    return p;
+    return plainCleanParams (table, 8000.0f, 0.001f);
 }
 
 inline VoiceStart noteStart (int note, float velocity = 1.0f)
