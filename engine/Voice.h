@@ -244,7 +244,7 @@ private:
     bool envelopesSettled (const Block& b) const noexcept;
     // The control bank's values of the chunk into frames, and the chains' state
     // after its last sample back into the voice.
-    void takeControls (const VoiceControlBank& controls, int lane, int n) noexcept;
+    void takeControls (const Block& b, const VoiceControlBank& controls, int lane, int n) noexcept;
 
     // Renders the chunk after its control pass up to the filter with the loops
     // made for one engine, filter group and filter mode: the filter's input into

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace t617
@@ -26,13 +27,43 @@ void VoiceControlBank::setLane (int lane, const LaneStart& s) noexcept
     vibDelay[lane] = s.vibDelay;
     vibFade[lane] = s.vibFade;
     startNoise[lane] = s.noise;
+    startRandom[lane] = s.random;
+    startDriftGoal[lane] = s.driftGoal;
+    startDriftCount[lane] = s.driftCount;
+    driftPeriod[lane] = s.driftPeriod;
+    startVibPhase[lane] = s.vibPhase;
+    vibInc[lane] = s.vibInc;
+    startVibHeld[lane] = s.vibHeld;
+    noiseOn[lane] = s.noiseOn ? -1 : 0;
+    noiseLevel[lane] = s.noiseLevel;
 }
+
+namespace
+{
+template <typename U>
+[[gnu::always_inline]] inline U xorshift (U r) noexcept
+{
+    r ^= r << 13;
+    r ^= r >> 17;
+    r ^= r << 5;
+    return r;
+}
+
+// a where the mask is all ones, b where it is 0.
+template <typename U, typename I>
+[[gnu::always_inline]] inline U pick (I mask, U a, U b) noexcept
+{
+    return (U) ((mask & (I) a) | (~mask & (I) b));
+}
+} // namespace
 
 // Every step is the voice's own, written over lanes: the glide, the drift, the
 // vibrato's fade (0 before the delay, then rising over the fade time, at once to
-// 1 for fades up to a millisecond) and voiceRandomDraw.
+// 1 for fades up to a millisecond) and voiceRandomDraw. The drift's and the
+// vibrato's draws come seldom: a group draws for them only in a sample where
+// one of its lanes needs it, and the other lanes keep their state.
 template <typename V, typename D, std::size_t groups>
-[[gnu::always_inline]] inline void VoiceControlBank::runLanes (int count) noexcept
+[[gnu::always_inline]] inline void VoiceControlBank::runLanes (int count, bool anyNoise) noexcept
 {
     using U = std::conditional_t<sizeof (V) == sizeof (FloatLanes), UintLanes, UintLanes8>;
     using I = std::conditional_t<sizeof (V) == sizeof (FloatLanes), LaneMask, LaneMask8>;
@@ -48,10 +79,21 @@ template <typename V, typename D, std::size_t groups>
         coef[g] = lanes::load<D> (glideCoef + (int) g * doubleWidth);
     }
     V follower[groups], time[groups], dt[groups], delay[groups], fadeTime[groups];
-    U noise[groups];
+    U noise[groups], rng[groups];
+    I countdown[groups], period[groups], noiseMask[groups];
+    V driftTo[groups], phase[groups], inc[groups], held[groups], level[groups];
     for (std::size_t g = 0; g < groups; ++g)
     {
         noise[g] = lanes::load<U> (startNoise + (int) g * width);
+        rng[g] = lanes::load<U> (startRandom + (int) g * width);
+        countdown[g] = lanes::load<I> (startDriftCount + (int) g * width);
+        period[g] = lanes::load<I> (driftPeriod + (int) g * width);
+        noiseMask[g] = lanes::load<I> (noiseOn + (int) g * width);
+        driftTo[g] = lanes::load<V> (startDriftGoal + (int) g * width);
+        phase[g] = lanes::load<V> (startVibPhase + (int) g * width);
+        inc[g] = lanes::load<V> (vibInc + (int) g * width);
+        held[g] = lanes::load<V> (startVibHeld + (int) g * width);
+        level[g] = lanes::load<V> (noiseLevel + (int) g * width);
         follower[g] = lanes::load<V> (startDrift + (int) g * width);
         time[g] = lanes::load<V> (startVibTime + (int) g * width);
         dt[g] = lanes::load<V> (sampleTime + (int) g * width);
@@ -72,7 +114,41 @@ template <typename V, typename D, std::size_t groups>
         for (std::size_t g = 0; g < groups; ++g)
         {
             const int at = i * maxLanes + (int) g * width;
-            follower[g] += (lanes::load<V> (driftGoal + at) - follower[g]) * driftRate;
+
+            // The voice's stream: the drift's goal, the vibrato's step, the noise.
+            countdown[g] -= 1;
+            const I newGoal = countdown[g] <= 0;
+            if (lanes::anyOf (newGoal))
+            {
+                countdown[g] = pick (newGoal, period[g], countdown[g]);
+                const U r = xorshift (rng[g]);
+                rng[g] = pick (newGoal, r, rng[g]);
+                driftTo[g] = lanes::select (newGoal, __builtin_convertvector ((I) r, V) * drawScale, driftTo[g]);
+            }
+            lanes::store (driftCount + at, countdown[g]);
+            lanes::store (driftGoal + at, driftTo[g]);
+
+            const V advanced = phase[g] + inc[g];
+            const I wraps = advanced >= one;
+            phase[g] = lanes::select (wraps, advanced - one, advanced);
+            if (lanes::anyOf (wraps))
+            {
+                const U r = xorshift (rng[g]);
+                rng[g] = pick (wraps, r, rng[g]);
+                held[g] = lanes::select (wraps, __builtin_convertvector ((I) r, V) * drawScale, held[g]);
+            }
+            lanes::store (vibPhase + at, phase[g]);
+            lanes::store (vibHeld + at, held[g]);
+
+            if (anyNoise)
+            {
+                const U r = xorshift (rng[g]);
+                rng[g] = pick (noiseMask[g], r, rng[g]);
+                lanes::store (sourceNoise + at, __builtin_convertvector ((I) r, V) * drawScale * level[g]);
+            }
+            lanes::store (random + at, rng[g]);
+
+            follower[g] += (driftTo[g] - follower[g]) * driftRate;
             lanes::store (drift + at, follower[g]);
 
             const V t = time[g];
@@ -83,10 +159,7 @@ template <typename V, typename D, std::size_t groups>
             time[g] = t + dt[g];
             lanes::store (vibTime + at, time[g]);
 
-            U r = noise[g];
-            r ^= r << 13;
-            r ^= r >> 17;
-            r ^= r << 5;
+            const U r = xorshift (noise[g]);
             noise[g] = r;
             lanes::store (noiseState + at, r);
             lanes::store (noiseDraw + at, __builtin_convertvector ((I) r, V) * drawScale);
@@ -95,9 +168,9 @@ template <typename V, typename D, std::size_t groups>
 }
 
 template <std::size_t groups>
-__attribute__ ((target ("avx2"))) void VoiceControlBank::runWide (int count) noexcept
+__attribute__ ((target ("avx2"))) void VoiceControlBank::runWide (int count, bool anyNoise) noexcept
 {
-    runLanes<FloatLanes8, DoubleLanes4, groups> (count);
+    runLanes<FloatLanes8, DoubleLanes4, groups> (count, anyNoise);
 }
 
 void VoiceControlBank::run (int numLanes, int count) noexcept
@@ -107,22 +180,31 @@ void VoiceControlBank::run (int numLanes, int count) noexcept
     numLanes = numLanes < maxLanes ? numLanes : maxLanes;
     count = count < maxChunk ? count : maxChunk;
 
+    bool anyNoise = false;
+    for (int lane = 0; lane < numLanes; ++lane)
+        anyNoise |= noiseOn[lane] != 0;
+
     // Lanes above numLanes in the last group run on whatever they last held;
-    // nobody reads them.
+    // nobody reads them, and they never ask for a draw.
+    for (int lane = numLanes; lane % (wide ? wideLaneCount : laneCount) != 0; ++lane)
+    {
+        startDriftCount[lane] = std::numeric_limits<int32_t>::max();
+        startVibPhase[lane] = vibInc[lane] = 0.0f;
+    }
     if (wide)
     {
         if (numLanes <= wideLaneCount)
-            runWide<1> (count);
+            runWide<1> (count, anyNoise);
         else
-            runWide<2> (count);
+            runWide<2> (count, anyNoise);
         return;
     }
     switch ((numLanes + laneCount - 1) / laneCount)
     {
-        case 1:  runLanes<FloatLanes, DoubleLanes, 1> (count); break;
-        case 2:  runLanes<FloatLanes, DoubleLanes, 2> (count); break;
-        case 3:  runLanes<FloatLanes, DoubleLanes, 3> (count); break;
-        default: runLanes<FloatLanes, DoubleLanes, 4> (count); break;
+        case 1:  runLanes<FloatLanes, DoubleLanes, 1> (count, anyNoise); break;
+        case 2:  runLanes<FloatLanes, DoubleLanes, 2> (count, anyNoise); break;
+        case 3:  runLanes<FloatLanes, DoubleLanes, 3> (count, anyNoise); break;
+        default: runLanes<FloatLanes, DoubleLanes, 4> (count, anyNoise); break;
     }
 }
 } // namespace t617

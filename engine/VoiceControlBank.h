@@ -1,18 +1,25 @@
 // The slow control chains of up to sixteen voices, run side by side: the glide
-// towards the note (in double), the drift's one-pole follower, the vibrato's
-// clock with its delay and fade, and the analog filter input's noise draws.
+// towards the note (in double), the drift's countdown, goal and one-pole
+// follower, the vibrato's phase and its clock with delay and fade, the voice's
+// random stream (drift goals, sample-and-hold steps and the noise source) and
+// the analog filter input's noise draws.
 //
 // Each of these is a recursion from sample to sample whose every step waits for
-// the one before (the glide and the drift a subtract, a multiply and an add, the
-// noise six shifts and exclusive ors), while the rest of a voice's control state
-// moves in cheap steps. Run one voice
-// at a time, they set the pace of the whole control pass; run across voices they
-// cost about as much for sixteen as for one. SynthEngine therefore renders a
-// sub-block in steps: every sounding voice runs its control pass and leaves its
-// chains' inputs in a lane (Voice::renderControls), the bank runs all lanes, and
-// the voices go on from the lanes' values (Voice::renderToFilterLane). Each lane
-// computes exactly what the voice's own loop would, in the same order (see
-// FloatLanes.h), four or eight voices to a register.
+// the one before (the glide and the drift a subtract, a multiply and an add, a
+// random draw six shifts and exclusive ors), while the rest of a voice's control
+// state moves in cheap steps. Run one voice at a time, they set the pace of the
+// whole control pass; run across voices they cost about as much for sixteen as
+// for one. SynthEngine therefore renders a sub-block in steps: every sounding
+// voice runs its control pass and leaves its chains' start in a lane
+// (Voice::renderControls), the bank runs all lanes, and the voices go on from
+// the lanes' values (Voice::renderToFilterLane). Each lane computes exactly what
+// the voice's own loop would, in the same order (see FloatLanes.h), four or
+// eight voices to a register.
+//
+// A voice's random stream is one xorshift state (voiceRandomDraw) that, within
+// a sample, gives a draw first to the drift when its countdown ends, then to
+// the vibrato when its phase wraps, then to the noise source when it sounds. A
+// lane draws in that order, so every use gets the draw it would get alone.
 //
 // Layout: sample i of lane L is at [i * maxLanes + L]. Audio thread only; no
 // allocation.
@@ -39,13 +46,15 @@ public:
         float vibTime = 0.0f, sampleTime = 0.0f; // seconds since the start, and per sample
         float vibDelay = 0.0f, vibFade = 0.0f;
         uint32_t noise = 1;     // the filter's noise state (see voiceRandomDraw)
+        uint32_t random = 1;    // the voice's own stream
+        float driftGoal = 0.0f;
+        int32_t driftCount = 0, driftPeriod = 1; // a new goal when the count falls to 0
+        float vibPhase = 0.0f, vibInc = 0.0f, vibHeld = 0.0f;
+        bool noiseOn = false;   // the noise source draws, scaled by noiseLevel
+        float noiseLevel = 0.0f;
     };
 
     void setLane (int lane, const LaneStart& start) noexcept;
-
-    // The drift's goal for each sample, written by the voice: sample i at
-    // [i * maxLanes].
-    float* driftGoals (int lane) noexcept { return driftGoal + lane; }
 
     // Runs lanes 0 .. numLanes - 1 over `count` samples (at most maxChunk).
     void run (int numLanes, int count) noexcept;
@@ -57,6 +66,14 @@ public:
     float vibTimeAfter (int lane, int i) const noexcept { return vibTime[i * maxLanes + lane]; }
     float noiseAt (int lane, int i) const noexcept { return noiseDraw[i * maxLanes + lane]; }
     uint32_t noiseAfter (int lane, int i) const noexcept { return noiseState[i * maxLanes + lane]; }
+    // The voice's stream, drift and vibrato after sample i, and the noise
+    // source's value in sample i (where it sounds).
+    uint32_t randomAfter (int lane, int i) const noexcept { return random[i * maxLanes + lane]; }
+    float driftGoalAfter (int lane, int i) const noexcept { return driftGoal[i * maxLanes + lane]; }
+    int32_t driftCountAfter (int lane, int i) const noexcept { return driftCount[i * maxLanes + lane]; }
+    float vibPhaseAfter (int lane, int i) const noexcept { return vibPhase[i * maxLanes + lane]; }
+    float vibHeldAfter (int lane, int i) const noexcept { return vibHeld[i * maxLanes + lane]; }
+    float sourceNoiseAt (int lane, int i) const noexcept { return sourceNoise[i * maxLanes + lane]; }
 
     // Eight lanes to a register where the processor has AVX2 (the default), or
     // four; the result is the same.
@@ -72,19 +89,33 @@ private:
     alignas (32) float vibDelay[maxLanes] {};
     alignas (32) float vibFade[maxLanes] {};
     alignas (32) uint32_t startNoise[maxLanes] {};
+    alignas (32) uint32_t startRandom[maxLanes] {};
+    alignas (32) float startDriftGoal[maxLanes] {};
+    alignas (32) int32_t startDriftCount[maxLanes] {};
+    alignas (32) int32_t driftPeriod[maxLanes] {};
+    alignas (32) float startVibPhase[maxLanes] {};
+    alignas (32) float vibInc[maxLanes] {};
+    alignas (32) float startVibHeld[maxLanes] {};
+    alignas (32) int32_t noiseOn[maxLanes] {}; // all ones where the noise source draws
+    alignas (32) float noiseLevel[maxLanes] {};
 
-    alignas (32) float driftGoal[maxChunk * maxLanes] {};
     alignas (32) double glide[maxChunk * maxLanes] {};
     alignas (32) float drift[maxChunk * maxLanes] {};
     alignas (32) float fade[maxChunk * maxLanes] {};
     alignas (32) float vibTime[maxChunk * maxLanes] {};
     alignas (32) float noiseDraw[maxChunk * maxLanes] {};
     alignas (32) uint32_t noiseState[maxChunk * maxLanes] {};
+    alignas (32) uint32_t random[maxChunk * maxLanes] {};
+    alignas (32) float driftGoal[maxChunk * maxLanes] {};
+    alignas (32) int32_t driftCount[maxChunk * maxLanes] {};
+    alignas (32) float vibPhase[maxChunk * maxLanes] {};
+    alignas (32) float vibHeld[maxChunk * maxLanes] {};
+    alignas (32) float sourceNoise[maxChunk * maxLanes] {};
     bool wide = lanes::wideLanesAvailable();
 
     template <typename V, typename D, std::size_t groups>
-    void runLanes (int count) noexcept;
+    void runLanes (int count, bool anyNoise) noexcept;
     template <std::size_t groups>
-    void runWide (int count) noexcept;
+    void runWide (int count, bool anyNoise) noexcept;
 };
 } // namespace t617

@@ -1,7 +1,7 @@
 // The voice's render loop up to the filter, as a sequence of passes over a
 // chunk of at most 32 samples, each a short loop: the serial control state first
-// (vibrato phase, envelopes, random draws, all in the order of the per-sample
-// steps; the glide, drift and vibrato clock run in the control bank beside it),
+// (envelopes and clocks, in the order of the per-sample steps; the glide, drift,
+// vibrato and the voice's random draws run in the control bank beside it),
 // then pure per-sample maps (pitch, cutoff, frequency, the
 // filter's warped cutoff), the wavetable oscillators, and last the other sources
 // and the filter's input. The filter's feedback chain runs afterwards, over the
@@ -11,7 +11,6 @@
 // (one long loop body does not), and let the compiler vectorise the maps.
 #include "engine/ExactMathBatch.h"
 #include "engine/FloatMath.h"
-#include "engine/VoiceRandom.h"
 #include "engine/VoiceRendering.h"
 #include "engine/VoiceWaveLoop.h"
 
@@ -56,9 +55,8 @@ template <bool hybrid>
 // Pass 1: the serial control state, up to the end of the voice. Returns the
 // number of samples to render, fewer than count when the voice ended. Settled
 // (see envelopesSettled): the envelope chains are left out, their values stand.
-// The glide, the drift's follower and the vibrato's clock go to the control
-// bank, which runs them for all voices at once: the drift's goal for each
-// sample goes with them.
+// The glide, the drift, the vibrato's phase and clock and the voice's random
+// draws go to the control bank, which runs them for all voices at once.
 template <bool hybrid, bool settled>
 [[gnu::always_inline]] inline int Voice::controlPass (const Block& b, int count, const float* modLfo, bool& ended,
                                                       VoiceControlBank& controls, int lane) noexcept
@@ -76,47 +74,30 @@ template <bool hybrid, bool settled>
     start.vibDelay = params.l1Delay;
     start.vibFade = params.l1Fade;
     start.noise = filter.noiseRandom;
+    start.random = random;
+    start.driftGoal = driftTarget;
+    start.driftCount = driftCountdown;
+    start.driftPeriod = b.driftPeriod;
+    start.vibPhase = vibPhase;
+    start.vibInc = b.vibInc;
+    start.vibHeld = vibHeld;
+    start.noiseOn = b.noiseOn;
+    start.noiseLevel = params.noiseLevel;
     controls.setLane (lane, start);
-    float* const driftGoals = controls.driftGoals (lane);
 
-    float driftGoal = driftTarget;
-    int32_t driftCount = driftCountdown;
-    float vibPh = vibPhase, vibHold = vibHeld;
-    uint32_t rng = random;
     Envelope amp = ampEnv, fenv = filterEnv, menv = modEnv;
     int32_t clock = envClock;
     float holdAmp = heldAmp, holdFilter = heldFilter, holdMod = heldMod;
     float smoothA = smoothAmp;
     int32_t vexCount = vexCountdown;
-    const float noiseLevel = params.noiseLevel;
-    const float vibInc = b.vibInc, ampSmooth = b.ampSmooth;
-    const int32_t driftPeriod = b.driftPeriod, clockPeriod = b.clockPeriod, vexPeriod = b.vexPeriod;
-    const bool vexMode = b.mode == voiceosc::vex, noiseOn = b.noiseOn, vibratoUsed = b.vibratoUsed;
+    const float ampSmooth = b.ampSmooth;
+    const int32_t clockPeriod = b.clockPeriod, vexPeriod = b.vexPeriod;
+    const bool vexMode = b.mode == voiceosc::vex;
 
     // Only what a later pass reads is stored, and values that stand through
     // the chunk are filled in after the loop: the loop is bound by its stores.
     for (int i = 0; i < count; ++i)
     {
-        if (--driftCount <= 0)
-        {
-            driftCount = driftPeriod;
-            driftGoal = voiceRandomDraw (rng);
-        }
-        driftGoals[i * VoiceControlBank::maxLanes] = driftGoal;
-
-        // The shape reads the phase and held value before the advance.
-        if (vibratoUsed)
-        {
-            frames.vibPhaseAt[i] = vibPh;
-            frames.vibHeldAt[i] = vibHold;
-        }
-        vibPh += vibInc;
-        if (vibPh >= 1.0f)
-        {
-            vibPh -= 1.0f;
-            vibHold = voiceRandomDraw (rng);
-        }
-
         if constexpr (! settled)
         {
             amp.step();
@@ -168,9 +149,6 @@ template <bool hybrid, bool settled>
             frames.vexMarkAt[i] = vexMark;
         }
 
-        if (noiseOn)
-            frames.noiseAt[i] = voiceRandomDraw (rng) * noiseLevel;
-
         // End of the voice: "Clean" ends with its envelope, "Hybrid" once
         // the smoothed level has faded too (never while it is settled: the
         // amplifier holds its sustain then).
@@ -198,11 +176,6 @@ template <bool hybrid, bool settled>
     for (int i = 0; i < n; ++i)
         frames.mAt[i] = modLfo != nullptr ? modLfo[i] : 0.0f;
 
-    driftTarget = driftGoal;
-    driftCountdown = driftCount;
-    vibPhase = vibPh;
-    vibHeld = vibHold;
-    random = rng;
     ampEnv = amp;
     filterEnv = fenv;
     modEnv = menv;
@@ -231,7 +204,8 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
     chunk.ended = ended;
 }
 
-[[gnu::always_inline]] inline void Voice::takeControls (const VoiceControlBank& controls, int lane, int n) noexcept
+[[gnu::always_inline]] inline void Voice::takeControls (const Block& b, const VoiceControlBank& controls, int lane,
+                                                       int n) noexcept
 {
     for (int i = 0; i < n; ++i)
     {
@@ -240,9 +214,29 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
         // The delay and fade shape the programmed vibrato depths only.
         frames.fadeAt[i] = controls.fadeAt (lane, i);
     }
+    // The shape reads the phase and held value before the sample's advance.
+    if (b.vibratoUsed)
+    {
+        frames.vibPhaseAt[0] = vibPhase;
+        frames.vibHeldAt[0] = vibHeld;
+        for (int i = 1; i < n; ++i)
+        {
+            frames.vibPhaseAt[i] = controls.vibPhaseAfter (lane, i - 1);
+            frames.vibHeldAt[i] = controls.vibHeldAfter (lane, i - 1);
+        }
+    }
+    if (b.noiseOn)
+        for (int i = 0; i < n; ++i)
+            frames.noiseAt[i] = controls.sourceNoiseAt (lane, i);
+
     pitch = controls.glideAt (lane, n - 1);
     driftValue = controls.driftAt (lane, n - 1);
     vibTime = controls.vibTimeAfter (lane, n - 1);
+    random = controls.randomAfter (lane, n - 1);
+    driftTarget = controls.driftGoalAfter (lane, n - 1);
+    driftCountdown = controls.driftCountAfter (lane, n - 1);
+    vibPhase = controls.vibPhaseAfter (lane, n - 1);
+    vibHeld = controls.vibHeldAfter (lane, n - 1);
 }
 
 // Pass 2: vibrato shape, pitch, cutoff candidate and amplitude.
@@ -546,7 +540,7 @@ template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
                                                              int controlLane, FilterLane lane) noexcept
 {
     const int n = chunk.count;
-    takeControls (controls, controlLane, n);
+    takeControls (b, controls, controlLane, n);
     modulationPass (b, n);
     const bool cutoffMoves = cutoffPass<hybrid> (b, n);
     // The frequency first: it does not wait for the cutoff's serial chain,
