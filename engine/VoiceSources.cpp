@@ -9,6 +9,7 @@
 // per-sample loop, so the result is the same. Short loops let the processor
 // overlap the long chains of the transcendental functions from sample to sample
 // (one long loop body does not), and let the compiler vectorise the maps.
+#include "engine/CountdownMarks.h"
 #include "engine/ExactMathBatch.h"
 #include "engine/FloatMath.h"
 #include "engine/VoiceRendering.h"
@@ -94,74 +95,11 @@ template <bool hybrid, bool settled>
     const int32_t clockPeriod = b.clockPeriod, vexPeriod = b.vexPeriod;
     const bool vexMode = b.mode == voiceosc::vex;
 
-    // Only what a later pass reads is stored, and values that stand through
-    // the chunk are filled in after the loop: the loop is bound by its stores.
-    for (int i = 0; i < count; ++i)
-    {
-        if constexpr (! settled)
-        {
-            amp.step();
-            fenv.step();
-            menv.step();
-            frames.modEnvRawAt[i] = menv.value;
-        }
-
-        if constexpr (hybrid)
-        {
-            bool tick = false;
-            if (--clock <= 0)
-            {
-                clock = clockPeriod;
-                if constexpr (! settled)
-                {
-                    holdAmp = fmath::roundHalfAwayFast (amp.value * 255.0f) * inv255;
-                    holdFilter = fmath::roundHalfAwayFast (fenv.value * 255.0f) * inv255;
-                    holdMod = fmath::roundHalfAwayFast (menv.value * 255.0f) * inv255;
-                }
-                tick = true;
-            }
-            frames.cutoffUpdateAt[i] = tick;
-            if constexpr (! settled)
-            {
-                frames.filterEnvAt[i] = holdFilter;
-                frames.modEnvAt[i] = holdMod;
-                smoothA += (holdAmp - smoothA) * ampSmooth;
-                frames.ampLevelAt[i] = smoothA;
-            }
-        }
-        else if constexpr (! settled)
-        {
-            // "Clean" takes a new cutoff at every sample (see cutoffPass).
-            frames.filterEnvAt[i] = fenv.value;
-            frames.modEnvAt[i] = menv.value;
-            frames.ampLevelAt[i] = amp.value;
-        }
-
-        // Read by the "Vex" mode only.
-        if (vexMode)
-        {
-            bool vexMark = false;
-            if (--vexCount <= 0)
-            {
-                vexCount = vexPeriod;
-                vexMark = true;
-            }
-            frames.vexMarkAt[i] = vexMark;
-        }
-
-        // End of the voice: "Clean" ends with its envelope, "Hybrid" once
-        // the smoothed level has faded too (never while it is settled: the
-        // amplifier holds its sustain then).
-        if (! settled && amp.isIdle() && (! hybrid || smoothA < quietLevel))
-        {
-            n = i + 1;
-            ended = true;
-            break;
-        }
-    }
-
     if constexpr (settled)
     {
+        // Nothing moves but the clock: the levels stand through the chunk.
+        if constexpr (hybrid)
+            clock = markCountdown (clock, clockPeriod, frames.cutoffUpdateAt, count);
         const float modValue = menv.value;
         const float filterLevel = hybrid ? holdFilter : fenv.value, modLevel = hybrid ? holdMod : menv.value;
         const float ampLevel = hybrid ? smoothA : amp.value;
@@ -173,6 +111,57 @@ template <bool hybrid, bool settled>
             frames.ampLevelAt[i] = ampLevel;
         }
     }
+    else
+    {
+        // Only what a later pass reads is stored: the loop is bound by its
+        // stores.
+        for (int i = 0; i < count; ++i)
+        {
+            amp.step();
+            fenv.step();
+            menv.step();
+            frames.modEnvRawAt[i] = menv.value;
+
+            if constexpr (hybrid)
+            {
+                bool tick = false;
+                if (--clock <= 0)
+                {
+                    clock = clockPeriod;
+                    holdAmp = fmath::roundHalfAwayFast (amp.value * 255.0f) * inv255;
+                    holdFilter = fmath::roundHalfAwayFast (fenv.value * 255.0f) * inv255;
+                    holdMod = fmath::roundHalfAwayFast (menv.value * 255.0f) * inv255;
+                    tick = true;
+                }
+                frames.cutoffUpdateAt[i] = tick;
+                frames.filterEnvAt[i] = holdFilter;
+                frames.modEnvAt[i] = holdMod;
+                smoothA += (holdAmp - smoothA) * ampSmooth;
+                frames.ampLevelAt[i] = smoothA;
+            }
+            else
+            {
+                // "Clean" takes a new cutoff at every sample (see cutoffPass).
+                frames.filterEnvAt[i] = fenv.value;
+                frames.modEnvAt[i] = menv.value;
+                frames.ampLevelAt[i] = amp.value;
+            }
+
+            // End of the voice: "Clean" ends with its envelope, "Hybrid" once
+            // the smoothed level has faded too (never while it is settled:
+            // the amplifier holds its sustain then).
+            if (amp.isIdle() && (! hybrid || smoothA < quietLevel))
+            {
+                n = i + 1;
+                ended = true;
+                break;
+            }
+        }
+    }
+
+    // Read by the "Vex" mode only.
+    if (vexMode)
+        vexCount = markCountdown (vexCount, vexPeriod, frames.vexMarkAt, n);
     for (int i = 0; i < n; ++i)
         frames.mAt[i] = modLfo != nullptr ? modLfo[i] : 0.0f;
 
@@ -214,16 +203,18 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
         // The delay and fade shape the programmed vibrato depths only.
         frames.fadeAt[i] = controls.fadeAt (lane, i);
     }
-    // The shape reads the phase and held value before the sample's advance.
-    if (b.vibratoUsed)
+    // The shape reads the phase, or the held value, before the sample's advance.
+    if (b.vibratoUsed && b.params->l1Wave == vibSampleHold)
     {
-        frames.vibPhaseAt[0] = vibPhase;
         frames.vibHeldAt[0] = vibHeld;
         for (int i = 1; i < n; ++i)
-        {
-            frames.vibPhaseAt[i] = controls.vibPhaseAfter (lane, i - 1);
             frames.vibHeldAt[i] = controls.vibHeldAfter (lane, i - 1);
-        }
+    }
+    else if (b.vibratoUsed)
+    {
+        frames.vibPhaseAt[0] = vibPhase;
+        for (int i = 1; i < n; ++i)
+            frames.vibPhaseAt[i] = controls.vibPhaseAfter (lane, i - 1);
     }
     if (b.noiseOn)
         for (int i = 0; i < n; ++i)
