@@ -3,6 +3,7 @@
 // result lies in [-1, 1]; it reaches +1 only because the largest states round up
 // when converted to float. The order of draws decides the sound of every start,
 // so callers draw exactly where the voice's steps say and nowhere else.
+// VoiceControlBank takes the same steps over lanes for the voice's own stream.
 #pragma once
 
 #include <cstdint>
