@@ -170,6 +170,7 @@ void SynthEngine::useWideLanes (bool on) noexcept
 {
     filterBank.useWideLanes (on);
     controlBank.useWideLanes (on);
+    cutoffBank.useWideLanes (on);
     for (int v = 0; v < numVoices; ++v)
         allocator.voice (v).useWideLanes (on);
 }
@@ -204,8 +205,10 @@ void SynthEngine::renderVoices (float* left, float* right, int count, const Engi
 
     // Each sounding voice runs its control pass into a lane of the control
     // bank, the bank runs the slow chains side by side, each voice renders up
-    // to its filter into the same lane of the filter bank, the filter bank runs,
-    // and the voices finish in their order.
+    // to its filter into the same lane of the filter bank (a "Hybrid" cutoff
+    // that moves goes through the same lane of the cutoff bank, which smooths
+    // them side by side), the filter bank runs, and the voices finish in their
+    // order.
     int laneVoice[numVoices];
     int lanes = 0;
     for (int v = 0; v < numVoices; ++v)
@@ -218,8 +221,21 @@ void SynthEngine::renderVoices (float* left, float* right, int count, const Engi
     }
 
     controlBank.run (lanes, count);
+    bool cutoffWaits[numVoices];
+    bool anyCutoffWaits = false;
     for (int lane = 0; lane < lanes; ++lane)
-        allocator.voice (laneVoice[lane]).renderToFilterLane (controlBank, filterBank, lane);
+    {
+        cutoffWaits[lane] = allocator.voice (laneVoice[lane]).renderToFilterLane (controlBank, cutoffBank, filterBank, lane);
+        anyCutoffWaits |= cutoffWaits[lane];
+    }
+
+    if (anyCutoffWaits)
+    {
+        cutoffBank.run (lanes, count);
+        for (int lane = 0; lane < lanes; ++lane)
+            if (cutoffWaits[lane])
+                allocator.voice (laneVoice[lane]).warpCutoffToFilterLane (cutoffBank, filterBank, lane);
+    }
 
     filterBank.run (params.fltType, params.fltAnalog, lanes, count);
 

@@ -6,8 +6,9 @@
 // master effects chain. A block is split at the sample positions of its MIDI
 // events into sub-blocks of at most 32 samples; each sub-block computes the
 // modulation LFO per sample, then renders the sixteen voices (their slow control
-// chains and their filters side by side in a VoiceControlBank and a
-// VoiceFilterBank), or the RomEngine when "engine" is "T617".
+// chains, their "Hybrid" cutoff smoothing and their filters side by side in a
+// VoiceControlBank, a VoiceCutoffBank and a VoiceFilterBank), or the RomEngine
+// when "engine" is "T617".
 // Events act between sub-blocks; the chain then runs once over the whole block. Pitch bend and the modulation amount are fixed at
 // the start of a block, so wheel messages inside a block are heard from the
 // next block on.
@@ -49,6 +50,7 @@ public:
     static constexpr int maxSubBlock = 32;
     static_assert (maxSubBlock <= VoiceFilterBank::maxChunk && numVoices <= VoiceFilterBank::maxLanes);
     static_assert (maxSubBlock <= VoiceControlBank::maxChunk && numVoices <= VoiceControlBank::maxLanes);
+    static_assert (maxSubBlock <= VoiceCutoffBank::maxChunk && numVoices <= VoiceCutoffBank::maxLanes);
     static constexpr int romEngineChoice = 2;
 
     SynthEngine();
@@ -115,6 +117,7 @@ private:
     ModLfo lfo;
     std::array<float, maxSubBlock> lfoBuffer {};
     VoiceControlBank controlBank;
+    VoiceCutoffBank cutoffBank;
     VoiceFilterBank filterBank;
     std::vector<float> scratchRight;
     RomEngineParams romBlock;       // the block's "T617" section with bend and wheel vibrato filled in

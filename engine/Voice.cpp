@@ -180,6 +180,7 @@ bool Voice::beginCall (int count, const EngineParams& params, float bendSemitone
     {
         setUpCall (keptBlock, params, bendSemitones, modAmount, pressure);
         keptLoop = sourcesLoopFor (params);
+        keptWarp = warpLoopFor (params);
         keptKey = settingsKey;
         settingsKept = true;
     }
@@ -360,6 +361,8 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
     const SourcesLoop loop = keptLoop;
     VoiceControlBank controls;
     controls.useWideLanes (wide);
+    VoiceCutoffBank cutoffs;
+    cutoffs.useWideLanes (wide);
 
     float x[chunkSize], w[chunkSize], y[chunkSize];
     for (int done = 0; done < count;)
@@ -367,7 +370,13 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
         const int n = count - done < chunkSize ? count - done : chunkSize;
         controlChunk (b, n, modLfo != nullptr ? modLfo + done : nullptr, controls, 0);
         controls.run (1, chunk.count);
-        (this->*loop) (b, controls, 0, { x, w, y, 1 });
+        const FilterLane lane { x, w, y, 1 };
+        (this->*loop) (b, controls, 0, cutoffs, lane);
+        if (chunk.cutoffInBank)
+        {
+            cutoffs.run (1, chunk.count);
+            (this->*keptWarp) (b, cutoffs, 0, lane);
+        }
 
         auto state = filter.state();
         runFilter (&state, &chunk.filterConstants, x, w, y, chunk.count, 1, params.fltType);
@@ -392,10 +401,17 @@ bool Voice::renderControls (VoiceControlBank& controls, int lane, int count, con
     return true;
 }
 
-void Voice::renderToFilterLane (const VoiceControlBank& controls, VoiceFilterBank& bank, int lane) noexcept
+bool Voice::renderToFilterLane (const VoiceControlBank& controls, VoiceCutoffBank& cutoffs, VoiceFilterBank& bank,
+                                int lane) noexcept
 {
-    (this->*keptLoop) (keptBlock, controls, lane, bank.lane (lane));
+    (this->*keptLoop) (keptBlock, controls, lane, cutoffs, bank.lane (lane));
     bank.setLane (lane, filter.state(), chunk.filterConstants);
+    return chunk.cutoffInBank;
+}
+
+void Voice::warpCutoffToFilterLane (const VoiceCutoffBank& cutoffs, VoiceFilterBank& bank, int lane) noexcept
+{
+    (this->*keptWarp) (keptBlock, cutoffs, lane, bank.lane (lane));
 }
 
 void Voice::finishFromFilterLane (const VoiceFilterBank& bank, int lane, float* left, float* right) noexcept

@@ -27,6 +27,7 @@
 #include "engine/EngineParams.h"
 #include "engine/Envelope.h"
 #include "engine/VoiceControlBank.h"
+#include "engine/VoiceCutoffBank.h"
 #include "engine/VoiceFilter.h"
 #include "engine/VoiceFilterBank.h"
 #include "engine/VoiceOscillators.h"
@@ -75,20 +76,26 @@ public:
     void render (float* left, float* right, int count, const EngineParams& params, const float* modLfo,
                  float bendSemitones, float modAmount, float pressure) noexcept;
 
-    // The same for one sub-block of at most 32 samples in three steps, so that
-    // SynthEngine can run the slow control chains and the filters of all voices
-    // side by side: the first runs the voice's control pass and leaves its
-    // chains' inputs in a lane of the control bank (false: nothing to render),
-    // the control bank runs; the second renders everything up to the filter
-    // from that lane into the same lane of the filter bank, the filter bank runs;
-    // the third finishes from the lane's output. The result equals render's.
+    // The same for one sub-block of at most 32 samples in steps, so that
+    // SynthEngine can run the slow control chains, the "Hybrid" cutoff's
+    // smoothing and the filters of all voices side by side: renderControls runs
+    // the voice's control pass and leaves its chains' inputs in a lane of the
+    // control bank (false: nothing to render), the control bank runs;
+    // renderToFilterLane renders everything up to the filter from that lane
+    // into the same lane of the filter bank, apart from a cutoff that still
+    // moves: that it leaves in the same lane of the cutoff bank (true), which
+    // runs, and warpCutoffToFilterLane finishes the filter's input from it;
+    // the filter bank runs; finishFromFilterLane finishes from the lane's
+    // output. The result equals render's.
     // `settingsKey` stands for the parameters, bend, wheel and pressure: while
     // the caller passes the same key, those are the same, and the voice keeps
     // what it computed from them at the last call.
     bool renderControls (VoiceControlBank& controls, int lane, int count, const EngineParams& params,
                          const float* modLfo, float bendSemitones, float modAmount, float pressure,
                          uint64_t settingsKey) noexcept;
-    void renderToFilterLane (const VoiceControlBank& controls, VoiceFilterBank& bank, int lane) noexcept;
+    bool renderToFilterLane (const VoiceControlBank& controls, VoiceCutoffBank& cutoffs, VoiceFilterBank& bank,
+                             int lane) noexcept;
+    void warpCutoffToFilterLane (const VoiceCutoffBank& cutoffs, VoiceFilterBank& bank, int lane) noexcept;
     void finishFromFilterLane (const VoiceFilterBank& bank, int lane, float* left, float* right) noexcept;
 
     // Renders with code compiled for AVX2 where the processor has it (the
@@ -248,34 +255,48 @@ private:
 
     // Renders the chunk after its control pass up to the filter with the loops
     // made for one engine, filter group and filter mode: the filter's input into
-    // the lane, the rest into `chunk`.
+    // the lane, the rest into `chunk`; a "Hybrid" cutoff that moves goes into
+    // the cutoff bank's lane instead, and chunk.cutoffInBank is set.
     template <bool hybrid, int filterKind, bool analogFilter>
-    void renderSources (const Block& b, const VoiceControlBank& controls, int controlLane, FilterLane lane) noexcept;
+    void renderSources (const Block& b, const VoiceControlBank& controls, int controlLane, VoiceCutoffBank& cutoffs,
+                        FilterLane lane) noexcept;
     // The same compiled for AVX2, for processors that have it.
     template <bool hybrid, int filterKind, bool analogFilter>
     void renderSourcesWide (const Block& b, const VoiceControlBank& controls, int controlLane,
-                            FilterLane lane) noexcept;
+                            VoiceCutoffBank& cutoffs, FilterLane lane) noexcept;
     template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
     void renderSourcesBody (const Block& b, const VoiceControlBank& controls, int controlLane,
-                            FilterLane lane) noexcept;
+                            VoiceCutoffBank& cutoffs, FilterLane lane) noexcept;
+
+    // The warped cutoff from the cutoff bank's smoothed values into the lane,
+    // likewise per filter group and instruction set.
+    template <int filterKind>
+    void warpCutoff (const Block& b, const VoiceCutoffBank& cutoffs, int cutoffLane, FilterLane lane) noexcept;
+    template <int filterKind>
+    void warpCutoffWide (const Block& b, const VoiceCutoffBank& cutoffs, int cutoffLane, FilterLane lane) noexcept;
+    template <int filterKind>
+    void warpCutoffBody (const Block& b, const VoiceCutoffBank& cutoffs, int cutoffLane, FilterLane lane) noexcept;
 
     // The passes after the control pass, in order (VoiceSources.cpp).
     void modulationPass (const Block& b, int n) noexcept;
     template <bool hybrid>
-    bool cutoffPass (const Block& b, int n) noexcept;
+    bool cutoffPass (const Block& b, int n, VoiceCutoffBank& cutoffs, int cutoffLane) noexcept;
     template <int filterKind>
-    void warpedCutoffPass (const Block& b, int n, bool cutoffMoves, FilterLane lane) noexcept;
+    void warpedCutoffPass (const Block& b, int n, int count, bool cutoffMoves, const float* cutoffAt, int stride,
+                           FilterLane lane) noexcept;
     void frequencyPass (const Block& b, int n) noexcept;
     template <bool hybrid, bool analogFilter, bool wideLanes>
     void sourcesPass (const Block& b, int n, int count, const VoiceControlBank& controls, int controlLane,
                       FilterLane lane) noexcept;
 
-    using SourcesLoop = void (Voice::*) (const Block&, const VoiceControlBank&, int, FilterLane);
+    using SourcesLoop = void (Voice::*) (const Block&, const VoiceControlBank&, int, VoiceCutoffBank&, FilterLane);
     SourcesLoop sourcesLoopFor (const EngineParams& params) const noexcept;
     template <bool wide, bool hybrid, int filterKind, bool analogFilter>
     static constexpr SourcesLoop loopOf() noexcept;
     template <bool wide>
     static SourcesLoop sourcesLoopIn (const EngineParams& params) noexcept;
+    using WarpLoop = void (Voice::*) (const Block&, const VoiceCutoffBank&, int, FilterLane);
+    WarpLoop warpLoopFor (const EngineParams& params) const noexcept;
 
     // The amplifier and panner after the filter: adds the chunk to the channels.
     void finishChunk (const float* filterOutput, int stride, float* left, float* right) noexcept;
@@ -289,6 +310,7 @@ private:
         int count = 0;              // rendered
         int requested = 0;          // asked for; the lane is filled to here
         bool ended = false;
+        bool cutoffInBank = false;  // the "Hybrid" cutoff waits in the cutoff bank
         float outputGain = 1.0f;    // the filter's
         float lastCutoff = std::numeric_limits<float>::quiet_NaN(); // of the last warped value; NaN: none
         float lastWarpedCutoff = 0.0f;
@@ -340,6 +362,7 @@ private:
     // voice's start, its rate or its instruction set changes.
     Block keptBlock;
     SourcesLoop keptLoop = nullptr;
+    WarpLoop keptWarp = nullptr;
     uint64_t keptKey = 0;
     bool settingsKept = false;
 

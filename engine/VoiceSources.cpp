@@ -5,7 +5,8 @@
 // then pure per-sample maps (pitch, cutoff, frequency, the
 // filter's warped cutoff), the wavetable oscillators, and last the other sources
 // and the filter's input. The filter's feedback chain runs afterwards, over the
-// whole chunk. Every value is computed by the same operations as in a single
+// whole chunk, and so does a "Hybrid" cutoff's smoothing, in the cutoff bank
+// (the warped cutoff follows it there). Every value is computed by the same operations as in a single
 // per-sample loop, so the result is the same. Short loops let the processor
 // overlap the long chains of the transcendental functions from sample to sample
 // (one long loop body does not), and let the compiler vectorise the maps.
@@ -292,22 +293,26 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
     }
 }
 
-// Pass 3: the cutoff pitch the filter hears (held between "Hybrid" clock ticks,
-// then smoothed). True when it moved away from the last warped one.
+// Pass 3: the cutoff pitch the filter hears, into frames.cutoffAt. True when
+// it moved away from the last warped one. "Clean" takes the target of every
+// sample; "Hybrid" holds it between clock ticks and smooths it, a serial chain
+// that the cutoff bank runs beside other voices' (chunk.cutoffInBank), unless
+// the smoothing stands.
 template <bool hybrid>
-[[gnu::always_inline]] inline bool Voice::cutoffPass (const Block& b, int n) noexcept
+[[gnu::always_inline]] inline bool Voice::cutoffPass (const Block& b, int n, VoiceCutoffBank& cutoffs,
+                                                      int cutoffLane) noexcept
 {
-    bool cutoffMoves = false;
-    float cutPitch = cutoffPitch, smoothC = smoothCutoff;
-    const float ceiling = b.cutCeil, cutSmooth = b.cutSmooth;
-    const float previous = chunk.lastCutoff;
+    float cutPitch = cutoffPitch;
+    const float ceiling = b.cutCeil;
+    chunk.cutoffInBank = false;
 
     if constexpr (hybrid)
     {
+        const float smoothC = smoothCutoff;
         // A held note settles where the smoothing step no longer changes the
         // value; while no clock tick moves the target, every sample of the
         // chunk is that value again, and the serial chain can be skipped.
-        if (smoothC >= -999.0f && bitsOf (smoothC + (cutPitch - smoothC) * cutSmooth) == bitsOf (smoothC))
+        if (smoothC >= -999.0f && bitsOf (smoothC + (cutPitch - smoothC) * b.cutSmooth) == bitsOf (smoothC))
         {
             bool targetStands = true;
             for (int i = 0; i < n; ++i)
@@ -319,46 +324,54 @@ template <bool hybrid>
             {
                 for (int i = 0; i < n; ++i)
                     frames.cutoffAt[i] = smoothC;
-                return smoothC != previous;
+                return smoothC != chunk.lastCutoff;
             }
         }
-    }
 
-    for (int i = 0; i < n; ++i)
+        float* const held = cutoffs.targets (cutoffLane);
+        for (int i = 0; i < n; ++i)
+        {
+            if (frames.cutoffUpdateAt[i])
+            {
+                const float cp = frames.cutoffAt[i];
+                cutPitch = cp < ceiling ? cp : ceiling;
+            }
+            held[i * VoiceCutoffBank::maxLanes] = cutPitch;
+        }
+        cutoffPitch = cutPitch;
+        cutoffs.setLane (cutoffLane, smoothC, b.cutSmooth);
+        chunk.cutoffInBank = true;
+        return true;
+    }
+    else
     {
-        if (! hybrid || frames.cutoffUpdateAt[i])
+        bool cutoffMoves = false;
+        const float previous = chunk.lastCutoff;
+        for (int i = 0; i < n; ++i)
         {
             const float cp = frames.cutoffAt[i];
             cutPitch = cp < ceiling ? cp : ceiling;
+            frames.cutoffAt[i] = cutPitch;
+            cutoffMoves |= cutPitch != previous;
         }
-        float cutoff = cutPitch;
-        if constexpr (hybrid)
-        {
-            if (smoothC < -999.0f)
-                smoothC = cutPitch;
-            smoothC += (cutPitch - smoothC) * cutSmooth;
-            cutoff = smoothC;
-        }
-        frames.cutoffAt[i] = cutoff;
-        cutoffMoves |= cutoff != previous;
+        cutoffPitch = cutPitch;
+        return cutoffMoves;
     }
-    cutoffPitch = cutPitch;
-    smoothCutoff = smoothC;
-    return cutoffMoves;
 }
 
-// Pass 4: the filter's warped cutoff into the lane. It is a pure function of
-// the cutoff: a chunk whose cutoff stands at the last one keeps it, any other
-// computes it for every sample.
+// Pass 4: the filter's warped cutoff into the lane, from the cutoff of sample
+// i at cutoffAt[i * stride]. It is a pure function of the cutoff: a chunk whose
+// cutoff stands at the last one keeps it, any other computes it for every
+// sample. A voice that ended inside the chunk holds its last value to the end.
 template <int filterKind>
-[[gnu::always_inline]] inline void Voice::warpedCutoffPass (const Block& b, int n, bool cutoffMoves,
-                                                            FilterLane lane) noexcept
+[[gnu::always_inline]] inline void Voice::warpedCutoffPass (const Block& b, int n, int count, bool cutoffMoves,
+                                                            const float* cutoffAt, int stride, FilterLane lane) noexcept
 {
     if (cutoffMoves)
     {
         float work[chunkSize];
         for (int i = 0; i < n; ++i)
-            work[i] = (frames.cutoffAt[i] - 69.0f) / 12.0f;
+            work[i] = (cutoffAt[i * stride] - 69.0f) / 12.0f;
         exactmath::exp2Batch (work, work, n);
         for (int i = 0; i < n; ++i)
             work[i] = VoiceFilter::warpArgument<filterKind> (filter.limitedCutoff (440.0f * work[i], b.filterSetup),
@@ -372,7 +385,7 @@ template <int filterKind>
         }
         for (int i = 0; i < n; ++i)
             lane.w[i * lane.stride] = work[i];
-        chunk.lastCutoff = frames.cutoffAt[n - 1];
+        chunk.lastCutoff = cutoffAt[(n - 1) * stride];
         chunk.lastWarpedCutoff = work[n - 1];
     }
     else
@@ -380,6 +393,8 @@ template <int filterKind>
         for (int i = 0; i < n; ++i)
             lane.w[i * lane.stride] = chunk.lastWarpedCutoff;
     }
+    for (int i = n; i < count; ++i)
+        lane.w[i * lane.stride] = lane.w[(n - 1) * lane.stride];
 }
 
 // Pass 4, continued: the oscillator frequency.
@@ -496,10 +511,7 @@ template <bool hybrid, bool analogFilter, bool wideLanes>
 
     // A voice that ended inside the chunk leaves its lane quiet for the rest.
     for (int i = n; i < count; ++i)
-    {
         lane.x[i * lane.stride] = 0.0f;
-        lane.w[i * lane.stride] = lane.w[(n - 1) * lane.stride];
-    }
 
     if (oscAOn)
     {
@@ -528,35 +540,74 @@ template <bool hybrid, bool analogFilter, bool wideLanes>
 //==============================================================================
 template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
 [[gnu::always_inline]] inline void Voice::renderSourcesBody (const Block& b, const VoiceControlBank& controls,
-                                                             int controlLane, FilterLane lane) noexcept
+                                                             int controlLane, VoiceCutoffBank& cutoffs,
+                                                             FilterLane lane) noexcept
 {
     const int n = chunk.count;
     takeControls (b, controls, controlLane, n);
     modulationPass (b, n);
-    const bool cutoffMoves = cutoffPass<hybrid> (b, n);
-    // The frequency first: it does not wait for the cutoff's serial chain,
-    // and runs beside it.
+    const bool cutoffMoves = cutoffPass<hybrid> (b, n, cutoffs, controlLane);
     frequencyPass (b, n);
-    warpedCutoffPass<filterKind> (b, n, cutoffMoves, lane);
+    if (! hybrid || ! chunk.cutoffInBank)
+        warpedCutoffPass<filterKind> (b, n, chunk.requested, cutoffMoves, frames.cutoffAt, 1, lane);
     sourcesPass<hybrid, analogFilter, wideLanes> (b, n, chunk.requested, controls, controlLane, lane);
     chunk.outputGain = b.filterSetup.outputGain;
 }
 
-// The same body twice: for the baseline instruction set, and for AVX2, where the
-// compiler widens the plain loops to eight floats. Both do the same IEEE
+template <int filterKind>
+[[gnu::always_inline]] inline void Voice::warpCutoffBody (const Block& b, const VoiceCutoffBank& cutoffs,
+                                                          int cutoffLane, FilterLane lane) noexcept
+{
+    const int n = chunk.count;
+    const float* const smoothed = cutoffs.smoothed (cutoffLane);
+    constexpr int stride = VoiceCutoffBank::maxLanes;
+    bool cutoffMoves = false;
+    const float previous = chunk.lastCutoff;
+    for (int i = 0; i < n; ++i)
+        cutoffMoves |= smoothed[i * stride] != previous;
+    smoothCutoff = smoothed[(n - 1) * stride];
+    warpedCutoffPass<filterKind> (b, n, chunk.requested, cutoffMoves, smoothed, stride, lane);
+}
+
+// The same bodies twice: for the baseline instruction set, and for AVX2, where
+// the compiler widens the plain loops to eight floats. Both do the same IEEE
 // operations in the same order (no fused multiply-add: AVX2 alone has none), so
 // the results are the same.
 template <bool hybrid, int filterKind, bool analogFilter>
-void Voice::renderSources (const Block& b, const VoiceControlBank& controls, int controlLane, FilterLane lane) noexcept
+void Voice::renderSources (const Block& b, const VoiceControlBank& controls, int controlLane, VoiceCutoffBank& cutoffs,
+                           FilterLane lane) noexcept
 {
-    renderSourcesBody<hybrid, filterKind, analogFilter, false> (b, controls, controlLane, lane);
+    renderSourcesBody<hybrid, filterKind, analogFilter, false> (b, controls, controlLane, cutoffs, lane);
 }
 
 template <bool hybrid, int filterKind, bool analogFilter>
 __attribute__ ((target ("avx2"))) void Voice::renderSourcesWide (const Block& b, const VoiceControlBank& controls,
-                                                                int controlLane, FilterLane lane) noexcept
+                                                                int controlLane, VoiceCutoffBank& cutoffs,
+                                                                FilterLane lane) noexcept
 {
-    renderSourcesBody<hybrid, filterKind, analogFilter, true> (b, controls, controlLane, lane);
+    renderSourcesBody<hybrid, filterKind, analogFilter, true> (b, controls, controlLane, cutoffs, lane);
+}
+
+template <int filterKind>
+void Voice::warpCutoff (const Block& b, const VoiceCutoffBank& cutoffs, int cutoffLane, FilterLane lane) noexcept
+{
+    warpCutoffBody<filterKind> (b, cutoffs, cutoffLane, lane);
+}
+
+template <int filterKind>
+__attribute__ ((target ("avx2"))) void Voice::warpCutoffWide (const Block& b, const VoiceCutoffBank& cutoffs,
+                                                             int cutoffLane, FilterLane lane) noexcept
+{
+    warpCutoffBody<filterKind> (b, cutoffs, cutoffLane, lane);
+}
+
+Voice::WarpLoop Voice::warpLoopFor (const EngineParams& params) const noexcept
+{
+    static constexpr WarpLoop loops[2][4] = {
+        { &Voice::warpCutoff<0>, &Voice::warpCutoff<1>, &Voice::warpCutoff<2>, &Voice::warpCutoff<3> },
+        { &Voice::warpCutoffWide<0>, &Voice::warpCutoffWide<1>, &Voice::warpCutoffWide<2>, &Voice::warpCutoffWide<3> }
+    };
+    return loops[wide ? 1 : 0][VoiceFilter::kindOf (params.fltType)];
 }
 
 template <bool wide, bool hybrid, int filterKind, bool analogFilter>
