@@ -221,21 +221,10 @@ void SynthEngine::renderVoices (float* left, float* right, int count, const Engi
     }
 
     controlBank.run (lanes, count);
-    bool cutoffWaits[numVoices];
-    bool anyCutoffWaits = false;
     for (int lane = 0; lane < lanes; ++lane)
-    {
-        cutoffWaits[lane] = allocator.voice (laneVoice[lane]).renderToFilterLane (controlBank, cutoffBank, filterBank, lane);
-        anyCutoffWaits |= cutoffWaits[lane];
-    }
+        allocator.voice (laneVoice[lane]).renderToFilterLane (controlBank, cutoffBank, filterBank, lane);
 
-    if (anyCutoffWaits)
-    {
-        cutoffBank.run (lanes, count);
-        for (int lane = 0; lane < lanes; ++lane)
-            if (cutoffWaits[lane])
-                allocator.voice (laneVoice[lane]).warpCutoffToFilterLane (cutoffBank, filterBank, lane);
-    }
+    cutoffBank.run (lanes, count, VoiceFilter::kindOf (params.fltType), filterBank.lane (0).w, VoiceFilterBank::maxLanes);
 
     filterBank.run (params.fltType, params.fltAnalog, lanes, count);
 
@@ -246,7 +235,7 @@ void SynthEngine::renderVoices (float* left, float* right, int count, const Engi
     {
         const int v = laneVoice[lane];
         Voice& voice = allocator.voice (v);
-        voice.finishFromFilterLane (filterBank, lane, left, right);
+        voice.finishFromFilterLane (cutoffBank, filterBank, lane, left, right);
         if (voice.active)
         {
             ++sounding;

@@ -180,7 +180,6 @@ bool Voice::beginCall (int count, const EngineParams& params, float bendSemitone
     {
         setUpCall (keptBlock, params, bendSemitones, modAmount, pressure);
         keptLoop = sourcesLoopFor (params);
-        keptWarp = warpLoopFor (params);
         keptKey = settingsKey;
         settingsKept = true;
     }
@@ -374,8 +373,8 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
         (this->*loop) (b, controls, 0, cutoffs, lane);
         if (chunk.cutoffInBank)
         {
-            cutoffs.run (1, chunk.count);
-            (this->*keptWarp) (b, cutoffs, 0, lane);
+            cutoffs.run (1, chunk.requested, VoiceFilter::kindOf (params.fltType), w, 1);
+            takeCutoff (cutoffs, 0);
         }
 
         auto state = filter.state();
@@ -401,21 +400,27 @@ bool Voice::renderControls (VoiceControlBank& controls, int lane, int count, con
     return true;
 }
 
-bool Voice::renderToFilterLane (const VoiceControlBank& controls, VoiceCutoffBank& cutoffs, VoiceFilterBank& bank,
+void Voice::renderToFilterLane (const VoiceControlBank& controls, VoiceCutoffBank& cutoffs, VoiceFilterBank& bank,
                                 int lane) noexcept
 {
     (this->*keptLoop) (keptBlock, controls, lane, cutoffs, bank.lane (lane));
     bank.setLane (lane, filter.state(), chunk.filterConstants);
-    return chunk.cutoffInBank;
 }
 
-void Voice::warpCutoffToFilterLane (const VoiceCutoffBank& cutoffs, VoiceFilterBank& bank, int lane) noexcept
+void Voice::takeCutoff (const VoiceCutoffBank& cutoffs, int lane) noexcept
 {
-    (this->*keptWarp) (keptBlock, cutoffs, lane, bank.lane (lane));
+    // The bank warps every sample; where the cutoff stood at the last warped
+    // one, that gives the kept value again, so it may stand in for it.
+    smoothCutoff = cutoffs.smoothedAfter (lane);
+    chunk.lastCutoff = smoothCutoff;
+    chunk.lastWarpedCutoff = cutoffs.warpedAfter (lane);
 }
 
-void Voice::finishFromFilterLane (const VoiceFilterBank& bank, int lane, float* left, float* right) noexcept
+void Voice::finishFromFilterLane (const VoiceCutoffBank& cutoffs, const VoiceFilterBank& bank, int lane, float* left,
+                                  float* right) noexcept
 {
+    if (chunk.cutoffInBank)
+        takeCutoff (cutoffs, lane);
     filter.setState (bank.laneState (lane));
     finishChunk (bank.output (lane), VoiceFilterBank::maxLanes, left, right);
 }

@@ -83,20 +83,20 @@ public:
     // control bank (false: nothing to render), the control bank runs;
     // renderToFilterLane renders everything up to the filter from that lane
     // into the same lane of the filter bank, apart from a cutoff that still
-    // moves: that it leaves in the same lane of the cutoff bank (true), which
-    // runs, and warpCutoffToFilterLane finishes the filter's input from it;
-    // the filter bank runs; finishFromFilterLane finishes from the lane's
-    // output. The result equals render's.
+    // moves: that it leaves in the same lane of the cutoff bank, which runs and
+    // writes the warped cutoff into the filter bank's lane; the filter bank
+    // runs; finishFromFilterLane finishes from the lanes' output. The result
+    // equals render's.
     // `settingsKey` stands for the parameters, bend, wheel and pressure: while
     // the caller passes the same key, those are the same, and the voice keeps
     // what it computed from them at the last call.
     bool renderControls (VoiceControlBank& controls, int lane, int count, const EngineParams& params,
                          const float* modLfo, float bendSemitones, float modAmount, float pressure,
                          uint64_t settingsKey) noexcept;
-    bool renderToFilterLane (const VoiceControlBank& controls, VoiceCutoffBank& cutoffs, VoiceFilterBank& bank,
+    void renderToFilterLane (const VoiceControlBank& controls, VoiceCutoffBank& cutoffs, VoiceFilterBank& bank,
                              int lane) noexcept;
-    void warpCutoffToFilterLane (const VoiceCutoffBank& cutoffs, VoiceFilterBank& bank, int lane) noexcept;
-    void finishFromFilterLane (const VoiceFilterBank& bank, int lane, float* left, float* right) noexcept;
+    void finishFromFilterLane (const VoiceCutoffBank& cutoffs, const VoiceFilterBank& bank, int lane, float* left,
+                               float* right) noexcept;
 
     // Renders with code compiled for AVX2 where the processor has it (the
     // default), or for the baseline instruction set; the result is the same.
@@ -267,23 +267,15 @@ private:
     template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
     void renderSourcesBody (const Block& b, const VoiceControlBank& controls, int controlLane,
                             VoiceCutoffBank& cutoffs, FilterLane lane) noexcept;
-
-    // The warped cutoff from the cutoff bank's smoothed values into the lane,
-    // likewise per filter group and instruction set.
-    template <int filterKind>
-    void warpCutoff (const Block& b, const VoiceCutoffBank& cutoffs, int cutoffLane, FilterLane lane) noexcept;
-    template <int filterKind>
-    void warpCutoffWide (const Block& b, const VoiceCutoffBank& cutoffs, int cutoffLane, FilterLane lane) noexcept;
-    template <int filterKind>
-    void warpCutoffBody (const Block& b, const VoiceCutoffBank& cutoffs, int cutoffLane, FilterLane lane) noexcept;
+    // Where the cutoff bank left the smoothing and the warped cutoff.
+    void takeCutoff (const VoiceCutoffBank& cutoffs, int lane) noexcept;
 
     // The passes after the control pass, in order (VoiceSources.cpp).
     void modulationPass (const Block& b, int n) noexcept;
     template <bool hybrid>
     bool cutoffPass (const Block& b, int n, VoiceCutoffBank& cutoffs, int cutoffLane) noexcept;
     template <int filterKind>
-    void warpedCutoffPass (const Block& b, int n, int count, bool cutoffMoves, const float* cutoffAt, int stride,
-                           FilterLane lane) noexcept;
+    void warpedCutoffPass (const Block& b, int n, int count, bool cutoffMoves, FilterLane lane) noexcept;
     void frequencyPass (const Block& b, int n) noexcept;
     template <bool hybrid, bool analogFilter, bool wideLanes>
     void sourcesPass (const Block& b, int n, int count, const VoiceControlBank& controls, int controlLane,
@@ -295,8 +287,6 @@ private:
     static constexpr SourcesLoop loopOf() noexcept;
     template <bool wide>
     static SourcesLoop sourcesLoopIn (const EngineParams& params) noexcept;
-    using WarpLoop = void (Voice::*) (const Block&, const VoiceCutoffBank&, int, FilterLane);
-    WarpLoop warpLoopFor (const EngineParams& params) const noexcept;
 
     // The amplifier and panner after the filter: adds the chunk to the channels.
     void finishChunk (const float* filterOutput, int stride, float* left, float* right) noexcept;
@@ -362,7 +352,6 @@ private:
     // voice's start, its rate or its instruction set changes.
     Block keptBlock;
     SourcesLoop keptLoop = nullptr;
-    WarpLoop keptWarp = nullptr;
     uint64_t keptKey = 0;
     bool settingsKept = false;
 

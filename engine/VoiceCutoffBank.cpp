@@ -1,11 +1,24 @@
 #include "engine/VoiceCutoffBank.h"
 
+#include "engine/ExactMathBatch.h"
+
 namespace t617
 {
+void VoiceCutoffBank::setLane (int lane, const LaneStart& s) noexcept
+{
+    startSmoothed[lane] = s.smoothed;
+    smoothingStep[lane] = s.step;
+    spread[lane] = s.spread;
+    maxCutoff[lane] = s.maxCutoff;
+    piOverFs[lane] = s.piOverFs;
+    sampleRateF[lane] = s.sampleRateF;
+    laneSamples[lane] = s.count;
+}
+
 // The voice's step, written over lanes: a smoothing not yet set takes the
 // target first.
 template <typename V, std::size_t groups>
-[[gnu::always_inline]] inline void VoiceCutoffBank::runLanes (int count) noexcept
+[[gnu::always_inline]] inline void VoiceCutoffBank::smoothLanes (int count) noexcept
 {
     constexpr int width = (int) (sizeof (V) / sizeof (float));
     V value[groups], step[groups];
@@ -30,43 +43,109 @@ template <typename V, std::size_t groups>
 }
 
 template <std::size_t groups>
-__attribute__ ((target ("avx2"))) void VoiceCutoffBank::runEight (int count) noexcept
+__attribute__ ((target ("avx2"))) void VoiceCutoffBank::smoothEight (int count) noexcept
 {
-    runLanes<FloatLanes8, groups> (count);
+    smoothLanes<FloatLanes8, groups> (count);
 }
 
-__attribute__ ((target ("avx512f"))) void VoiceCutoffBank::runSixteen (int count) noexcept
+__attribute__ ((target ("avx512f"))) void VoiceCutoffBank::smoothSixteen (int count) noexcept
 {
-    runLanes<FloatLanes16, 1> (count);
+    smoothLanes<FloatLanes16, 1> (count);
 }
 
-void VoiceCutoffBank::run (int numLanes, int count) noexcept
+void VoiceCutoffBank::smooth (int numLanes, int count) noexcept
 {
-    if (numLanes <= 0 || count <= 0)
-        return;
-    numLanes = numLanes < maxLanes ? numLanes : maxLanes;
-    count = count < maxChunk ? count : maxChunk;
-
     const lanes::LaneSet set = wide ? lanes::widestLaneSet() : lanes::LaneSet::sse2;
     if (set == lanes::LaneSet::avx512 && numLanes > wideLaneCount)
     {
-        runSixteen (count);
+        smoothSixteen (count);
         return;
     }
     if (set != lanes::LaneSet::sse2)
     {
         if (numLanes <= wideLaneCount)
-            runEight<1> (count);
+            smoothEight<1> (count);
         else
-            runEight<2> (count);
+            smoothEight<2> (count);
         return;
     }
     switch ((numLanes + laneCount - 1) / laneCount)
     {
-        case 1:  runLanes<FloatLanes, 1> (count); break;
-        case 2:  runLanes<FloatLanes, 2> (count); break;
-        case 3:  runLanes<FloatLanes, 3> (count); break;
-        default: runLanes<FloatLanes, 4> (count); break;
+        case 1:  smoothLanes<FloatLanes, 1> (count); break;
+        case 2:  smoothLanes<FloatLanes, 2> (count); break;
+        case 3:  smoothLanes<FloatLanes, 3> (count); break;
+        default: smoothLanes<FloatLanes, 4> (count); break;
+    }
+}
+
+// The voice's warped cutoff (VoiceFilter::limitedCutoff and warpArgument, then
+// the kind's function) over the first `width` lanes of every sample, packed
+// side by side in `warped`.
+template <int kind>
+void VoiceCutoffBank::warp (int width, int count) noexcept
+{
+    const int total = count * width;
+    for (int i = 0; i < count; ++i)
+        for (int l = 0; l < width; ++l)
+            warped[i * width + l] = (smoothedAt[i * maxLanes + l] - 69.0f) / 12.0f;
+    exactmath::exp2Batch (warped, warped, total);
+    for (int i = 0; i < count; ++i)
+        for (int l = 0; l < width; ++l)
+        {
+            float fc = 440.0f * warped[i * width + l];
+            fc *= spread[l];
+            fc = fc > 16.0f ? fc : 16.0f;
+            fc = fc < maxCutoff[l] ? fc : maxCutoff[l];
+            if constexpr (kind == VoiceFilter::t617Kind)
+                warped[i * width + l] = -6.2831855f * fc / sampleRateF[l];
+            else
+                warped[i * width + l] = fc * piOverFs[l];
+        }
+    if constexpr (kind == VoiceFilter::ladderKind || kind == VoiceFilter::stateVariableKind)
+        exactmath::tanBatch (warped, warped, total);
+    else if constexpr (kind == VoiceFilter::t617Kind)
+    {
+        for (int j = 0; j < total; ++j)
+            warped[j] = 1.0f - exactmath::exp (warped[j]);
+    }
+}
+
+void VoiceCutoffBank::run (int numLanes, int count, int filterKind, float* w, int stride) noexcept
+{
+    if (numLanes <= 0 || count <= 0)
+        return;
+    numLanes = numLanes < maxLanes ? numLanes : maxLanes;
+    count = count < maxChunk ? count : maxChunk;
+    bool anySet = false;
+    for (int l = 0; l < numLanes; ++l)
+        anySet |= laneSamples[l] > 0;
+    if (! anySet)
+        return;
+
+    smooth (numLanes, count);
+
+    const int width = (numLanes + laneCount - 1) / laneCount * laneCount;
+    switch (filterKind)
+    {
+        case VoiceFilter::ladderKind:        warp<VoiceFilter::ladderKind> (width, count); break;
+        case VoiceFilter::stateVariableKind: warp<VoiceFilter::stateVariableKind> (width, count); break;
+        case VoiceFilter::t617Kind:          warp<VoiceFilter::t617Kind> (width, count); break;
+        default:                             warp<VoiceFilter::silentKind> (width, count); break;
+    }
+
+    for (int l = 0; l < numLanes; ++l)
+    {
+        const int n = laneSamples[l] < count ? laneSamples[l] : count;
+        if (n <= 0)
+            continue;
+        for (int i = 0; i < n; ++i)
+            w[i * stride + l] = warped[i * width + l];
+        // A voice that ended inside the chunk holds its last value to the end.
+        for (int i = n; i < count; ++i)
+            w[i * stride + l] = warped[(n - 1) * width + l];
+        lastSmoothed[l] = smoothedAt[(n - 1) * maxLanes + l];
+        lastWarped[l] = warped[(n - 1) * width + l];
+        laneSamples[l] = 0;
     }
 }
 } // namespace t617

@@ -1,21 +1,25 @@
-// The "Hybrid" cutoff's smoothing of up to sixteen voices, run side by side.
+// The "Hybrid" cutoff's smoothing of up to sixteen voices, run side by side,
+// and the filter's warped cutoff from it.
 //
 // Between clock ticks a "Hybrid" voice holds its cutoff target and smooths
 // towards it with a one-pole step per sample (a subtract, a multiply and an add,
 // each waiting for the one before). One voice at a time, that chain sets the
 // pace of its chunk; across voices it costs about as much for sixteen as for one.
 // So a voice whose cutoff still moves leaves the held target of each sample in
-// a lane here (Voice::renderToFilterLane), the bank runs all lanes, and the
-// voice warps the smoothed values into its filter lane
-// (Voice::warpCutoffToFilterLane). Each lane computes exactly what the voice's
-// own loop would, in the same order (see FloatLanes.h), four, eight or sixteen
-// voices to a register.
+// a lane here (Voice::renderToFilterLane), and the bank smooths all lanes and
+// writes the warped cutoff (tan (pi fc / fs) and the like, see VoiceFilter) into
+// the same lanes of the filter's input, all lanes' samples in one array, so the
+// transcendental functions run over all of them at once. Each lane computes
+// exactly what the voice's own loop would, in the same order (see FloatLanes.h),
+// four, eight or sixteen voices to a register; the voice takes the last values
+// back when it finishes (Voice::finishFromFilterLane).
 //
 // Layout: sample i of lane L is at [i * maxLanes + L]. Audio thread only; no
 // allocation.
 #pragma once
 
 #include "engine/FloatLanes.h"
+#include "engine/VoiceFilter.h"
 
 #include <cstddef>
 
@@ -28,22 +32,39 @@ public:
     static constexpr int maxChunk = 32;
 
     // Where a lane's smoothing stands before the sub-block (below -999: not
-    // set yet, it starts at the first target) and its step per sample.
-    void setLane (int lane, float smoothed, float step) noexcept
+    // set yet, it starts at the first target), its step per sample, what the
+    // warped value depends on besides the cutoff (the filter's setup and the
+    // voice's cutoff spread), and the samples it renders (a voice may end
+    // inside the sub-block: its lane then holds its last warped value).
+    struct LaneStart
     {
-        startSmoothed[lane] = smoothed;
-        smoothingStep[lane] = step;
-    }
+        float smoothed = -1000.0f;
+        float step = 1.0f;
+        float spread = 1.0f;        // 1 for the digital filter mode
+        float maxCutoff = 19845.0f;
+        float piOverFs = 3.1415927f / 44100.0f, sampleRateF = 44100.0f;
+        int count = 0;
+    };
+    void setLane (int lane, const LaneStart& start) noexcept;
 
     // The held target of each sample, written by the voice: sample i at
     // [i * maxLanes].
     float* targets (int lane) noexcept { return target + lane; }
 
-    // Runs lanes 0 .. numLanes - 1 over `count` samples (at most maxChunk).
-    // Lanes nobody wrote run on whatever they last held; nobody reads them.
-    void run (int numLanes, int count) noexcept;
+    // Runs lanes 0 .. numLanes - 1 over `count` samples (at most maxChunk) and
+    // writes the warped cutoff of the lanes set since the last run, for the
+    // filter kind of the block (VoiceFilter::kindOf), into w: sample i of lane
+    // L at [i * stride + L]. Lanes not set run on whatever they last held and
+    // leave w as it is; with none set, nothing runs.
+    void run (int numLanes, int count, int filterKind, float* w, int stride) noexcept;
 
-    // The smoothed cutoff of each sample: sample i at [i * maxLanes].
+    // Where a lane stands after the last run: its smoothed cutoff and the
+    // warped value of its last sample.
+    float smoothedAfter (int lane) const noexcept { return lastSmoothed[lane]; }
+    float warpedAfter (int lane) const noexcept { return lastWarped[lane]; }
+
+    // The smoothed cutoff of each sample of the last run: sample i at
+    // [i * maxLanes].
     const float* smoothed (int lane) const noexcept { return smoothedAt + lane; }
 
     // The widest lanes the processor has and lanes::widestLaneSet allows (the
@@ -53,14 +74,25 @@ public:
 private:
     alignas (64) float startSmoothed[maxLanes] {};
     alignas (64) float smoothingStep[maxLanes] {};
+    alignas (64) float spread[maxLanes] {};
+    alignas (64) float maxCutoff[maxLanes] {};
+    alignas (64) float piOverFs[maxLanes] {};
+    alignas (64) float sampleRateF[maxLanes] {};
+    int laneSamples[maxLanes] {}; // 0: not set since the last run
     alignas (64) float target[maxChunk * maxLanes] {};
     alignas (64) float smoothedAt[maxChunk * maxLanes] {};
+    alignas (64) float warped[maxChunk * maxLanes] {};
+    float lastSmoothed[maxLanes] {};
+    float lastWarped[maxLanes] {};
     bool wide = lanes::wideLanesAvailable();
 
+    void smooth (int numLanes, int count) noexcept;
     template <typename V, std::size_t groups>
-    void runLanes (int count) noexcept;
+    void smoothLanes (int count) noexcept;
     template <std::size_t groups>
-    void runEight (int count) noexcept;
-    void runSixteen (int count) noexcept;
+    void smoothEight (int count) noexcept;
+    void smoothSixteen (int count) noexcept;
+    template <int kind>
+    void warp (int width, int count) noexcept;
 };
 } // namespace t617

@@ -5,8 +5,8 @@
 // then pure per-sample maps (pitch, cutoff, frequency, the
 // filter's warped cutoff), the wavetable oscillators, and last the other sources
 // and the filter's input. The filter's feedback chain runs afterwards, over the
-// whole chunk, and so does a "Hybrid" cutoff's smoothing, in the cutoff bank
-// (the warped cutoff follows it there). Every value is computed by the same operations as in a single
+// whole chunk, and so does a "Hybrid" cutoff's smoothing and warping, in the
+// cutoff bank. Every value is computed by the same operations as in a single
 // per-sample loop, so the result is the same. Short loops let the processor
 // overlap the long chains of the transcendental functions from sample to sample
 // (one long loop body does not), and let the compiler vectorise the maps.
@@ -296,8 +296,9 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
 // Pass 3: the cutoff pitch the filter hears, into frames.cutoffAt. True when
 // it moved away from the last warped one. "Clean" takes the target of every
 // sample; "Hybrid" holds it between clock ticks and smooths it, a serial chain
-// that the cutoff bank runs beside other voices' (chunk.cutoffInBank), unless
-// the smoothing stands.
+// that the cutoff bank runs beside other voices' and warps there
+// (chunk.cutoffInBank), unless the smoothing stands. The digital filter mode
+// spreads no cutoff: 1 leaves it as it is.
 template <bool hybrid>
 [[gnu::always_inline]] inline bool Voice::cutoffPass (const Block& b, int n, VoiceCutoffBank& cutoffs,
                                                       int cutoffLane) noexcept
@@ -339,7 +340,9 @@ template <bool hybrid>
             held[i * VoiceCutoffBank::maxLanes] = cutPitch;
         }
         cutoffPitch = cutPitch;
-        cutoffs.setLane (cutoffLane, smoothC, b.cutSmooth);
+        const VoiceFilter::Setup& setup = b.filterSetup;
+        cutoffs.setLane (cutoffLane, { smoothC, b.cutSmooth, setup.analog ? filter.cutoffSpread : 1.0f, setup.maxCutoff,
+                                       setup.piOverFs, setup.sampleRateF, n });
         chunk.cutoffInBank = true;
         return true;
     }
@@ -359,19 +362,20 @@ template <bool hybrid>
     }
 }
 
-// Pass 4: the filter's warped cutoff into the lane, from the cutoff of sample
-// i at cutoffAt[i * stride]. It is a pure function of the cutoff: a chunk whose
-// cutoff stands at the last one keeps it, any other computes it for every
-// sample. A voice that ended inside the chunk holds its last value to the end.
+// Pass 4: the filter's warped cutoff into the lane (the cutoff bank's does the
+// same for the cutoffs it smooths). It is a pure function of the cutoff: a
+// chunk whose cutoff stands at the last one keeps it, any other computes it for
+// every sample. A voice that ended inside the chunk holds its last value to the
+// end.
 template <int filterKind>
 [[gnu::always_inline]] inline void Voice::warpedCutoffPass (const Block& b, int n, int count, bool cutoffMoves,
-                                                            const float* cutoffAt, int stride, FilterLane lane) noexcept
+                                                            FilterLane lane) noexcept
 {
     if (cutoffMoves)
     {
         float work[chunkSize];
         for (int i = 0; i < n; ++i)
-            work[i] = (cutoffAt[i * stride] - 69.0f) / 12.0f;
+            work[i] = (frames.cutoffAt[i] - 69.0f) / 12.0f;
         exactmath::exp2Batch (work, work, n);
         for (int i = 0; i < n; ++i)
             work[i] = VoiceFilter::warpArgument<filterKind> (filter.limitedCutoff (440.0f * work[i], b.filterSetup),
@@ -385,7 +389,7 @@ template <int filterKind>
         }
         for (int i = 0; i < n; ++i)
             lane.w[i * lane.stride] = work[i];
-        chunk.lastCutoff = cutoffAt[(n - 1) * stride];
+        chunk.lastCutoff = frames.cutoffAt[n - 1];
         chunk.lastWarpedCutoff = work[n - 1];
     }
     else
@@ -549,24 +553,9 @@ template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
     const bool cutoffMoves = cutoffPass<hybrid> (b, n, cutoffs, controlLane);
     frequencyPass (b, n);
     if (! hybrid || ! chunk.cutoffInBank)
-        warpedCutoffPass<filterKind> (b, n, chunk.requested, cutoffMoves, frames.cutoffAt, 1, lane);
+        warpedCutoffPass<filterKind> (b, n, chunk.requested, cutoffMoves, lane);
     sourcesPass<hybrid, analogFilter, wideLanes> (b, n, chunk.requested, controls, controlLane, lane);
     chunk.outputGain = b.filterSetup.outputGain;
-}
-
-template <int filterKind>
-[[gnu::always_inline]] inline void Voice::warpCutoffBody (const Block& b, const VoiceCutoffBank& cutoffs,
-                                                          int cutoffLane, FilterLane lane) noexcept
-{
-    const int n = chunk.count;
-    const float* const smoothed = cutoffs.smoothed (cutoffLane);
-    constexpr int stride = VoiceCutoffBank::maxLanes;
-    bool cutoffMoves = false;
-    const float previous = chunk.lastCutoff;
-    for (int i = 0; i < n; ++i)
-        cutoffMoves |= smoothed[i * stride] != previous;
-    smoothCutoff = smoothed[(n - 1) * stride];
-    warpedCutoffPass<filterKind> (b, n, chunk.requested, cutoffMoves, smoothed, stride, lane);
 }
 
 // The same bodies twice: for the baseline instruction set, and for AVX2, where
@@ -586,28 +575,6 @@ __attribute__ ((target ("avx2"))) void Voice::renderSourcesWide (const Block& b,
                                                                 FilterLane lane) noexcept
 {
     renderSourcesBody<hybrid, filterKind, analogFilter, true> (b, controls, controlLane, cutoffs, lane);
-}
-
-template <int filterKind>
-void Voice::warpCutoff (const Block& b, const VoiceCutoffBank& cutoffs, int cutoffLane, FilterLane lane) noexcept
-{
-    warpCutoffBody<filterKind> (b, cutoffs, cutoffLane, lane);
-}
-
-template <int filterKind>
-__attribute__ ((target ("avx2"))) void Voice::warpCutoffWide (const Block& b, const VoiceCutoffBank& cutoffs,
-                                                             int cutoffLane, FilterLane lane) noexcept
-{
-    warpCutoffBody<filterKind> (b, cutoffs, cutoffLane, lane);
-}
-
-Voice::WarpLoop Voice::warpLoopFor (const EngineParams& params) const noexcept
-{
-    static constexpr WarpLoop loops[2][4] = {
-        { &Voice::warpCutoff<0>, &Voice::warpCutoff<1>, &Voice::warpCutoff<2>, &Voice::warpCutoff<3> },
-        { &Voice::warpCutoffWide<0>, &Voice::warpCutoffWide<1>, &Voice::warpCutoffWide<2>, &Voice::warpCutoffWide<3> }
-    };
-    return loops[wide ? 1 : 0][VoiceFilter::kindOf (params.fltType)];
 }
 
 template <bool wide, bool hybrid, int filterKind, bool analogFilter>

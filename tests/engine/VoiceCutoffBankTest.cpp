@@ -1,8 +1,10 @@
 // The cutoff bank smooths the held "Hybrid" cutoff targets of several voices
-// side by side; each lane must give bit for bit what the voice's own
-// per-sample step gives, whatever its neighbours hold (a NaN included), in
-// every lane width the processor has, with its state carried from chunk to
-// chunk as the voice carries it.
+// side by side and warps them for the filter; each lane must give bit for bit
+// what the voice's own per-sample steps give, whatever its neighbours hold (a
+// NaN included), in every lane width the processor has, with its state carried
+// from chunk to chunk as the voice carries it, and must leave the lanes it was
+// not given alone.
+#include "engine/ExactMath.h"
 #include "engine/VoiceCutoffBank.h"
 
 #include "tests/engine/FloatBits.h"
@@ -20,10 +22,25 @@ namespace
 {
 using test::bitsOf;
 
-// One voice's smoothing, stepped as the voice's own loop steps it.
+constexpr int stride = VoiceCutoffBank::maxLanes;
+
+// One voice's smoothing and warp, stepped as the voice's own loop steps them.
 struct Reference
 {
     float smoothed, step;
+    bool analog;
+    float spread;
+    float sampleRate;
+
+    VoiceFilter::Setup setup() const
+    {
+        VoiceFilter::Setup s;
+        s.analog = analog;
+        s.sampleRateF = sampleRate;
+        s.piOverFs = 3.1415927f / sampleRate;
+        s.maxCutoff = 0.45f * sampleRate;
+        return s;
+    }
 
     float next (float held) noexcept
     {
@@ -32,20 +49,45 @@ struct Reference
         smoothed += (held - smoothed) * step;
         return smoothed;
     }
+
+    float warped (float cutoff, int kind) const noexcept
+    {
+        VoiceFilter filter;
+        filter.cutoffSpread = spread;
+        const VoiceFilter::Setup s = setup();
+        const float fc = filter.limitedCutoff (440.0f * exactmath::exp2 ((cutoff - 69.0f) / 12.0f), s);
+        switch (kind)
+        {
+            case VoiceFilter::ladderKind:
+                return exactmath::tan (VoiceFilter::warpArgument<VoiceFilter::ladderKind> (fc, s));
+            case VoiceFilter::stateVariableKind:
+                return exactmath::tan (VoiceFilter::warpArgument<VoiceFilter::stateVariableKind> (fc, s));
+            case VoiceFilter::t617Kind:
+                return 1.0f - exactmath::exp (VoiceFilter::warpArgument<VoiceFilter::t617Kind> (fc, s));
+            default:
+                return VoiceFilter::warpArgument<VoiceFilter::silentKind> (fc, s);
+        }
+    }
+
+    VoiceCutoffBank::LaneStart start (int count) const
+    {
+        const VoiceFilter::Setup s = setup();
+        return { smoothed, step, analog ? spread : 1.0f, s.maxCutoff, s.piOverFs, s.sampleRateF, count };
+    }
 };
 
 // Starts that reach every branch: not set since the note's start (-1000),
-// under way from below and from above, at the sample rates' steps, and a step
-// of 1 that lands on the target at once.
+// under way from below and from above, at the sample rates' steps, a step of 1
+// that lands on the target at once; both filter modes and spreads.
 Reference startFor (int lane)
 {
     const Reference table[] = {
-        { -1000.0f, 0.013793925f },  // 48 kHz
-        { 60.0f, 0.015005f },        // 44.1 kHz
-        { 135.5f, 0.0069203f },      // 96 kHz
-        { 88.25f, 1.0f },
-        { -1000.0f, 0.5f },
-        { 20.0f, 0.0138f },
+        { -1000.0f, 0.013793925f, true, 1.021f, 48000.0f },
+        { 60.0f, 0.015005f, false, 1.03f, 44100.0f },
+        { 135.5f, 0.0069203f, true, 1.0f, 96000.0f },
+        { 88.25f, 1.0f, true, 1.034f, 48000.0f },
+        { -1000.0f, 0.5f, false, 1.0f, 22050.0f },
+        { 20.0f, 0.0138f, true, 1.002f, 48000.0f },
     };
     return table[lane % 6];
 }
@@ -63,64 +105,101 @@ bool ticksAt (int lane, int sample, int chunkStart, int chunkEnd)
     }
 }
 
-float targetFor (int lane, int sample) { return 40.0f + (float) ((lane * 13 + sample * 7) % 110) * 0.75f; }
+// From far below the 16 Hz floor to above the ceiling.
+float targetFor (int lane, int sample) { return -40.0f + (float) ((lane * 13 + sample * 7) % 110) * 1.75f; }
 
 TEST (VoiceCutoffBank, EachLaneEqualsItsVoiceStepsAlone)
 {
-    const int chunks[] = { 32, 17, 1, 31, 32, 5 };
+    // Lanes 5 and 11 sit out one chunk (their voices' cutoffs stand), and
+    // lane 6 ends inside one.
+    struct Chunk
+    {
+        int count, resting, ending;
+    };
+    const Chunk chunks[] = { { 32, -1, -1 }, { 17, 5, 6 }, { 1, -1, -1 }, { 31, 11, -1 }, { 32, -1, -1 }, { 5, -1, -1 } };
+    const float untouched = -7.5f;
+
     for (const auto set : test::availableLaneSets())
-        for (const int numLanes : { 1, 3, 8, 9, 16 })
-        {
-            SCOPED_TRACE (std::to_string (numLanes) + " lanes, lane set " + std::to_string ((int) set));
-            const test::ScopedLaneSet limit (set);
-            VoiceCutoffBank bank;
-            bank.useWideLanes (set != lanes::LaneSet::sse2);
-
-            std::vector<Reference> reference ((size_t) numLanes), carried ((size_t) numLanes);
-            std::vector<float> held ((size_t) numLanes, 0.0f);
-            for (int l = 0; l < numLanes; ++l)
-                reference[(size_t) l] = carried[(size_t) l] = startFor (l);
-            const int broken = numLanes > 2 ? 1 : -1;
-            if (broken >= 0)
-                reference[(size_t) broken].smoothed = carried[(size_t) broken].smoothed = std::nanf ("");
-
-            int start = 0;
-            for (const int count : chunks)
+        for (const int kind : { VoiceFilter::ladderKind, VoiceFilter::stateVariableKind, VoiceFilter::t617Kind,
+                                VoiceFilter::silentKind })
+            for (const int numLanes : { 1, 3, 8, 9, 16 })
             {
-                std::vector<std::vector<float>> targets ((size_t) numLanes);
-                for (int l = 0; l < numLanes; ++l)
-                {
-                    bank.setLane (l, carried[(size_t) l].smoothed, carried[(size_t) l].step);
-                    for (int i = 0; i < count; ++i)
-                    {
-                        if (ticksAt (l, start + i, start, start + count))
-                            held[(size_t) l] = targetFor (l, start + i);
-                        targets[(size_t) l].push_back (held[(size_t) l]);
-                        bank.targets (l)[i * VoiceCutoffBank::maxLanes] = held[(size_t) l];
-                    }
-                }
-                bank.run (numLanes, count);
+                SCOPED_TRACE (std::to_string (numLanes) + " lanes, kind " + std::to_string (kind) + ", lane set "
+                              + std::to_string ((int) set));
+                const test::ScopedLaneSet limit (set);
+                VoiceCutoffBank bank;
+                bank.useWideLanes (set != lanes::LaneSet::sse2);
 
+                std::vector<Reference> reference ((size_t) numLanes);
+                std::vector<float> held ((size_t) numLanes, 0.0f);
                 for (int l = 0; l < numLanes; ++l)
+                    reference[(size_t) l] = startFor (l);
+                const int broken = numLanes > 2 ? 1 : -1;
+                if (broken >= 0)
+                    reference[(size_t) broken].smoothed = std::nanf ("");
+
+                int start = 0;
+                for (const Chunk& chunk : chunks)
                 {
-                    const float* smoothed = bank.smoothed (l);
-                    for (int i = 0; i < count; ++i)
+                    const int count = chunk.count;
+                    std::vector<std::vector<float>> targets ((size_t) numLanes);
+                    for (int l = 0; l < numLanes; ++l)
                     {
-                        const float expected = reference[(size_t) l].next (targets[(size_t) l][(size_t) i]);
-                        const float got = smoothed[i * VoiceCutoffBank::maxLanes];
-                        if (l == broken)
-                            ASSERT_TRUE (std::isnan (got)) << "sample " << start + i;
-                        else
+                        const int n = l == chunk.ending ? count / 2 : count;
+                        if (l != chunk.resting)
+                            bank.setLane (l, reference[(size_t) l].start (n));
+                        for (int i = 0; i < count; ++i)
                         {
-                            ASSERT_TRUE (std::isfinite (got)) << "lane " << l << ", sample " << start + i;
-                            ASSERT_EQ (bitsOf (got), bitsOf (expected)) << "lane " << l << ", sample " << start + i;
+                            if (ticksAt (l, start + i, start, start + count))
+                                held[(size_t) l] = targetFor (l, start + i);
+                            targets[(size_t) l].push_back (held[(size_t) l]);
+                            bank.targets (l)[i * stride] = held[(size_t) l];
                         }
                     }
-                    carried[(size_t) l].smoothed = smoothed[(count - 1) * VoiceCutoffBank::maxLanes];
+                    std::vector<float> w ((size_t) (count * stride), untouched);
+                    bank.run (numLanes, count, kind, w.data(), stride);
+
+                    for (int l = 0; l < numLanes; ++l)
+                    {
+                        const std::string where = "lane " + std::to_string (l) + ", sample ";
+                        if (l == chunk.resting)
+                        {
+                            for (int i = 0; i < count; ++i)
+                                ASSERT_EQ (w[(size_t) (i * stride + l)], untouched) << where << start + i;
+                            continue;
+                        }
+                        Reference& r = reference[(size_t) l];
+                        const int n = l == chunk.ending ? count / 2 : count;
+                        float expectedW = 0.0f;
+                        for (int i = 0; i < count; ++i)
+                        {
+                            if (i < n)
+                            {
+                                const float smoothed = r.next (targets[(size_t) l][(size_t) i]);
+                                expectedW = r.warped (smoothed, kind);
+                                if (l == broken)
+                                {
+                                    ASSERT_TRUE (std::isnan (bank.smoothed (l)[i * stride])) << where << start + i;
+                                    continue;
+                                }
+                                ASSERT_EQ (bitsOf (bank.smoothed (l)[i * stride]), bitsOf (smoothed)) << where << start + i;
+                            }
+                            if (l != broken)
+                            {
+                                ASSERT_TRUE (std::isfinite (w[(size_t) (i * stride + l)])) << where << start + i;
+                                ASSERT_EQ (bitsOf (w[(size_t) (i * stride + l)]), bitsOf (expectedW)) << where << start + i;
+                            }
+                        }
+                        if (l != broken)
+                        {
+                            ASSERT_EQ (bitsOf (bank.smoothedAfter (l)), bitsOf (r.smoothed)) << "lane " << l;
+                            ASSERT_EQ (bitsOf (bank.warpedAfter (l)), bitsOf (expectedW)) << "lane " << l;
+                        }
+                        r.smoothed = bank.smoothedAfter (l);
+                    }
+                    start += count;
                 }
-                start += count;
             }
-        }
 }
 } // namespace
 } // namespace t617
