@@ -79,27 +79,47 @@ void VoiceCutoffBank::smooth (int numLanes, int count) noexcept
 }
 
 // The voice's warped cutoff (VoiceFilter::limitedCutoff and warpArgument, then
-// the kind's function) over the first `width` lanes of every sample, packed
-// side by side in `warped`.
+// the kind's function) for the lanes set since the last run, packed side by
+// side in `warped` (lane set[k] of sample i at [i * width + k]), so that the
+// work follows the voices whose cutoff moves, however they lie in the lanes.
 template <int kind>
-void VoiceCutoffBank::warp (int width, int count) noexcept
+void VoiceCutoffBank::warp (const int* set, int width, int count) noexcept
 {
+    float spreadOf[maxLanes], ceilingOf[maxLanes], piOverFsOf[maxLanes], rateOf[maxLanes];
+    for (int k = 0; k < width; ++k)
+    {
+        spreadOf[k] = spread[set[k]];
+        ceilingOf[k] = maxCutoff[set[k]];
+        piOverFsOf[k] = piOverFs[set[k]];
+        rateOf[k] = sampleRateF[set[k]];
+    }
+
+    // Where every lane is set, the packed rows are the lanes' rows as they lie.
     const int total = count * width;
-    for (int i = 0; i < count; ++i)
-        for (int l = 0; l < width; ++l)
-            warped[i * width + l] = (smoothedAt[i * maxLanes + l] - 69.0f) / 12.0f;
+    if (set[width - 1] == width - 1)
+    {
+        for (int i = 0; i < count; ++i)
+            for (int k = 0; k < width; ++k)
+                warped[i * width + k] = (smoothedAt[i * maxLanes + k] - 69.0f) / 12.0f;
+    }
+    else
+    {
+        for (int i = 0; i < count; ++i)
+            for (int k = 0; k < width; ++k)
+                warped[i * width + k] = (smoothedAt[i * maxLanes + set[k]] - 69.0f) / 12.0f;
+    }
     exactmath::exp2Batch (warped, warped, total);
     for (int i = 0; i < count; ++i)
-        for (int l = 0; l < width; ++l)
+        for (int k = 0; k < width; ++k)
         {
-            float fc = 440.0f * warped[i * width + l];
-            fc *= spread[l];
+            float fc = 440.0f * warped[i * width + k];
+            fc *= spreadOf[k];
             fc = fc > 16.0f ? fc : 16.0f;
-            fc = fc < maxCutoff[l] ? fc : maxCutoff[l];
+            fc = fc < ceilingOf[k] ? fc : ceilingOf[k];
             if constexpr (kind == VoiceFilter::t617Kind)
-                warped[i * width + l] = -6.2831855f * fc / sampleRateF[l];
+                warped[i * width + k] = -6.2831855f * fc / rateOf[k];
             else
-                warped[i * width + l] = fc * piOverFs[l];
+                warped[i * width + k] = fc * piOverFsOf[k];
         }
     if constexpr (kind == VoiceFilter::ladderKind || kind == VoiceFilter::stateVariableKind)
         exactmath::tanBatch (warped, warped, total);
@@ -116,35 +136,35 @@ void VoiceCutoffBank::run (int numLanes, int count, int filterKind, float* w, in
         return;
     numLanes = numLanes < maxLanes ? numLanes : maxLanes;
     count = count < maxChunk ? count : maxChunk;
-    bool anySet = false;
+    int set[maxLanes];
+    int width = 0;
     for (int l = 0; l < numLanes; ++l)
-        anySet |= laneSamples[l] > 0;
-    if (! anySet)
+        if (laneSamples[l] > 0)
+            set[width++] = l;
+    if (width == 0)
         return;
 
     smooth (numLanes, count);
 
-    const int width = (numLanes + laneCount - 1) / laneCount * laneCount;
     switch (filterKind)
     {
-        case VoiceFilter::ladderKind:        warp<VoiceFilter::ladderKind> (width, count); break;
-        case VoiceFilter::stateVariableKind: warp<VoiceFilter::stateVariableKind> (width, count); break;
-        case VoiceFilter::t617Kind:          warp<VoiceFilter::t617Kind> (width, count); break;
-        default:                             warp<VoiceFilter::silentKind> (width, count); break;
+        case VoiceFilter::ladderKind:        warp<VoiceFilter::ladderKind> (set, width, count); break;
+        case VoiceFilter::stateVariableKind: warp<VoiceFilter::stateVariableKind> (set, width, count); break;
+        case VoiceFilter::t617Kind:          warp<VoiceFilter::t617Kind> (set, width, count); break;
+        default:                             warp<VoiceFilter::silentKind> (set, width, count); break;
     }
 
-    for (int l = 0; l < numLanes; ++l)
+    for (int k = 0; k < width; ++k)
     {
+        const int l = set[k];
         const int n = laneSamples[l] < count ? laneSamples[l] : count;
-        if (n <= 0)
-            continue;
         for (int i = 0; i < n; ++i)
-            w[i * stride + l] = warped[i * width + l];
+            w[i * stride + l] = warped[i * width + k];
         // A voice that ended inside the chunk holds its last value to the end.
         for (int i = n; i < count; ++i)
-            w[i * stride + l] = warped[(n - 1) * width + l];
+            w[i * stride + l] = warped[(n - 1) * width + k];
         lastSmoothed[l] = smoothedAt[(n - 1) * maxLanes + l];
-        lastWarped[l] = warped[(n - 1) * width + l];
+        lastWarped[l] = warped[(n - 1) * width + k];
         laneSamples[l] = 0;
     }
 }

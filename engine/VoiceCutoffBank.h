@@ -93,6 +93,6 @@ private:
     void smoothEight (int count) noexcept;
     void smoothSixteen (int count) noexcept;
     template <int kind>
-    void warp (int width, int count) noexcept;
+    void warp (const int* set, int width, int count) noexcept;
 };
 } // namespace t617
