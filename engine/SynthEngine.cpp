@@ -207,8 +207,8 @@ void SynthEngine::renderVoices (float* left, float* right, int count, const Engi
     // bank, the bank runs the slow chains side by side, each voice renders up
     // to its filter into the same lane of the filter bank (a "Hybrid" cutoff
     // that moves goes through the same lane of the cutoff bank, which smooths
-    // them side by side), the filter bank runs, and the voices finish in their
-    // order.
+    // and warps them side by side into the filter bank's lanes), the filter
+    // bank runs, and the voices finish in their order.
     int laneVoice[numVoices];
     int lanes = 0;
     for (int v = 0; v < numVoices; ++v)
