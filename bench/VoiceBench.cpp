@@ -2,7 +2,8 @@
 // sub-blocks of 32 samples, with the factory tables. "Default" (full 0) is the
 // init sound (Wave A alone); "Full" (1) adds Wave B, the analog and sub
 // oscillators, noise, the pre-filter stage, vibrato and filter modulation;
-// "Busy" (2) is the sound of each of SynthEngineBench's sixteen voices. The
+// "Busy" (2) is the sound of each of SynthEngineBench's sixteen voices; "Sines"
+// (3) is "Full" with the analog oscillator and its sub on their sine waves. The
 // counter "perSample" (CPU time per sample) is what sixteen voices multiply;
 // "realtime" is seconds of audio per CPU second.
 #include "engine/FactoryTables.h"
@@ -50,12 +51,14 @@ void BM_VoiceRender (benchmark::State& state)
     }
     else if (state.range (1) != 0)
     {
+        const bool sines = state.range (1) == 3;
         p.tableB = tables[20].get();
         p.wbLevel = 0.5f;
         p.wbPos = 0.6f;
         p.waEnvPos = 0.3f;
         p.anLevel = 0.5f;
-        p.anWave = 4;
+        p.anWave = sines ? 3 : 4;
+        p.subWave = sines ? 2 : 0;
         p.anPwm = 0.3f;
         p.subLevel = 0.4f;
         p.noiseLevel = 0.05f;
@@ -108,6 +111,7 @@ BENCHMARK (BM_VoiceRender)
     ->Args ({ 1, 1, 5, 0 })
     ->Args ({ 1, 1, 0, 2 })
     ->Args ({ 0, 1, 0, 3 })
+    ->Args ({ 0, 3, 0, 0 })
     ->Args ({ 0, 2, 0, 0 })
     ->Args ({ 1, 2, 0, 0 });
 } // namespace

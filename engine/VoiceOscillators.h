@@ -17,6 +17,7 @@
 #pragma once
 
 #include "engine/ExactMath.h"
+#include "engine/ExactMathBatch.h"
 #include "engine/FloatLanes.h"
 #include "engine/FloatMath.h"
 #include "engine/RomTables.h"
@@ -216,6 +217,14 @@ struct AnalogOscillator
         for (int i = n; i < padded; ++i)
             dt[i] = ph[i] = dt2[i] = sp[i] = pw[i] = 0.5f;
 
+        // The sines of the chunk in one call: the array function overlaps
+        // their long chains, and gives the scalar function's bits.
+        alignas (32) float sineAt[maxChunk], subSineAt[maxChunk];
+        if (s.analogOn && s.wave == sine)
+            sinesOf (ph, sineAt, padded);
+        if (s.subOn && s.subWave == sineDown1)
+            sinesOf (sp, subSineAt, padded);
+
         const V zero = lanes::broadcast<V> (0.0f), half = lanes::broadcast<V> (0.5f);
         for (int i = 0; i < padded; i += width)
         {
@@ -237,7 +246,7 @@ struct AnalogOscillator
                         a = pulseWave (p, half, d);
                         break;
                     case sine:
-                        a = sineLanes<V> (ph + i);
+                        a = lanes::load<V> (sineAt + i);
                         break;
                     case sawPulse:
                         a = 0.65f * (pulseWave (p, lanes::load<V> (pw + i), d) + (1.0f - 2.0f * p + polyBlep (p, d)));
@@ -264,7 +273,7 @@ struct AnalogOscillator
                 const V q = lanes::load<V> (sp + i);
                 V sub;
                 if (s.subWave == sineDown1)
-                    sub = sineLanes<V> (sp + i);
+                    sub = lanes::load<V> (subSineAt + i);
                 else
                     sub = pulseWave (q, half, lanes::load<V> (dt2 + i));
                 mix += sub * s.subLevel;
@@ -285,15 +294,13 @@ struct AnalogOscillator
         return phase;
     }
 
-    // sin (2 pi phase) of a group of phases, one at a time through the math layer.
-    template <typename V>
-    [[gnu::always_inline]] static V sineLanes (const float* phases) noexcept
+    // sin (2 pi phase) of each phase. Kept out of line: inlined, the array
+    // function's body slows every other wave's loop down.
+    [[gnu::noinline]] static void sinesOf (const float* phases, float* sines, int n) noexcept
     {
-        constexpr int width = (int) (sizeof (V) / sizeof (float));
-        alignas (32) float sines[sizeof (V) / sizeof (float)];
-        for (int j = 0; j < width; ++j)
-            sines[j] = exactmath::sin (6.2831855f * phases[j]);
-        return lanes::load<V> (sines);
+        for (int i = 0; i < n; ++i)
+            sines[i] = 6.2831855f * phases[i];
+        exactmath::sinBatch (sines, sines, n);
     }
 
     static float pulseWidth (float m, float envValue, const Settings& s) noexcept
