@@ -184,20 +184,6 @@ void Reverb::runCombs (const float* input, const float* damp, const float* fb, i
     for (int c = 0; c < combLanes; ++c)
         lines[c] = combs[c].at();
 
-    // What the combs put out is what their lines held: each channel's sum, in
-    // the library's order of combs, before the feedback overwrites it.
-    for (int ch = 0; ch < numChannels; ++ch)
-    {
-        for (int i = 0; i < count; ++i)
-            out[ch][i] = 0.0f;
-        for (int c = 0; c < numCombs; ++c)
-        {
-            const float* line = lines[ch * numCombs + c];
-            for (int i = 0; i < count; ++i)
-                out[ch][i] += line[i];
-        }
-    }
-
     FloatLanes last[combGroups];
     for (int g = 0; g < combGroups; ++g)
         last[g] = combLast[g];
@@ -209,16 +195,27 @@ void Reverb::runCombs (const float* input, const float* damp, const float* fb, i
         state = undenormalise (held * (1.0f - damp[i]) + state * damp[i]);
         return undenormalise (input[i] + state * fb[i]);
     };
+    // What the combs put out is what their lines held: each channel's sum, in
+    // the library's order of combs and from zero as there, taken from the rows
+    // as read, before the feedback overwrites them.
+    constexpr int groupsPerChannel = combGroups / numChannels;
     int i = 0;
     for (; i + laneCount <= count; i += laneCount)
     {
         FloatLanes block[combGroups][laneCount];
-        for (int g = 0; g < combGroups; ++g)
+        for (int ch = 0; ch < numChannels; ++ch)
         {
-            for (int k = 0; k < laneCount; ++k)
-                block[g][k] = lanes::load<FloatLanes> (lines[g * laneCount + k] + i);
-            transpose (block[g]);
+            FloatLanes sum = lanes::broadcast<FloatLanes> (0.0f);
+            for (int g = ch * groupsPerChannel; g < (ch + 1) * groupsPerChannel; ++g)
+                for (int k = 0; k < laneCount; ++k)
+                {
+                    block[g][k] = lanes::load<FloatLanes> (lines[g * laneCount + k] + i);
+                    sum += block[g][k];
+                }
+            lanes::store (out[ch] + i, sum);
         }
+        for (int g = 0; g < combGroups; ++g)
+            transpose (block[g]);
         for (int s = 0; s < laneCount; ++s)
             for (int g = 0; g < combGroups; ++g)
                 block[g][s] = step (block[g][s], last[g], i + s);
@@ -230,6 +227,14 @@ void Reverb::runCombs (const float* input, const float* damp, const float* fb, i
         }
     }
     for (; i < count; ++i)
+    {
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            float sum = 0.0f;
+            for (int c = 0; c < numCombs; ++c)
+                sum += lines[ch * numCombs + c][i];
+            out[ch][i] = sum;
+        }
         for (int g = 0; g < combGroups; ++g)
         {
             FloatLanes held;
@@ -239,6 +244,7 @@ void Reverb::runCombs (const float* input, const float* damp, const float* fb, i
             for (int k = 0; k < laneCount; ++k)
                 lines[g * laneCount + k][i] = written[k];
         }
+    }
 
     for (int g = 0; g < combGroups; ++g)
         combLast[g] = last[g];
