@@ -15,6 +15,8 @@
 // Audio thread only; plain values, no allocation.
 #pragma once
 
+#include "engine/FloatLanes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -32,10 +34,23 @@ struct SampleRange
     // Nothing yet: the first include() sets both ends.
     static SampleRange empty() noexcept { return { std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity() }; }
 
+    // Four lanes side by side, then the lanes joined: the same ends as one
+    // include() per sample (min and max do not depend on the order; a NaN is
+    // passed over either way), without one serial chain through the block.
     static SampleRange of (const float* x, int n) noexcept
     {
         SampleRange r = empty();
-        for (int i = 0; i < n; ++i)
+        FloatLanes lo = lanes::broadcast<FloatLanes> (r.lo), hi = lanes::broadcast<FloatLanes> (r.hi);
+        int i = 0;
+        for (; i + laneCount <= n; i += laneCount)
+        {
+            const FloatLanes v = lanes::load<FloatLanes> (x + i);
+            lo = lanes::select (v < lo, v, lo);
+            hi = lanes::select (hi < v, v, hi);
+        }
+        for (int k = 0; k < laneCount; ++k)
+            r = r.joined ({ lo[k], hi[k] });
+        for (; i < n; ++i)
             r.include (x[i]);
         return r;
     }
