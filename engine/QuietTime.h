@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <xmmintrin.h>
 
 namespace t617
 {
@@ -45,8 +46,8 @@ struct SampleRange
         for (; i + laneCount <= n; i += laneCount)
         {
             const FloatLanes v = lanes::load<FloatLanes> (x + i);
-            lo = lanes::select (v < lo, v, lo);
-            hi = lanes::select (hi < v, v, hi);
+            lo = _mm_min_ps (v, lo); // v < lo ? v : lo, as std::min (lo, v)
+            hi = _mm_max_ps (v, hi); // hi < v ? v : hi, as std::max (hi, v)
         }
         for (int k = 0; k < laneCount; ++k)
             r = r.joined ({ lo[k], hi[k] });
