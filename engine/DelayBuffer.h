@@ -9,6 +9,7 @@
 
 #include "engine/FloatLanes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,6 +45,16 @@ struct DelayBuffer
     {
         data[(size_t) writeIndex] = x;
         writeIndex = (writeIndex + 1) & mask;
+    }
+
+    // push() for n samples in order (n at most the length), copied in at most
+    // two stretches.
+    void write (const float* x, int n) noexcept
+    {
+        const int first = std::min (n, mask + 1 - writeIndex);
+        std::copy (x, x + first, data.data() + writeIndex);
+        std::copy (x + first, x + n, data.data());
+        writeIndex = (writeIndex + n) & mask;
     }
 
     // position may be negative: the two's-complement mask wraps it to the end of

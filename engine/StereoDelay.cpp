@@ -178,12 +178,12 @@ void StereoDelay::process (float* left, float* right, int numSamples,
         for (; i < count; ++i)
             lineInputs (l[i], r[i], tapL[i], tapR[i], fb, pingPong, inL[i], inR[i]);
 
+        lineL.write (inL, count);
+        lineR.write (inR, count);
+        writtenL = writtenL.joined (SampleRange::of (inL, count));
+        writtenR = writtenR.joined (SampleRange::of (inR, count));
         for (int k = 0; k < count; ++k)
         {
-            lineL.push (inL[k]);
-            lineR.push (inR[k]);
-            writtenL.include (inL[k]);
-            writtenR.include (inR[k]);
             l[k] += mix * tapL[k];
             r[k] += mix * tapR[k];
         }
