@@ -259,9 +259,9 @@ void MasterChain::applyGainAndLimit (float* left, float* right, int numSamples, 
     int i = 0;
     if (! masterGain.isSmoothing())
     {
-        // A gain at rest is its target at every sample. Four samples at a time
-        // while none of them reaches the threshold, where limit() only flushes
-        // subnormals; a NaN passes as there.
+        // A gain at rest is its target at every sample. Four samples at a time;
+        // where none of them reaches the threshold, limit() only flushes
+        // subnormals (a NaN passes as there), so only the others take it.
         const float g = masterGain.getTargetValue();
         const auto below = [threshold] (FloatLanes y) noexcept { return ! lanes::anyOf (lanes::magnitude (y) > threshold); };
         const auto flush = [] (FloatLanes y) noexcept {
@@ -270,10 +270,17 @@ void MasterChain::applyGainAndLimit (float* left, float* right, int numSamples, 
         for (; i + laneCount <= numSamples; i += laneCount)
         {
             const FloatLanes l = lanes::load<FloatLanes> (left + i) * g, r = lanes::load<FloatLanes> (right + i) * g;
-            if (! (below (l) && below (r)))
-                break;
-            lanes::store (left + i, flush (l));
-            lanes::store (right + i, flush (r));
+            if (below (l) && below (r))
+            {
+                lanes::store (left + i, flush (l));
+                lanes::store (right + i, flush (r));
+                continue;
+            }
+            for (int k = 0; k < laneCount; ++k)
+            {
+                left[i + k] = limit (l[k], threshold, headroom);
+                right[i + k] = limit (r[k], threshold, headroom);
+            }
         }
     }
     for (; i < numSamples; ++i)
