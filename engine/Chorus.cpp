@@ -186,11 +186,8 @@ void Chorus::processStereo (float* left, float* right, int numSamples, float mix
         if (runsAhead)
         {
             const int at = lineL.writeIndex;
-            for (int k = 0; k < n; ++k)
-            {
-                lineL.push (l[k]);
-                lineR.push (r[k]);
-            }
+            lineL.write (l, n);
+            lineR.write (r, n);
             for (; i + laneCount <= n; i += laneCount)
             {
                 const FloatLanes q = lanes::load<FloatLanes> (sweepAt + i);
