@@ -128,15 +128,19 @@ void StereoDelay::process (float* left, float* right, int numSamples,
     {
         const int n = std::min (run, numSamples - start);
         float glide = delay;
+        int count = 1;
         if (glide + 0.0008f * (target - glide) == glide)
+        {
             std::fill (delayAt, delayAt + n, glide); // settled: every step gives the same
+            if ((float) (n - 1) + 2.0f <= glide)
+                count = n; // the test below passes for the last sample, so for all
+        }
         else
             for (int i = 0; i < n; ++i)
             {
                 glide += 0.0008f * (target - glide);
                 delayAt[i] = glide;
             }
-        int count = 1;
         while (count < n && (float) count + 2.0f <= delayAt[count])
             ++count;
         delay = delayAt[count - 1];
