@@ -47,6 +47,39 @@ inline std::unique_ptr<t617::Wavetable> oneFrameUserTable()
 
 inline const t617::Wavetable& userTableOf (T617Processor& p) { return *p.getTable (T617Processor::userTableIndex); }
 
+// The parameter tree as it stands is not yet what a save writes: a save first
+// writes each parameter's plain value into it. Copying the tree to get there
+// (AudioProcessorValueTreeState::copyState) cost more than a whole input does,
+// so the harness compares and digests the tree as it stands together with the
+// plain values, which decide what that write changes.
+class PlainValues
+{
+public:
+    explicit PlainValues (T617Processor& p)
+    {
+        for (auto* parameter : p.getParameters())
+            if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
+                values.push_back (p.parameters.getRawParameterValue (ranged->paramID));
+    }
+
+    template <typename Fn>
+    void forEach (Fn&& fn) const
+    {
+        for (auto* value : values)
+            fn (value->load());
+    }
+
+    std::vector<float> read() const
+    {
+        std::vector<float> now;
+        forEach ([&] (float v) { now.push_back (v); });
+        return now;
+    }
+
+private:
+    std::vector<std::atomic<float>*> values;
+};
+
 // Everything T617Processor::getStateInformation writes, taken from a processor
 // (the parameter tree, program, preset name, the user table's samples, the
 // selected bank with its entries, the editor size), and compared with another
@@ -54,8 +87,9 @@ inline const t617::Wavetable& userTableOf (T617Processor& p) { return *p.getTabl
 class SavedStateParts
 {
 public:
-    explicit SavedStateParts (T617Processor& p)
+    SavedStateParts (T617Processor& p, const PlainValues& plain)
         : tree (p.parameters.copyState()),
+          values (plain.read()),
           program (p.currentProgram),
           presetName (p.presetName),
           factoryBank (p.factoryBankSelected),
@@ -78,9 +112,15 @@ public:
     }
 
     // The parameter tree, program and preset name.
-    bool sameSound (const T617Processor& p, const juce::ValueTree& currentTree) const
+    bool sameSound (const T617Processor& p, const PlainValues& plain) const
     {
-        return program == p.currentProgram && presetName == p.presetName && tree.isEquivalentTo (currentTree);
+        if (program != p.currentProgram || presetName != p.presetName || ! tree.isEquivalentTo (p.parameters.state))
+            return false;
+
+        size_t i = 0;
+        bool same = true;
+        plain.forEach ([&] (float v) { same = same && i < values.size() && values[i++] == v; });
+        return same && i == values.size();
     }
 
     bool sameTable (const t617::Wavetable& table) const
@@ -90,6 +130,7 @@ public:
     }
 
     const juce::ValueTree tree;
+    const std::vector<float> values; // in PlainValues' order
     const int program;
     const juce::String presetName;
     const bool factoryBank;
@@ -120,16 +161,17 @@ private:
 };
 
 // A 64-bit digest of everything T617Processor::getStateInformation writes, the
-// same parts SavedStateParts holds. Equal digests mean equal blobs: numbers
-// enter with their type and exact bits, texts with every byte. It runs for every
+// same parts SavedStateParts holds (the tree with the plain values beside it,
+// see PlainValues). Equal digests mean equal blobs: numbers enter with their
+// type and exact bits, texts with every byte. It runs for every
 // input that ends in a valid state, so it mixes whole words and makes no text.
 class StateDigest
 {
 public:
-    // `tree` is p.parameters.copyState(), which brings the tree up to date.
-    StateDigest (T617Processor& p, const juce::ValueTree& tree)
+    StateDigest (T617Processor& p, const PlainValues& plain)
     {
-        add (tree);
+        add (p.parameters.state);
+        plain.forEach ([this] (float v) { addBytes (&v, sizeof (v)); });
         add (p.currentProgram);
         add (p.presetName);
 
@@ -266,7 +308,7 @@ public:
         auto table = std::make_unique<t617::Wavetable> (*startTable); // a copy keeps its built levels
         p.installUserTable (table);
         p.setCurrentProgram (0); // as the state driver's refused inputs leave it
-        start = std::make_unique<SavedStateParts> (p);
+        start = std::make_unique<SavedStateParts> (p, plainValues);
 
         // The states refused inputs leave (the start, and the start with the preset
         // driver's empty bank) are saved and read back here. Should one fail,
@@ -304,7 +346,7 @@ public:
         if (! start->sameTable (userTableOf (p)))
             state.userTable = std::make_unique<t617::Wavetable> (*startTable);
 
-        if (state.userTable != nullptr || ! start->sameSound (p, p.parameters.copyState()))
+        if (state.userTable != nullptr || ! start->sameSound (p, plainValues))
         {
             state.tree = start->tree.createCopy();
             state.program = start->program;
@@ -381,7 +423,7 @@ private:
                 return false;
         }
 
-        const auto digest = StateDigest (p, p.parameters.copyState()).value;
+        const auto digest = StateDigest (p, plainValues).value;
 
         const auto known = saved.begin() + (std::ptrdiff_t) savedCount;
         if (std::find (saved.begin(), known, digest) != known)
@@ -401,6 +443,7 @@ private:
     }
 
     static constexpr const char* fuzzBankName = "Fuzz";
+    const PlainValues plainValues { processor };
 
     const std::unique_ptr<const t617::Wavetable> startTable = oneFrameUserTable();
     std::unique_ptr<SavedStateParts> start;
