@@ -15,6 +15,9 @@
 #
 #   FUZZ_RUNS=1000000 FUZZ_JOBS=8 tools/fuzz.sh
 #   FUZZ_TARGETS="BankFile" FUZZ_RUNS=1000000 FUZZ_JOBS=8 tools/fuzz.sh
+#
+# Inputs are at most FUZZ_MAX_LEN bytes (default 8192; 0 lets libFuzzer take the
+# largest seed's size).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
@@ -60,6 +63,14 @@ if (( jobs > 1 )); then
 else
     limit+=(-reload=0) # no other process adds to the corpus folder
 fi
+
+# Reading an input costs about its size. Left to itself libFuzzer takes the
+# largest seed's size as the limit (a whole state with a user bank: 28 kB), and
+# the corpus fills with inputs of that size, about five times fewer per run than
+# under this limit, for no more code reached: every path the readers have is
+# reached by a seed under it, a user table's included (one frame is 5.5 kB). The
+# whole-sound seeds above the limit are read cut short.
+limit+=(-max_len="${FUZZ_MAX_LEN:-8192}")
 
 status=0
 for target in "${targets[@]}"; do

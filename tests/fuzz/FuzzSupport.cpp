@@ -48,6 +48,24 @@ std::unique_ptr<juce::XmlElement> smallBank()
     return t617::createBankXml ("Small", entries);
 }
 
+// A sound that is only a one-frame user table: the smallest input that reaches
+// the table decoder, well under the fuzz runs' input size limit (tools/fuzz.sh).
+std::unique_ptr<juce::XmlElement> tableOnlyState (const t617::Wavetable& table)
+{
+    auto state = std::make_unique<juce::XmlElement> (t617::stateTag);
+    auto* userTable = state->createNewChildElement (t617::userTableTag);
+    userTable->setAttribute ("frames", table.numFrames);
+    userTable->setAttribute ("data", t617::encodeUserTable (table));
+    return state;
+}
+
+std::unique_ptr<juce::XmlElement> tableOnlyBank (const t617::Wavetable& table)
+{
+    t617::UserBankEntries entries;
+    entries.push_back ({ "Table", "Pad", tableOnlyState (table) });
+    return t617::createBankXml ("Table", entries);
+}
+
 void writeBlob (const juce::XmlElement& xml, const juce::File& file)
 {
     juce::MemoryBlock blob;
@@ -149,14 +167,16 @@ void writeSeeds (const juce::File& folder)
     auto withBank = smallState ("Two");
     withBank->addChildElement (smallBank().release());
     writeBlob (*withBank, stateFolder.getChildFile ("smallBank"));
-    auto withTable = std::make_unique<juce::XmlElement> (t617::stateTag);
-    auto* userTable = withTable->createNewChildElement (t617::userTableTag);
-    userTable->setAttribute ("frames", 1);
-    userTable->setAttribute ("data", t617::encodeUserTable (*p.getTable (T617Processor::userTableIndex)));
-    writeBlob (*withTable, stateFolder.getChildFile ("userTable"));
+    const auto& userTable = *p.getTable (T617Processor::userTableIndex);
+    writeBlob (*tableOnlyState (userTable), stateFolder.getChildFile ("userTable"));
+    auto withTableBank = smallState ("Table");
+    withTableBank->addChildElement (tableOnlyBank (userTable).release());
+    writeBlob (*withTableBank, stateFolder.getChildFile ("tableBank"));
 
     t617::writeXmlFile (*smallState ("Small"), presetFolder.getChildFile ("Small.cantavel"));
+    t617::writeXmlFile (*tableOnlyState (userTable), presetFolder.getChildFile ("Table.cantavel"));
     t617::writeXmlFile (*smallBank(), bankFolder.getChildFile ("Small.fbank"));
+    t617::writeXmlFile (*tableOnlyBank (userTable), bankFolder.getChildFile ("Table.fbank"));
 }
 
 void writeSeedsIfAsked()
