@@ -44,8 +44,10 @@ CANTAVEL_FUZZ_SEEDS="$seeds" "$build/tests/fuzz/CantavelFuzz${targets[0]}" # any
 declare -A seedFolder=([StateInformation]=state [PresetFile]=preset [BankFile]=bank)
 # A 16 MB quarantine (ASan's default is 256 MB) still catches a use after free
 # within an input; with the default, inputs ran about a quarter slower (fresh
-# allocations land on pages long untouched: page faults, cache misses).
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
+# allocations land on pages long untouched: page faults, cache misses). Freed
+# memory stays with the process: handing it back to the system (madvise) and
+# faulting it in again took a tenth of the preset reader's time.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=-1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # Each target runs in FUZZ_JOBS processes at once (default 2, a CI machine's
