@@ -20,11 +20,12 @@ bool T617Processor::savePresetFile (const juce::File& file)
 bool T617Processor::loadPresetFile (const juce::File& file)
 {
     const auto root = t617::readPresetFile (file);
+    return root != nullptr && loadPresetElement (*root, file.getFileNameWithoutExtension());
+}
 
-    if (root == nullptr)
-        return false;
-
-    auto state = t617::decodeStateElement (*root, parameters);
+bool T617Processor::loadPresetElement (const juce::XmlElement& root, const juce::String& name)
+{
+    auto state = t617::decodeStateElement (root, parameters);
 
     if (! state)
         return false;
@@ -32,7 +33,7 @@ bool T617Processor::loadPresetFile (const juce::File& file)
     hostParameterEcho.before();
     applyDecodedState (std::move (*state));
     hostParameterEcho.after();
-    presetName = file.getFileNameWithoutExtension();
+    presetName = name;
     return true;
 }
 
@@ -41,15 +42,18 @@ int T617Processor::importPresetFile (const juce::File& file, const juce::String&
     if (factoryBankSelected)
         return -1;
 
-    auto root = t617::readPresetFile (file);
+    return importPresetElement (t617::readPresetFile (file), file.getFileNameWithoutExtension(), category);
+}
 
-    if (root == nullptr)
+int T617Processor::importPresetElement (std::unique_ptr<juce::XmlElement> root, const juce::String& name,
+                                        const juce::String& category)
+{
+    if (factoryBankSelected || root == nullptr)
         return -1;
 
     t617::removeBankChildren (*root);
     t617::removeTextNodes (*root);
-    t617::addEntry (userBank, { file.getFileNameWithoutExtension(),
-                                category.isNotEmpty() ? category : juce::String (t617::defaultUserCategory),
+    t617::addEntry (userBank, { name, category.isNotEmpty() ? category : juce::String (t617::defaultUserCategory),
                                 std::shared_ptr<juce::XmlElement> (root.release()) });
     ++bankVersion;
     return (int) userBank.size() - 1;

@@ -123,6 +123,11 @@ public:
     bool savePresetFile (const juce::File& file);
     bool loadPresetFile (const juce::File& file);
     int importPresetFile (const juce::File& file, const juce::String& category);
+    // The same for a preset file's root element already read (t617::readPresetFile),
+    // `name` being the file's name without its extension: one read serves both.
+    bool loadPresetElement (const juce::XmlElement& root, const juce::String& name);
+    int importPresetElement (std::unique_ptr<juce::XmlElement> root, const juce::String& name,
+                             const juce::String& category);
     bool saveBankFile (const juce::File& file);
     bool loadBankFile (const juce::File& file);
 

@@ -20,6 +20,7 @@
 // input (libFuzzer would run such an input again to look for a leak).
 #pragma once
 
+#include "processor/PresetFiles.h"
 #include "processor/StateElement.h"
 #include "processor/T617Processor.h"
 #include "processor/XmlInput.h"
@@ -377,16 +378,22 @@ public:
         return invariantsHold();
     }
 
-    // A preset file: loaded, then imported into a user bank. The imported entry
-    // is not selected: that would decode the same element again into the same
-    // sound (the bank driver covers selecting entries), while the check below
-    // still writes the entry as it was imported.
+    // A preset file: read once, loaded, then imported into a user bank (the file
+    // forms of both only add the read). The imported entry is not selected: that
+    // would decode the same element again into the same sound (the bank driver
+    // covers selecting entries), while the check below still writes the entry as
+    // it was imported.
     bool feedPresetFile (const juce::File& file)
     {
         auto& p = processor;
-        p.loadPresetFile (file);
+        auto root = t617::readPresetFile (file);
+        const auto name = file.getFileNameWithoutExtension();
+
+        if (root != nullptr)
+            p.loadPresetElement (*root, name);
+
         p.newUserBank (fuzzBankName, false);
-        p.importPresetFile (file, "Fuzz");
+        p.importPresetElement (std::move (root), name, "Fuzz");
         return invariantsHold();
     }
 
