@@ -103,8 +103,12 @@ void check (bool invariantsHold)
 
 juce::File writeInputFile (const uint8_t* data, size_t size, const char* extension)
 {
-    static const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                 .getChildFile ("cantavel-fuzz-" + juce::String (juce::Time::currentTimeMillis())
+    // In memory where there is such a folder: a disk file system journals every
+    // write and truncation.
+    static const auto folder = juce::File ("/dev/shm").isDirectory()
+                                   ? juce::File ("/dev/shm")
+                                   : juce::File::getSpecialLocation (juce::File::tempDirectory);
+    static const auto file = folder.getChildFile ("cantavel-fuzz-" + juce::String (juce::Time::currentTimeMillis())
                                                 + "-" + juce::String (juce::Random::getSystemRandom().nextInt()))
                                  .withFileExtension (extension);
     // Plain POSIX calls on a file kept open: juce::FileOutputStream syncs the
