@@ -67,11 +67,12 @@ else
 fi
 
 # Reading an input costs about its size. Left to itself libFuzzer takes the
-# largest seed's size as the limit (a whole state with a user bank: 28 kB), and
-# the corpus fills with inputs of that size, about five times fewer per run than
-# under this limit, for no more code reached: every path the readers have is
-# reached by a seed under it, a user table's included (one frame is 5.5 kB). The
-# whole-sound seeds above the limit are read cut short.
+# largest seed's size as the limit (a whole state with a user bank: 28 kB) and
+# the corpus fills with inputs near it: a 60 s run then covered several times
+# fewer inputs and reached less code than under this limit. A seed under it
+# carries a one-frame user table (5.5 kB) for every reader; a table of two or
+# more frames does not fit (the unit tests read those). The whole-sound seeds
+# above the limit are read cut short.
 limit+=(-max_len="${FUZZ_MAX_LEN:-8192}")
 
 status=0
