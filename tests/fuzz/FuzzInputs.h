@@ -52,7 +52,10 @@ inline const t617::Wavetable& userTableOf (T617Processor& p) { return *p.getTabl
 // writes each parameter's plain value into it. Copying the tree to get there
 // (AudioProcessorValueTreeState::copyState) cost more than a whole input does,
 // so the harness compares and digests the tree as it stands together with the
-// plain values, which decide what that write changes.
+// plain values, which decide what that write changes. (JUCE skips the write for
+// a parameter unchanged since its last one, so a tree value its parameter
+// rounds, "2.4" for an integer at 2, may be saved as it stands or as the plain
+// value: such a state is saved in one of the two forms.)
 class PlainValues
 {
 public:
