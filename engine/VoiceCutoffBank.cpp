@@ -1,7 +1,5 @@
 #include "engine/VoiceCutoffBank.h"
 
-#include "engine/ExactMathBatch.h"
-
 namespace t617
 {
 void VoiceCutoffBank::setLane (int lane, const LaneStart& s) noexcept
@@ -112,22 +110,11 @@ void VoiceCutoffBank::warp (const int* set, int width, int count) noexcept
     for (int i = 0; i < count; ++i)
         for (int k = 0; k < width; ++k)
         {
-            float fc = 440.0f * warped[i * width + k];
-            fc *= spreadOf[k];
-            fc = fc > 16.0f ? fc : 16.0f;
-            fc = fc < ceilingOf[k] ? fc : ceilingOf[k];
-            if constexpr (kind == VoiceFilter::t617Kind)
-                warped[i * width + k] = -6.2831855f * fc / rateOf[k];
-            else
-                warped[i * width + k] = fc * piOverFsOf[k];
+            // A digital lane's spread is 1: the product is the cutoff itself.
+            const float fc = VoiceFilter::clampedCutoff (440.0f * warped[i * width + k] * spreadOf[k], ceilingOf[k]);
+            warped[i * width + k] = VoiceFilter::warpArgument<kind> (fc, piOverFsOf[k], rateOf[k]);
         }
-    if constexpr (kind == VoiceFilter::ladderKind || kind == VoiceFilter::stateVariableKind)
-        exactmath::tanBatch (warped, warped, total);
-    else if constexpr (kind == VoiceFilter::t617Kind)
-    {
-        for (int j = 0; j < total; ++j)
-            warped[j] = 1.0f - exactmath::exp (warped[j]);
-    }
+    VoiceFilter::warpArguments<kind> (warped, total);
 }
 
 void VoiceCutoffBank::run (int numLanes, int count, int filterKind, float* w, int stride) noexcept

@@ -16,6 +16,7 @@
 // bounded: the clips and saturators sit inside the loops.
 #pragma once
 
+#include "engine/ExactMathBatch.h"
 #include "engine/FloatLanes.h"
 #include "engine/FloatMath.h"
 #include "engine/VoiceRandom.h"
@@ -123,8 +124,14 @@ public:
     {
         if (s.analog)
             fc *= cutoffSpread;
+        return clampedCutoff (fc, s.maxCutoff);
+    }
+
+    // The limits alone, for callers that hold the setup's values per voice.
+    static float clampedCutoff (float fc, float maxCutoff) noexcept
+    {
         fc = fc > 16.0f ? fc : 16.0f;
-        return fc < s.maxCutoff ? fc : s.maxCutoff;
+        return fc < maxCutoff ? fc : maxCutoff;
     }
 
     // ...its warped value w: tan (pi fc / fs), or the "T617" type's
@@ -133,10 +140,29 @@ public:
     template <int kind>
     static float warpArgument (float fc, const Setup& s) noexcept
     {
+        return warpArgument<kind> (fc, s.piOverFs, s.sampleRateF);
+    }
+
+    template <int kind>
+    static float warpArgument (float fc, float piOverFs, float sampleRateF) noexcept
+    {
         if constexpr (kind == t617Kind)
-            return -6.2831855f * fc / s.sampleRateF;
+            return -6.2831855f * fc / sampleRateF;
         else
-            return fc * s.piOverFs;
+            return fc * piOverFs;
+    }
+
+    // The transcendental step over n warp arguments, in place.
+    template <int kind>
+    static void warpArguments (float* w, int n) noexcept
+    {
+        if constexpr (kind == ladderKind || kind == stateVariableKind)
+            exactmath::tanBatch (w, w, n);
+        else if constexpr (kind == t617Kind)
+        {
+            for (int i = 0; i < n; ++i)
+                w[i] = 1.0f - exactmath::exp (w[i]);
+        }
     }
 
     // ...and the filter works out its coefficients from w in every sample (the

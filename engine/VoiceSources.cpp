@@ -380,13 +380,7 @@ template <int filterKind>
         for (int i = 0; i < n; ++i)
             work[i] = VoiceFilter::warpArgument<filterKind> (filter.limitedCutoff (440.0f * work[i], b.filterSetup),
                                                              b.filterSetup);
-        if constexpr (filterKind == VoiceFilter::ladderKind || filterKind == VoiceFilter::stateVariableKind)
-            exactmath::tanBatch (work, work, n);
-        else if constexpr (filterKind == VoiceFilter::t617Kind)
-        {
-            for (int i = 0; i < n; ++i)
-                work[i] = 1.0f - exactmath::exp (work[i]);
-        }
+        VoiceFilter::warpArguments<filterKind> (work, n);
         for (int i = 0; i < n; ++i)
             lane.w[i * lane.stride] = work[i];
         chunk.lastCutoff = frames.cutoffAt[n - 1];
