@@ -24,7 +24,6 @@ void BM_FilterBank (benchmark::State& state)
 
     constexpr int lanes = t617::VoiceFilterBank::maxLanes, count = t617::VoiceFilterBank::maxChunk;
     t617::VoiceFilterBank bank;
-    bank.useWideLanes (set != t617::lanes::LaneSet::sse2);
     std::mt19937 rng (5);
     std::uniform_real_distribution<float> unit (0.0f, 1.0f);
     for (int l = 0; l < lanes; ++l)

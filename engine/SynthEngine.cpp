@@ -166,15 +166,6 @@ void SynthEngine::fixBlockModulation (const EngineParams& params) noexcept
     modAmount = std::max (params.modWheel, midiModWheel);
 }
 
-void SynthEngine::useWideLanes (bool on) noexcept
-{
-    filterBank.useWideLanes (on);
-    controlBank.useWideLanes (on);
-    cutoffBank.useWideLanes (on);
-    for (int v = 0; v < numVoices; ++v)
-        allocator.voice (v).useWideLanes (on);
-}
-
 bool SynthEngine::anyVoiceActive() const noexcept
 {
     for (int v = 0; v < numVoices; ++v)

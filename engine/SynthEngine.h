@@ -69,11 +69,6 @@ public:
     void render (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi, const EngineParams& params,
                  const TransportInfo& transport, const MasterChainSettings& chainSettings);
 
-    // Renders the voices with code compiled for AVX2 where the processor has it
-    // (the default), or for the baseline instruction set; the output is the same
-    // bit for bit. For tests and benchmarks that compare the two.
-    void useWideLanes (bool on) noexcept;
-
     //==============================================================================
     // Status, read by the processor after every render.
     float statusWavePosA = 0.0f;    // wave positions of the newest sounding voice

@@ -176,8 +176,10 @@ bool Voice::beginCall (int count, const EngineParams& params, float bendSemitone
     if (! active)
         return false;
 
-    if (! settingsKept || settingsKey != keptKey)
+    const bool wideNow = lanes::widestLaneSet() != lanes::LaneSet::sse2;
+    if (! settingsKept || settingsKey != keptKey || wideNow != wide)
     {
+        wide = wideNow;
         setUpCall (keptBlock, params, bendSemitones, modAmount, pressure);
         keptLoop = sourcesLoopFor (params);
         keptKey = settingsKey;
@@ -359,9 +361,7 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
     const auto runFilter = filterLanesRunFor<float, 1> (params.fltType, b.filterSetup.analog);
     const SourcesLoop loop = keptLoop;
     VoiceControlBank controls;
-    controls.useWideLanes (wide);
     VoiceCutoffBank cutoffs;
-    cutoffs.useWideLanes (wide);
 
     float x[chunkSize], w[chunkSize], y[chunkSize];
     for (int done = 0; done < count;)

@@ -98,14 +98,6 @@ public:
     void finishFromFilterLane (const VoiceCutoffBank& cutoffs, const VoiceFilterBank& bank, int lane, float* left,
                                float* right) noexcept;
 
-    // Renders with code compiled for AVX2 where the processor has it (the
-    // default), or for the baseline instruction set; the result is the same.
-    void useWideLanes (bool on) noexcept
-    {
-        wide = on && lanes::wideLanesAvailable();
-        settingsKept = false;
-    }
-
     // The voice allocator's loudness measure: the amplifier envelope's value.
     float level() const noexcept { return ampEnv.value; }
 
@@ -346,7 +338,9 @@ private:
     int32_t driftCountdown = 0;
     double sampleRate = 44100.0;
     float invSampleRate = 1.0f / 44100.0f;
-    bool wide = lanes::wideLanesAvailable();
+    // The lane set keptLoop was chosen for: code compiled for AVX2 where
+    // lanes::widestLaneSet allows it, else the baseline; the result is the same.
+    bool wide = false;
 
     // What setUpCall made for the last settingsKey, kept until the key, the
     // voice's start, its rate or its instruction set changes.

@@ -186,6 +186,9 @@ void VoiceControlBank::run (int numLanes, int count) noexcept
 
     // Lanes above numLanes in the last group run on whatever they last held;
     // nobody reads them, and they never ask for a draw.
+    // Eight lanes to a register where lanes::widestLaneSet allows AVX2, else
+    // four; the result is the same.
+    const bool wide = lanes::widestLaneSet() != lanes::LaneSet::sse2;
     for (int lane = numLanes; lane % (wide ? wideLaneCount : laneCount) != 0; ++lane)
     {
         startDriftCount[lane] = std::numeric_limits<int32_t>::max();

@@ -75,10 +75,6 @@ public:
     float vibHeldAfter (int lane, int i) const noexcept { return vibHeld[i * maxLanes + lane]; }
     float sourceNoiseAt (int lane, int i) const noexcept { return sourceNoise[i * maxLanes + lane]; }
 
-    // Eight lanes to a register where the processor has AVX2 (the default), or
-    // four; the result is the same.
-    void useWideLanes (bool on) noexcept { wide = on && lanes::wideLanesAvailable(); }
-
 private:
     alignas (32) double startPitch[maxLanes] {};
     alignas (32) double target[maxLanes] {};
@@ -111,7 +107,6 @@ private:
     alignas (32) float vibPhase[maxChunk * maxLanes] {};
     alignas (32) float vibHeld[maxChunk * maxLanes] {};
     alignas (32) float sourceNoise[maxChunk * maxLanes] {};
-    bool wide = lanes::wideLanesAvailable();
 
     template <typename V, typename D, std::size_t groups>
     void runLanes (int count, bool anyNoise) noexcept;

@@ -53,7 +53,7 @@ __attribute__ ((target ("avx512f"))) void VoiceCutoffBank::smoothSixteen (int co
 
 void VoiceCutoffBank::smooth (int numLanes, int count) noexcept
 {
-    const lanes::LaneSet set = wide ? lanes::widestLaneSet() : lanes::LaneSet::sse2;
+    const lanes::LaneSet set = lanes::widestLaneSet();
     if (set == lanes::LaneSet::avx512 && numLanes > wideLaneCount)
     {
         smoothSixteen (count);

@@ -67,10 +67,6 @@ public:
     // [i * maxLanes].
     const float* smoothed (int lane) const noexcept { return smoothedAt + lane; }
 
-    // The widest lanes the processor has and lanes::widestLaneSet allows (the
-    // default), or four; the result is the same.
-    void useWideLanes (bool on) noexcept { wide = on && lanes::wideLanesAvailable(); }
-
 private:
     alignas (64) float startSmoothed[maxLanes] {};
     alignas (64) float smoothingStep[maxLanes] {};
@@ -84,7 +80,6 @@ private:
     alignas (64) float warped[maxChunk * maxLanes] {};
     float lastSmoothed[maxLanes] {};
     float lastWarped[maxLanes] {};
-    bool wide = lanes::wideLanesAvailable();
 
     void smooth (int numLanes, int count) noexcept;
     template <typename V, std::size_t groups>

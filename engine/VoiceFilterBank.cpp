@@ -145,7 +145,7 @@ void VoiceFilterBank::run (int filterType, bool analog, int numLanes, int count)
     count = count < maxChunk ? count : maxChunk;
 
     const auto runWith = [&] (auto runLanes) { runLanes (states, constants, x, w, y, count, maxLanes, filterType); };
-    const lanes::LaneSet set = wide ? lanes::widestLaneSet() : lanes::LaneSet::sse2;
+    const lanes::LaneSet set = lanes::widestLaneSet();
     if (set == lanes::LaneSet::avx512 && numLanes > wideLaneCount)
     {
         silenceAbove (numLanes, widestLaneCount, count);

@@ -102,10 +102,6 @@ public:
     // run on silence.
     void run (int filterType, bool analog, int numLanes, int count) noexcept;
 
-    // The widest lanes the processor has and lanes::widestLaneSet allows (the
-    // default), or four; for tests and benchmarks that compare the ways.
-    void useWideLanes (bool on) noexcept { wide = on && lanes::wideLanesAvailable(); }
-
 private:
     void silenceLane (int index, int count) noexcept;
     void silenceAbove (int numLanes, int upTo, int count) noexcept;
@@ -115,6 +111,5 @@ private:
     alignas (16) float y[maxChunk * maxLanes] {};
     VoiceFilter::State<FloatLanes> states[maxLanes / laneCount] {};
     VoiceFilter::Constants<FloatLanes> constants[maxLanes / laneCount] {};
-    bool wide = lanes::wideLanesAvailable();
 };
 } // namespace t617

@@ -366,17 +366,9 @@ TEST (GoldenRender, LongHeldNotesRenderAsStored)
 // baseline code, two at a time, must give the same bits.
 TEST (GoldenRender, RandomPatchesRenderTheSameWithOrWithoutWideLanes)
 {
-    // The voices' own code in the baseline set or AVX2; the filter bank and
-    // the array maths in the widest set allowed.
-    struct Way
-    {
-        bool wideVoices;
-        lanes::LaneSet set;
-    };
-    std::vector<Way> ways { { false, lanes::LaneSet::sse2 } };
-    for (const auto set : { lanes::LaneSet::avx2, lanes::LaneSet::avx512 })
-        if (set <= lanes::processorLaneSet())
-            ways.push_back ({ true, set });
+    // Every set the processor has: the voices' own code runs in the baseline
+    // set or AVX2, the banks and the array maths in the widest set allowed.
+    const std::vector<lanes::LaneSet> ways = test::availableLaneSets();
     if (ways.size() < 2)
         GTEST_SKIP() << "no AVX2 on this processor: only the baseline code runs";
 
@@ -389,12 +381,11 @@ TEST (GoldenRender, RandomPatchesRenderTheSameWithOrWithoutWideLanes)
         SCOPED_TRACE ("patch " + std::to_string (n));
         const EngineParams params = randomPatch (rng, engine);
         std::vector<uint64_t> hashes;
-        for (const Way& way : ways)
+        for (const lanes::LaneSet way : ways)
         {
-            SCOPED_TRACE ("lane set " + std::to_string ((int) way.set));
-            const test::ScopedLaneSet limit (way.set);
+            SCOPED_TRACE ("lane set " + std::to_string ((int) way));
+            const test::ScopedLaneSet limit (way);
             EngineRig rig (goldenRate, goldenBlock, params);
-            rig.engine->useWideLanes (way.wideVoices);
             rig.chain = n % 4 < 2 ? fullChain() : MasterChainSettings {};
             rig.play (length, goldenBlock, timeline);
             ASSERT_GT (rmsOf (rig.out.left, 0, rig.out.left.size()), 0.0) << "the patch is silent";

@@ -9,6 +9,7 @@
 #include "engine/VoiceRandom.h"
 
 #include "tests/engine/FloatBits.h"
+#include "tests/engine/ScopedLaneSet.h"
 
 #include <gtest/gtest.h>
 
@@ -154,8 +155,8 @@ TEST (VoiceControlBank, EachLaneEqualsItsVoiceStepsAlone)
             for (int l = 0; l < numLanes; ++l)
                 reference[(size_t) l].s = starts[(size_t) l];
 
+            const test::ScopedLaneSet limit (wide ? lanes::LaneSet::avx2 : lanes::LaneSet::sse2);
             VoiceControlBank bank;
-            bank.useWideLanes (wide);
             int start = 0;
             for (const int count : chunks)
             {

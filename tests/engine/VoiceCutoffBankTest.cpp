@@ -128,7 +128,6 @@ TEST (VoiceCutoffBank, EachLaneEqualsItsVoiceStepsAlone)
                               + std::to_string ((int) set));
                 const test::ScopedLaneSet limit (set);
                 VoiceCutoffBank bank;
-                bank.useWideLanes (set != lanes::LaneSet::sse2);
 
                 std::vector<Reference> reference ((size_t) numLanes);
                 std::vector<float> held ((size_t) numLanes, 0.0f);

@@ -100,7 +100,6 @@ TEST (VoiceFilterBank, EachLaneEqualsItsVoiceFilterAlone)
                     // The bank, chunk by chunk, with the states carried in and out
                     // as the engine carries them.
                     VoiceFilterBank bank;
-                    bank.useWideLanes (set != lanes::LaneSet::sse2);
                     std::vector<VoiceFilter::State<float>> states ((size_t) numLanes);
                     for (int l = 0; l < numLanes; ++l)
                         states[(size_t) l] = voices[(size_t) l].state;
