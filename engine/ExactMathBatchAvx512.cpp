@@ -16,11 +16,31 @@ namespace
 {
 #define T617_AVX512 __attribute__ ((target ("avx512f,avx512dq")))
 
+// The integer constants of the code below. Read from memory like the others:
+// built from a general register, each would cost two vector operations at
+// every use, since the compiler rebuilds rather than keeps them.
+enum BitsConstant
+{
+    bcShifterBits, bcBit1, bcBit2, bcBit16, bcBit32, bcExp2Bias, bcTieOffset, bcTieMask, bcTieLimit,
+    bcQuarter, bcHighWord, bcLow5, bcBias1023,
+    bcCount
+};
+
+alignas (64) constexpr uint64_t bitsConstants[bcCount] = {
+    0x4338000000000000ull, 1, 2, 16, 32, 1023 * 64, 0x10000000u - tieMargin, 0x1FFFFFFF, 2 * tieMargin + 1,
+    quarterBits, highWordMask, 31, 1023
+};
+
 struct Constants8
 {
     const Both* table;
-    Constants8() noexcept : table (vectorConstants) { __asm__ ("" : "+r" (table)); }
+    const uint64_t* bitsTable;
+    Constants8() noexcept : table (vectorConstants), bitsTable (bitsConstants)
+    {
+        __asm__ ("" : "+r" (table), "+r" (bitsTable));
+    }
     T617_AVX512 __m512d operator[] (int i) const noexcept { return _mm512_set1_pd (table[i].v[0]); }
+    T617_AVX512 __m512i bits (int i) const noexcept { return _mm512_set1_epi64 ((int64_t) bitsTable[i]); }
 };
 
 T617_AVX512 inline __m512d add (__m512d a, __m512d b) noexcept { return _mm512_add_pd (a, b); }
@@ -37,22 +57,20 @@ T617_AVX512 inline bool allBelow (__m512d a, __m512d limit) noexcept
 
 // neitherNearTie on 64-bit lanes: the low 32 bits of a 64-bit difference are
 // those of the 32-bit one, and the mask keeps only 29 of them.
-T617_AVX512 inline bool noneNearTie (__m512d v) noexcept
+T617_AVX512 inline bool noneNearTie (__m512d v, const Constants8& c) noexcept
 {
-    const __m512i offset = _mm512_and_si512 (
-        _mm512_sub_epi64 (_mm512_castpd_si512 (v), _mm512_set1_epi64 ((int64_t) (0x10000000u - tieMargin))),
-        _mm512_set1_epi64 (0x1FFFFFFF));
-    return _mm512_cmplt_epi64_mask (offset, _mm512_set1_epi64 ((int64_t) (2 * tieMargin + 1))) == 0;
+    const __m512i offset = _mm512_and_si512 (_mm512_sub_epi64 (_mm512_castpd_si512 (v), c.bits (bcTieOffset)), c.bits (bcTieMask));
+    return _mm512_cmplt_epi64_mask (offset, c.bits (bcTieLimit)) == 0;
 }
 
-T617_AVX512 inline __m512i integerOf (__m512d shifted) noexcept
+T617_AVX512 inline __m512i integerOf (__m512d shifted, const Constants8& c) noexcept
 {
-    return _mm512_sub_epi64 (_mm512_castpd_si512 (shifted), _mm512_set1_epi64 (0x4338000000000000ll));
+    return _mm512_sub_epi64 (_mm512_castpd_si512 (shifted), c.bits (bcShifterBits));
 }
 
-T617_AVX512 inline __mmask8 laneHasBit (__m512i k, int bit) noexcept
+T617_AVX512 inline __mmask8 laneHasBit (__m512i k, BitsConstant bit, const Constants8& c) noexcept
 {
-    return _mm512_test_epi64_mask (k, _mm512_set1_epi64 (bit));
+    return _mm512_test_epi64_mask (k, c.bits (bit));
 }
 
 T617_AVX512 inline __m512d exp2MinusOneSmall (__m512d r, const Constants8& c) noexcept
@@ -89,8 +107,7 @@ T617_AVX512 inline __m512d cosKernel (__m512d x, const Constants8& c) noexcept
     const __m512d halfZ = mul (c[vcHalf], z);
     const __m512d zr = mul (z, r);
     const __m512d small = sub (c[vcOne], sub (halfZ, zr));
-    const __m512i cutBits = _mm512_and_si512 (_mm512_sub_epi64 (_mm512_castpd_si512 (ax), _mm512_set1_epi64 ((int64_t) quarterBits)),
-                                              _mm512_set1_epi64 ((int64_t) highWordMask));
+    const __m512i cutBits = _mm512_and_si512 (_mm512_sub_epi64 (_mm512_castpd_si512 (ax), c.bits (bcQuarter)), c.bits (bcHighWord));
     const __m512d qx = select (_mm512_cmp_pd_mask (ax, c[vcCosLarge], _CMP_GT_OQ), c[vcCosLargeQx], _mm512_castsi512_pd (cutBits));
     const __m512d large = sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
     return select (_mm512_cmp_pd_mask (ax, c[vcCosSmall], _CMP_LT_OQ), small, large);
@@ -107,21 +124,21 @@ struct Exp2Table
         for (int i = 0; i < 8; ++i)
             part[i] = _mm512_loadu_pd (exp2Table + 8 * i);
     }
-    T617_AVX512 __m512d at (__m512i k) const noexcept
+    T617_AVX512 __m512d at (__m512i k, const Constants8& c) const noexcept
     {
         const __m512d a = _mm512_permutex2var_pd (part[0], k, part[1]);
         const __m512d b = _mm512_permutex2var_pd (part[2], k, part[3]);
-        const __m512d c = _mm512_permutex2var_pd (part[4], k, part[5]);
+        const __m512d cd = _mm512_permutex2var_pd (part[4], k, part[5]);
         const __m512d d = _mm512_permutex2var_pd (part[6], k, part[7]);
-        const __mmask8 bit4 = _mm512_test_epi64_mask (k, _mm512_set1_epi64 (16));
-        const __mmask8 bit5 = _mm512_test_epi64_mask (k, _mm512_set1_epi64 (32));
-        return select (bit5, select (bit4, d, c), select (bit4, b, a));
+        const __mmask8 bit4 = laneHasBit (k, bcBit16, c);
+        const __mmask8 bit5 = laneHasBit (k, bcBit32, c);
+        return select (bit5, select (bit4, d, cd), select (bit4, b, a));
     }
 };
 
 // tanh's two fast ways over eight lanes, as tanh takes them: e^(2|x|) from a
 // table step and a series for |x| in [2^-5, 10), an odd series in [2^-20, 2^-5).
-T617_AVX512 inline __m512d tanhOfLarge (__m512d ax, const Exp2Table& table) noexcept
+T617_AVX512 inline __m512d tanhOfLarge (__m512d ax, const Exp2Table& table, const Constants8& c) noexcept
 {
     const __m512d round = _mm512_set1_pd (0x1.8p52);
     const __m512d y = mul (_mm512_set1_pd (2.0), ax);
@@ -135,8 +152,8 @@ T617_AVX512 inline __m512d tanhOfLarge (__m512d ax, const Exp2Table& table) noex
     q = add (_mm512_set1_pd (1.0 / 6.0), mul (r, q));
     q = add (_mm512_set1_pd (0.5), mul (r, q));
     const __m512d p = add (r, mul (mul (r, r), q));
-    const __m512d t = table.at (_mm512_slli_epi64 (_mm512_and_si512 (k, _mm512_set1_epi64 (31)), 1));
-    const __m512d scale = _mm512_castsi512_pd (_mm512_slli_epi64 (_mm512_add_epi64 (_mm512_srli_epi64 (k, 5), _mm512_set1_epi64 (1023)), 52));
+    const __m512d t = table.at (_mm512_slli_epi64 (_mm512_and_si512 (k, c.bits (bcLow5)), 1), c);
+    const __m512d scale = _mm512_castsi512_pd (_mm512_slli_epi64 (_mm512_add_epi64 (_mm512_srli_epi64 (k, 5), c.bits (bcBias1023)), 52));
     const __m512d e = mul (add (t, mul (t, p)), scale);
     const __m512d one = _mm512_set1_pd (1.0);
     return _mm512_div_pd (sub (e, one), add (e, one));
@@ -181,7 +198,7 @@ T617_AVX512 inline int eightAtATime (const float* x, float* y, int n) noexcept
         for (std::size_t g = 0; g < groups; ++g)
         {
             const int at = i + 8 * (int) g;
-            if (inRange[g] && noneNearTie (v[g]))
+            if (inRange[g] && noneNearTie (v[g], way.c))
                 storeEight (y + at, v[g]);
             else
                 scalarEight<Way::scalar> (x + at, y + at);
@@ -199,7 +216,7 @@ T617_AVX512 inline bool reduceHalfPiAll (__m512d x, __m512i& k, __m512d& r, cons
     const __mmask8 inRange = _mm512_cmp_pd_mask (absolute (x, c), c[vcTrigLimit], _CMP_LT_OQ);
     const __m512d shifted = add (mul (x, c[vcInvHalfPi]), c[vcShifter]);
     const __m512d kd = sub (shifted, c[vcShifter]);
-    k = integerOf (shifted);
+    k = integerOf (shifted, c);
     r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
     const __mmask8 lost = _mm512_cmp_pd_mask (kd, _mm512_setzero_pd(), _CMP_NEQ_UQ)
                           & _mm512_cmp_pd_mask (absolute (r, c), c[vcLostLimit], _CMP_LT_OQ);
@@ -219,9 +236,9 @@ struct Exp2Way
         const __m512d shifted = add (mul (xd, c[vc64]), c[vcShifter]);
         const __m512d kd = sub (shifted, c[vcShifter]);
         const __m512d r = sub (xd, mul (kd, c[vcInv64]));
-        const __m512i k = integerOf (shifted);
-        const __m512d t = table.at (k);
-        const __m512i biased = _mm512_add_epi64 (k, _mm512_set1_epi64 (1023 * 64));
+        const __m512i k = integerOf (shifted, c);
+        const __m512d t = table.at (k, c);
+        const __m512i biased = _mm512_add_epi64 (k, c.bits (bcExp2Bias));
         const __m512d scale = _mm512_castsi512_pd (_mm512_slli_epi64 (_mm512_srli_epi64 (biased, 6), 52));
         const __m512d q = exp2MinusOneSmall (r, c);
         v = mul (add (t, mul (t, q)), scale);
@@ -239,8 +256,8 @@ struct SinWay
         __m512i k;
         __m512d r;
         const bool inRange = reduceHalfPiAll (xd, k, r, c);
-        const __m512d v = select (laneHasBit (k, 1), cosKernel (r, c), sinKernel (r, c));
-        s = _mm512_mask_xor_pd (v, laneHasBit (k, 2), v, c[vcSignMask]);
+        const __m512d v = select (laneHasBit (k, bcBit1, c), cosKernel (r, c), sinKernel (r, c));
+        s = _mm512_mask_xor_pd (v, laneHasBit (k, bcBit2, c), v, c[vcSignMask]);
         return inRange;
     }
 };
@@ -257,7 +274,7 @@ struct TanWay
         const bool inRange = reduceHalfPiAll (xd, k, r, c);
         const __m512d s = sinKernel (r, c);
         const __m512d co = cosKernel (r, c);
-        const __mmask8 odd = laneHasBit (k, 1);
+        const __mmask8 odd = laneHasBit (k, bcBit1, c);
         const __m512d minusCo = _mm512_xor_pd (co, c[vcSignMask]);
         v = _mm512_div_pd (select (odd, minusCo, s), select (odd, s, co));
         return inRange;
@@ -277,7 +294,7 @@ struct TanhWay
                                & _mm512_cmp_pd_mask (ax, _mm512_set1_pd (10.0), _CMP_LT_OQ);
         const __mmask8 small = _mm512_cmp_pd_mask (ax, _mm512_set1_pd (0x1p-20), _CMP_GE_OQ)
                                & _mm512_cmp_pd_mask (ax, _mm512_set1_pd (0x1p-5), _CMP_LT_OQ);
-        const __m512d t = select (large, tanhOfLarge (ax, table), tanhOfSmall (ax));
+        const __m512d t = select (large, tanhOfLarge (ax, table, c), tanhOfSmall (ax));
         const __mmask8 negative = _mm512_cmp_pd_mask (xd, _mm512_setzero_pd(), _CMP_LT_OQ);
         v = _mm512_mask_xor_pd (t, negative, t, c[vcSignMask]);
         return (large | small) == 0xFF;
