@@ -21,14 +21,14 @@ namespace
 // every use, since the compiler rebuilds rather than keeps them.
 enum BitsConstant
 {
-    bcShifterBits, bcBit1, bcBit2, bcBit16, bcBit32, bcExp2Bias, bcTieOffset, bcTieMask, bcTieLimit,
-    bcQuarter, bcHighWord, bcLow5, bcBias1023,
+    bcShifterBits, bcBit1, bcBit2, bcBit16, bcBit32, bcTieOffset, bcTieMask, bcTieLimit,
+    bcQuarter, bcHighWord,
     bcCount
 };
 
 alignas (64) constexpr uint64_t bitsConstants[bcCount] = {
-    0x4338000000000000ull, 1, 2, 16, 32, 1023 * 64, 0x10000000u - tieMargin, 0x1FFFFFFF, 2 * tieMargin + 1,
-    quarterBits, highWordMask, 31, 1023
+    0x4338000000000000ull, 1, 2, 16, 32, 0x10000000u - tieMargin, 0x1FFFFFFF, 2 * tieMargin + 1,
+    quarterBits, highWordMask
 };
 
 struct Constants8
@@ -144,7 +144,6 @@ T617_AVX512 inline __m512d tanhOfLarge (__m512d ax, const Exp2Table& table, cons
     const __m512d y = mul (_mm512_set1_pd (2.0), ax);
     const __m512d shifted = add (mul (y, _mm512_set1_pd (0x1.71547652b82fep+5)), round);
     const __m512d kd = sub (shifted, round);
-    const __m512i k = _mm512_sub_epi64 (_mm512_castpd_si512 (shifted), _mm512_castpd_si512 (round));
     const __m512d r = sub (sub (y, mul (kd, _mm512_set1_pd (6.93147180369123816490e-01 / 32.0))),
                            mul (kd, _mm512_set1_pd (1.90821492927058770002e-10 / 32.0)));
     __m512d q = add (_mm512_set1_pd (1.0 / 120.0), mul (r, _mm512_set1_pd (1.0 / 720.0)));
@@ -152,9 +151,9 @@ T617_AVX512 inline __m512d tanhOfLarge (__m512d ax, const Exp2Table& table, cons
     q = add (_mm512_set1_pd (1.0 / 6.0), mul (r, q));
     q = add (_mm512_set1_pd (0.5), mul (r, q));
     const __m512d p = add (r, mul (mul (r, r), q));
-    const __m512d t = table.at (_mm512_slli_epi64 (_mm512_and_si512 (k, c.bits (bcLow5)), 1), c);
-    const __m512d scale = _mm512_castsi512_pd (_mm512_slli_epi64 (_mm512_add_epi64 (_mm512_srli_epi64 (k, 5), c.bits (bcBias1023)), 52));
-    const __m512d e = mul (add (t, mul (t, p)), scale);
+    // Entry 2 (k mod 32): the table reads the low six bits only.
+    const __m512d t = table.at (_mm512_slli_epi64 (_mm512_castpd_si512 (shifted), 1), c);
+    const __m512d e = _mm512_scalef_pd (add (t, mul (t, p)), mul (kd, _mm512_set1_pd (1.0 / 32.0))); // times 2^floor(k / 32)
     const __m512d one = _mm512_set1_pd (1.0);
     return _mm512_div_pd (sub (e, one), add (e, one));
 }
@@ -235,13 +234,14 @@ struct Exp2Way
         const __mmask8 inRange = _mm512_cmp_pd_mask (absolute (xd, c), c[vcExp2BatchLimit], _CMP_LT_OQ);
         const __m512d shifted = add (mul (xd, c[vc64]), c[vcShifter]);
         const __m512d kd = sub (shifted, c[vcShifter]);
-        const __m512d r = sub (xd, mul (kd, c[vcInv64]));
-        const __m512i k = integerOf (shifted, c);
-        const __m512d t = table.at (k, c);
-        const __m512i biased = _mm512_add_epi64 (k, c.bits (bcExp2Bias));
-        const __m512d scale = _mm512_castsi512_pd (_mm512_slli_epi64 (_mm512_srli_epi64 (biased, 6), 52));
+        const __m512d kd64 = mul (kd, c[vcInv64]);
+        const __m512d r = sub (xd, kd64);
+        // The table reads only the low six bits, which shifted holds as k does.
+        const __m512d t = table.at (_mm512_castpd_si512 (shifted), c);
         const __m512d q = exp2MinusOneSmall (r, c);
-        v = mul (add (t, mul (t, q)), scale);
+        // Times 2^floor(k / 64), as exact as the scalar's multiplication: the
+        // fast range keeps every result a normal number.
+        v = _mm512_scalef_pd (add (t, mul (t, q)), kd64);
         return inRange == 0xFF;
     }
 };
