@@ -256,7 +256,10 @@ struct SinWay
         __m512i k;
         __m512d r;
         const bool inRange = reduceHalfPiAll (xd, k, r, c);
-        const __m512d v = select (laneHasBit (k, bcBit1, c), cosKernel (r, c), sinKernel (r, c));
+        // Eight consecutive samples of a slow sine nearly always share the
+        // quadrant's parity: then only the kernel it needs.
+        const __mmask8 odd = laneHasBit (k, bcBit1, c);
+        const __m512d v = odd == 0 ? sinKernel (r, c) : odd == 0xFF ? cosKernel (r, c) : select (odd, cosKernel (r, c), sinKernel (r, c));
         s = _mm512_mask_xor_pd (v, laneHasBit (k, bcBit2, c), v, c[vcSignMask]);
         return inRange;
     }
