@@ -21,13 +21,13 @@ namespace
 // every use, since the compiler rebuilds rather than keeps them.
 enum BitsConstant
 {
-    bcShifterBits, bcBit1, bcBit2, bcBit16, bcBit32, bcTieOffset, bcTieMask, bcTieLimit,
+    bcShifterBits, bcBit1, bcBit2, bcBit16, bcBit32, bcTieOffset, bcTieWindow,
     bcQuarter, bcHighWord,
     bcCount
 };
 
 alignas (64) constexpr uint64_t bitsConstants[bcCount] = {
-    0x4338000000000000ull, 1, 2, 16, 32, 0x10000000u - tieMargin, 0x1FFFFFFF, 2 * tieMargin + 1,
+    0x4338000000000000ull, 1, 2, 16, 32, 0x10000000u - tieMargin, 0x1FFFF000,
     quarterBits, highWordMask
 };
 
@@ -55,12 +55,15 @@ T617_AVX512 inline bool allBelow (__m512d a, __m512d limit) noexcept
     return _mm512_cmp_pd_mask (a, limit, _CMP_LT_OQ) == 0xFF;
 }
 
-// neitherNearTie on 64-bit lanes: the low 32 bits of a 64-bit difference are
-// those of the 32-bit one, and the mask keeps only 29 of them.
+// neitherNearTie on 64-bit lanes, in one test: a lane counts as near when its
+// offset's 29 low bits lie below 2^12, a window that holds the scalar's (up to
+// 2 tieMargin) and a little more. A lane it doubts needlessly goes the scalar
+// way, which decides it exactly, so the results stay the scalar ones.
 T617_AVX512 inline bool noneNearTie (__m512d v, const Constants8& c) noexcept
 {
-    const __m512i offset = _mm512_and_si512 (_mm512_sub_epi64 (_mm512_castpd_si512 (v), c.bits (bcTieOffset)), c.bits (bcTieMask));
-    return _mm512_cmplt_epi64_mask (offset, c.bits (bcTieLimit)) == 0;
+    static_assert (2 * tieMargin < 0x1000);
+    const __m512i offset = _mm512_sub_epi64 (_mm512_castpd_si512 (v), c.bits (bcTieOffset));
+    return _mm512_test_epi64_mask (offset, c.bits (bcTieWindow)) == 0xFF;
 }
 
 T617_AVX512 inline __m512i integerOf (__m512d shifted, const Constants8& c) noexcept
@@ -192,8 +195,10 @@ T617_AVX512 inline int eightAtATime (const float* x, float* y, int n) noexcept
     {
         __m512d v[groups];
         bool inRange[groups];
+        #pragma GCC unroll 8
         for (std::size_t g = 0; g < groups; ++g)
             inRange[g] = way.fast (loadEight (x + i + 8 * (int) g), v[g]);
+        #pragma GCC unroll 8
         for (std::size_t g = 0; g < groups; ++g)
         {
             const int at = i + 8 * (int) g;
