@@ -148,6 +148,19 @@ inline __m128d cosKernel (__m128d x, const Constants& c) noexcept
     return select (_mm_cmplt_pd (ax, c[vcCosSmall]), small, large);
 }
 
+// The sine kernel in the lanes of an even quadrant, the cosine kernel in the
+// odd ones. Consecutive samples of a slow sine nearly always share the
+// quadrant's parity: then only the kernel they need.
+inline __m128d sineOrCosine (__m128d r, __m128d odd, const Constants& c) noexcept
+{
+    switch (_mm_movemask_pd (odd))
+    {
+        case 0:  return sinKernel (r, c);
+        case 3:  return cosKernel (r, c);
+        default: return select (odd, cosKernel (r, c), sinKernel (r, c));
+    }
+}
+
 // x = k pi/2 + r as reduceHalfPi; false when a lane needs the scalar way.
 inline bool reduceHalfPi (__m128d x, __m128i& k, __m128d& r, const Constants& c) noexcept
 {
@@ -263,6 +276,16 @@ T617_AVX2 inline __m256d cosKernel (__m256d x, const Constants4& c) noexcept
     return select (_mm256_cmp_pd (ax, c[vcCosSmall], _CMP_LT_OQ), small, large);
 }
 
+T617_AVX2 inline __m256d sineOrCosine (__m256d r, __m256d odd, const Constants4& c) noexcept
+{
+    switch (_mm256_movemask_pd (odd))
+    {
+        case 0:  return sinKernel (r, c);
+        case 15: return cosKernel (r, c);
+        default: return select (odd, cosKernel (r, c), sinKernel (r, c));
+    }
+}
+
 T617_AVX2 inline bool reduceHalfPi (__m256d x, __m256i& k, __m256d& r, const Constants4& c) noexcept
 {
     if (! allBelow (_mm256_andnot_pd (c[vcSignMask], x), c[vcTrigLimit]))
@@ -326,7 +349,7 @@ T617_AVX2 inline int sinBatch4 (const float* x, float* y, int n) noexcept
             sinPair (x + i + 2, y + i + 2);
             continue;
         }
-        const __m256d v = select (laneHasBit (k, 1), cosKernel (r, c), sinKernel (r, c));
+        const __m256d v = sineOrCosine (r, laneHasBit (k, 1), c);
         const __m256d sign = _mm256_and_pd (laneHasBit (k, 2), c[vcSignMask]);
         const __m256d s = _mm256_xor_pd (v, sign);
         if (! noneNearTie (s))
@@ -475,7 +498,7 @@ inline void sinBatch (const float* x, float* y, int n) noexcept
             sinPair (x + i, y + i);
             continue;
         }
-        const __m128d v = select (laneHasBit (k, 1), cosKernel (r, c), sinKernel (r, c));
+        const __m128d v = sineOrCosine (r, laneHasBit (k, 1), c);
         const __m128d sign = _mm_and_pd (laneHasBit (k, 2), c[vcSignMask]);
         const __m128d s = _mm_xor_pd (v, sign);
         if (! neitherNearTie (s))

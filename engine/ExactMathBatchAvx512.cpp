@@ -116,6 +116,18 @@ T617_AVX512 inline __m512d cosKernel (__m512d x, const Constants8& c) noexcept
     return select (_mm512_cmp_pd_mask (ax, c[vcCosSmall], _CMP_LT_OQ), small, large);
 }
 
+// As sineOrCosine of the narrower lanes: only the kernel a group needs when its
+// lanes share the quadrant's parity.
+T617_AVX512 inline __m512d sineOrCosine (__m512d r, __mmask8 odd, const Constants8& c) noexcept
+{
+    switch (odd)
+    {
+        case 0:    return sinKernel (r, c);
+        case 0xFF: return cosKernel (r, c);
+        default:   return select (odd, cosKernel (r, c), sinKernel (r, c));
+    }
+}
+
 // exp2Table in eight registers, read with permutes (a gather costs more):
 // the low four bits of k pick one of sixteen entries in each pair of
 // registers, the next two bits pick the pair.
@@ -261,10 +273,7 @@ struct SinWay
         __m512i k;
         __m512d r;
         const bool inRange = reduceHalfPiAll (xd, k, r, c);
-        // Eight consecutive samples of a slow sine nearly always share the
-        // quadrant's parity: then only the kernel it needs.
-        const __mmask8 odd = laneHasBit (k, bcBit1, c);
-        const __m512d v = odd == 0 ? sinKernel (r, c) : odd == 0xFF ? cosKernel (r, c) : select (odd, cosKernel (r, c), sinKernel (r, c));
+        const __m512d v = sineOrCosine (r, laneHasBit (k, bcBit1, c), c);
         s = _mm512_mask_xor_pd (v, laneHasBit (k, bcBit2, c), v, c[vcSignMask]);
         return inRange;
     }

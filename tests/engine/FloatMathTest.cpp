@@ -228,6 +228,11 @@ TEST (FloatMathTest, ArrayVersionsEqualTheScalarOnes)
     angles.insert (angles.end(), wide.begin(), wide.end());
     for (const float x : { 1.5707964f, 3.1415927f, 4.712389f, 1023.9f, 1024.0f, -0.0f })
         angles.push_back (x);
+    // Runs across each quadrant edge whose arguments all stay far enough from
+    // it for the fast way: a group there mixes the sine and cosine kernels.
+    for (int k = -4; k <= 4; ++k)
+        for (int i = -20; i < 20; ++i)
+            angles.push_back ((float) k * 1.5707964f + ((float) i + 0.5f) * 0.001f);
     angles.push_back (std::nanf (""));
     expectBatchIsScalar (angles, exactmath::sinBatch, exactmath::sin, "sin");
 
