@@ -21,13 +21,13 @@ namespace
 // every use, since the compiler rebuilds rather than keeps them.
 enum BitsConstant
 {
-    bcShifterBits, bcBit1, bcBit2, bcBit16, bcBit32, bcTieOffset, bcTieWindow,
+    bcBit1, bcBit2, bcBit16, bcBit32, bcTieOffset, bcTieWindow,
     bcQuarter, bcHighWord,
     bcCount
 };
 
 alignas (64) constexpr uint64_t bitsConstants[bcCount] = {
-    0x4338000000000000ull, 1, 2, 16, 32, 0x10000000u - tieMargin, 0x1FFFF000,
+    1, 2, 16, 32, 0x10000000u - tieMargin, 0x1FFFF000,
     quarterBits, highWordMask
 };
 
@@ -64,11 +64,6 @@ T617_AVX512 inline bool noneNearTie (__m512d v, const Constants8& c) noexcept
     static_assert (2 * tieMargin < 0x1000);
     const __m512i offset = _mm512_sub_epi64 (_mm512_castpd_si512 (v), c.bits (bcTieOffset));
     return _mm512_test_epi64_mask (offset, c.bits (bcTieWindow)) == 0xFF;
-}
-
-T617_AVX512 inline __m512i integerOf (__m512d shifted, const Constants8& c) noexcept
-{
-    return _mm512_sub_epi64 (_mm512_castpd_si512 (shifted), c.bits (bcShifterBits));
 }
 
 T617_AVX512 inline __mmask8 laneHasBit (__m512i k, BitsConstant bit, const Constants8& c) noexcept
@@ -109,11 +104,14 @@ T617_AVX512 inline __m512d cosKernel (__m512d x, const Constants8& c) noexcept
     const __m512d ax = absolute (x, c);
     const __m512d halfZ = mul (c[vcHalf], z);
     const __m512d zr = mul (z, r);
-    const __m512d small = sub (c[vcOne], sub (halfZ, zr));
-    const __m512i cutBits = _mm512_and_si512 (_mm512_sub_epi64 (_mm512_castpd_si512 (ax), c.bits (bcQuarter)), c.bits (bcHighWord));
-    const __m512d qx = select (_mm512_cmp_pd_mask (ax, c[vcCosLarge], _CMP_GT_OQ), c[vcCosLargeQx], _mm512_castsi512_pd (cutBits));
-    const __m512d large = sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
-    return select (_mm512_cmp_pd_mask (ax, c[vcCosSmall], _CMP_LT_OQ), small, large);
+    // With qx = 0 the long form is the short one, operation for operation
+    // (subtracting zero changes nothing): so one form, qx zero below cosSmall.
+    const __mmask8 notSmall = _mm512_cmp_pd_mask (ax, c[vcCosSmall], _CMP_NLT_UQ);
+    const __m512i cutBits = _mm512_maskz_and_epi64 (notSmall, _mm512_sub_epi64 (_mm512_castpd_si512 (ax), c.bits (bcQuarter)),
+                                                    c.bits (bcHighWord));
+    const __m512d qx = _mm512_mask_mov_pd (_mm512_castsi512_pd (cutBits), _mm512_cmp_pd_mask (ax, c[vcCosLarge], _CMP_GT_OQ),
+                                           c[vcCosLargeQx]);
+    return sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
 }
 
 // As sineOrCosine of the narrower lanes: only the kernel a group needs when its
@@ -226,18 +224,19 @@ T617_AVX512 inline int eightAtATime (const float* x, float* y, int n) noexcept
 }
 
 // x = k pi/2 + r as reduceHalfPi, without a branch: true when every lane may
-// go on the fast way.
+// go on the fast way. k holds the quadrant in its low bits only. Any |r| below
+// lostLimit goes the scalar way: that takes the reductions that lost too much,
+// zeros (r = x for k = 0) and, needlessly but rarely, tiny arguments, which the
+// scalar way computes exactly as well.
 T617_AVX512 inline bool reduceHalfPiAll (__m512d x, __m512i& k, __m512d& r, const Constants8& c) noexcept
 {
     const __mmask8 inRange = _mm512_cmp_pd_mask (absolute (x, c), c[vcTrigLimit], _CMP_LT_OQ);
     const __m512d shifted = add (mul (x, c[vcInvHalfPi]), c[vcShifter]);
     const __m512d kd = sub (shifted, c[vcShifter]);
-    k = integerOf (shifted, c);
+    k = _mm512_castpd_si512 (shifted);
     r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
-    const __mmask8 lost = _mm512_cmp_pd_mask (kd, _mm512_setzero_pd(), _CMP_NEQ_UQ)
-                          & _mm512_cmp_pd_mask (absolute (r, c), c[vcLostLimit], _CMP_LT_OQ);
-    const __mmask8 zero = _mm512_cmp_pd_mask (x, _mm512_setzero_pd(), _CMP_EQ_OQ);
-    return inRange == 0xFF && (lost | zero) == 0;
+    const __mmask8 kept = _mm512_cmp_pd_mask (absolute (r, c), c[vcLostLimit], _CMP_GE_OQ);
+    return (inRange & kept) == 0xFF;
 }
 
 struct Exp2Way
