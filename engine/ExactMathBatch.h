@@ -4,7 +4,9 @@
 // lanes::widestLaneSet). Each lane runs exactly the operations of the scalar
 // function and makes the same tie check, so every result is bit for bit the
 // scalar one, and so the reference; a pair or quad with an argument outside the
-// fast range, or a result the check cannot prove, goes the scalar way. No fused
+// fast range, or a result the check cannot prove, goes the scalar way. Where a
+// check is cheaper a little wider (it then doubts some lanes the scalar would
+// not), those lanes too go the scalar way, which decides them exactly. No fused
 // multiply-add anywhere.
 //
 // Pure functions; any thread, no allocation; x and y may be the same array.
@@ -140,12 +142,13 @@ inline __m128d cosKernel (__m128d x, const Constants& c) noexcept
     const __m128d ax = _mm_andnot_pd (c[vcSignMask], x);
     const __m128d halfZ = mul (c[vcHalf], z);
     const __m128d zr = mul (z, r);
-    const __m128d small = sub (c[vcOne], sub (halfZ, zr));
+    // With qx = 0 the long form is the short one, operation for operation
+    // (subtracting zero changes nothing): so one form, qx zero below cosSmall.
     const __m128i cutBits = _mm_and_si128 (_mm_sub_epi64 (_mm_castpd_si128 (ax), _mm_set1_epi64x ((int64_t) quarterBits)),
                                            _mm_set1_epi64x ((int64_t) highWordMask));
-    const __m128d qx = select (_mm_cmpgt_pd (ax, c[vcCosLarge]), c[vcCosLargeQx], _mm_castsi128_pd (cutBits));
-    const __m128d large = sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
-    return select (_mm_cmplt_pd (ax, c[vcCosSmall]), small, large);
+    const __m128d notSmall = _mm_cmpnlt_pd (ax, c[vcCosSmall]);
+    const __m128d qx = select (_mm_cmpgt_pd (ax, c[vcCosLarge]), c[vcCosLargeQx], _mm_and_pd (notSmall, _mm_castsi128_pd (cutBits)));
+    return sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
 }
 
 // The sine kernel in the lanes of an even quadrant, the cosine kernel in the
@@ -161,20 +164,20 @@ inline __m128d sineOrCosine (__m128d r, __m128d odd, const Constants& c) noexcep
     }
 }
 
-// x = k pi/2 + r as reduceHalfPi; false when a lane needs the scalar way.
+// x = k pi/2 + r as reduceHalfPi; false when a lane needs the scalar way. k
+// holds the quadrant in its low bits only. Any |r| below lostLimit goes the
+// scalar way: that takes the reductions that lost too much, zeros (r = x for
+// k = 0; the kernels would give +0 for -0) and, needlessly but rarely, tiny
+// arguments, which the scalar way computes exactly as well.
 inline bool reduceHalfPi (__m128d x, __m128i& k, __m128d& r, const Constants& c) noexcept
 {
     if (! bothBelow (_mm_andnot_pd (c[vcSignMask], x), c[vcTrigLimit]))
         return false;
     const __m128d shifted = add (mul (x, c[vcInvHalfPi]), c[vcShifter]);
     const __m128d kd = sub (shifted, c[vcShifter]);
-    k = integerOf (shifted);
+    k = _mm_castpd_si128 (shifted);
     r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
-    const __m128d lost = _mm_and_pd (_mm_cmpneq_pd (kd, _mm_setzero_pd()),
-                                     _mm_cmplt_pd (_mm_andnot_pd (c[vcSignMask], r), c[vcLostLimit]));
-    // The kernels give +0 for -0; a zero goes the scalar way, which keeps its sign.
-    const __m128d zero = _mm_cmpeq_pd (x, _mm_setzero_pd());
-    return _mm_movemask_pd (_mm_or_pd (lost, zero)) == 0;
+    return _mm_movemask_pd (_mm_cmpge_pd (_mm_andnot_pd (c[vcSignMask], r), c[vcLostLimit])) == 3;
 }
 
 // The rare pairs outside the fast range, kept out of the loops.
@@ -268,12 +271,12 @@ T617_AVX2 inline __m256d cosKernel (__m256d x, const Constants4& c) noexcept
     const __m256d ax = _mm256_andnot_pd (c[vcSignMask], x);
     const __m256d halfZ = mul (c[vcHalf], z);
     const __m256d zr = mul (z, r);
-    const __m256d small = sub (c[vcOne], sub (halfZ, zr));
     const __m256i cutBits = _mm256_and_si256 (_mm256_sub_epi64 (_mm256_castpd_si256 (ax), _mm256_set1_epi64x ((int64_t) quarterBits)),
                                               _mm256_set1_epi64x ((int64_t) highWordMask));
-    const __m256d qx = select (_mm256_cmp_pd (ax, c[vcCosLarge], _CMP_GT_OQ), c[vcCosLargeQx], _mm256_castsi256_pd (cutBits));
-    const __m256d large = sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
-    return select (_mm256_cmp_pd (ax, c[vcCosSmall], _CMP_LT_OQ), small, large);
+    const __m256d notSmall = _mm256_cmp_pd (ax, c[vcCosSmall], _CMP_NLT_UQ);
+    const __m256d qx = select (_mm256_cmp_pd (ax, c[vcCosLarge], _CMP_GT_OQ), c[vcCosLargeQx],
+                               _mm256_and_pd (notSmall, _mm256_castsi256_pd (cutBits)));
+    return sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
 }
 
 T617_AVX2 inline __m256d sineOrCosine (__m256d r, __m256d odd, const Constants4& c) noexcept
@@ -292,12 +295,9 @@ T617_AVX2 inline bool reduceHalfPi (__m256d x, __m256i& k, __m256d& r, const Con
         return false;
     const __m256d shifted = add (mul (x, c[vcInvHalfPi]), c[vcShifter]);
     const __m256d kd = sub (shifted, c[vcShifter]);
-    k = integerOf (shifted);
+    k = _mm256_castpd_si256 (shifted);
     r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
-    const __m256d lost = _mm256_and_pd (_mm256_cmp_pd (kd, _mm256_setzero_pd(), _CMP_NEQ_UQ),
-                                        _mm256_cmp_pd (_mm256_andnot_pd (c[vcSignMask], r), c[vcLostLimit], _CMP_LT_OQ));
-    const __m256d zero = _mm256_cmp_pd (x, _mm256_setzero_pd(), _CMP_EQ_OQ);
-    return _mm256_movemask_pd (_mm256_or_pd (lost, zero)) == 0;
+    return _mm256_movemask_pd (_mm256_cmp_pd (_mm256_andnot_pd (c[vcSignMask], r), c[vcLostLimit], _CMP_GE_OQ)) == 15;
 }
 
 // Each returns how many arguments it did (a multiple of four); the caller does

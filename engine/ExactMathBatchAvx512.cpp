@@ -1,8 +1,10 @@
 // The array functions of ExactMathBatch.h eight arguments at a time, for
 // processors with AVX-512 (chosen at run time). Lane for lane the operations of
-// the two- and four-wide code, in the same order, with the same tie check and the
-// same scalar fall-back; this file is built without contraction, since AVX-512
-// has fused multiply-add of its own.
+// the two- and four-wide code, in the same order, with the same scalar
+// fall-back; the tie check is a little wider (noneNearTie); exp2 and tanh scale
+// with vscalefpd, exact like the multiplication by a power of two it replaces.
+// This file is built without contraction, since AVX-512 has fused multiply-add of
+// its own.
 #include "engine/ExactMathBatch.h"
 
 #if defined(__GNUC__) && defined(__x86_64__)
