@@ -141,13 +141,13 @@ struct Exp2Table
     }
     T617_AVX512 __m512d at (__m512i k, const Constants8& c) const noexcept
     {
-        const __m512d a = _mm512_permutex2var_pd (part[0], k, part[1]);
-        const __m512d b = _mm512_permutex2var_pd (part[2], k, part[3]);
-        const __m512d cd = _mm512_permutex2var_pd (part[4], k, part[5]);
-        const __m512d d = _mm512_permutex2var_pd (part[6], k, part[7]);
+        const __m512d from0 = _mm512_permutex2var_pd (part[0], k, part[1]);
+        const __m512d from16 = _mm512_permutex2var_pd (part[2], k, part[3]);
+        const __m512d from32 = _mm512_permutex2var_pd (part[4], k, part[5]);
+        const __m512d from48 = _mm512_permutex2var_pd (part[6], k, part[7]);
         const __mmask8 bit4 = laneHasBit (k, bcBit16, c);
         const __mmask8 bit5 = laneHasBit (k, bcBit32, c);
-        return select (bit5, select (bit4, d, cd), select (bit4, b, a));
+        return select (bit5, select (bit4, from48, from32), select (bit4, from16, from0));
     }
 };
 
