@@ -1,6 +1,7 @@
 #include "engine/BassBoost.h"
 #include "engine/ExactMathBatch.h"
 #include "engine/FloatLanes.h"
+#include "engine/WideCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,7 @@ struct Biquad4
     {
     }
 
-    Float4 process (Float4 x) noexcept
+    [[gnu::always_inline]] Float4 process (Float4 x) noexcept
     {
         const Float4 y = b0 * x + z1;
         z1 = b1 * x - a1 * y + z2;
@@ -84,7 +85,23 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
     }
 
     input.add (left, right, numSamples);
+    lanes::runWidest ([&]() noexcept __attribute__ ((always_inline)) {
+        runFilters (left, right, numSamples, amount);
+    });
 
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        lift[ch].flushTinyState();
+        for (int stage = 0; stage < 2; ++stage)
+        {
+            low[ch][stage].flushTinyState();
+            high[ch][stage].flushTinyState();
+        }
+    }
+}
+
+[[gnu::always_inline]] inline void BassBoost::runFilters (float* left, float* right, int numSamples, float amount) noexcept
+{
     const float a = amount;
     const float liftGain = 0.5f * a;
     const float saturation = 0.6f * a;
@@ -110,14 +127,14 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
     // lift of one run goes side by side with the crossover of the run before,
     // so that the two filters' feedback chains overlap instead of one waiting
     // for the other.
-    const auto liftAt = [&] (int i) noexcept
+    const auto liftAt = [&] (int i) noexcept __attribute__ ((always_inline))
     {
         const Float4 x { left[i], right[i], 0.0f, 0.0f };
         const Float4 u = x + liftGain * liftQ.process (x);
         outL[i] = u[0];
         outR[i] = u[1];
     };
-    const auto crossAt = [&] (int i) noexcept
+    const auto crossAt = [&] (int i) noexcept __attribute__ ((always_inline))
     {
         const float vL = outL[i], vR = outR[i];
         const Float4 bands = stage1.process (stage0.process (Float4 { vL, vR, vL, vR }));
@@ -129,7 +146,7 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
         left[i] = keep * lowL + highL;
         right[i] = keep * lowR + highR;
     };
-    const auto saturate = [&] (int from, int n) noexcept
+    const auto saturate = [&] (int from, int n) noexcept __attribute__ ((always_inline))
     {
         float* const uL = outL + from;
         float* const uR = outR + from;
@@ -200,16 +217,6 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
         right[i] = keep * lowR + highR;
     }
 #endif
-
-    for (int ch = 0; ch < 2; ++ch)
-    {
-        lift[ch].flushTinyState();
-        for (int stage = 0; stage < 2; ++stage)
-        {
-            low[ch][stage].flushTinyState();
-            high[ch][stage].flushTinyState();
-        }
-    }
 }
 
 void BassBoost::restore (float* left, float* right, int numSamples) const noexcept

@@ -44,6 +44,8 @@ public:
     static constexpr double settleSeconds = 0.1;
 
 private:
+    void runFilters (float* left, float* right, int numSamples, float amount) noexcept;
+
     std::vector<float> sideL, sideR;
     Biquad lift[2];        // 100 Hz low-pass, [channel]
     Biquad low[2][2];      // 150 Hz low-pass sections, [channel][stage]

@@ -1,5 +1,6 @@
 #include "engine/Chorus.h"
 #include "engine/ExactMathBatch.h"
+#include "engine/WideCode.h"
 
 #include "engine/FloatMath.h"
 
@@ -67,18 +68,20 @@ void Chorus::process (float* left, float* right, int numSamples, float mix, floa
 
     input.add (left, right, numSamples);
     if (ensemble)
-    {
         input.moved(); // its noise is in the lines now
-        processEnsemble (left, right, numSamples, mix, lfoRate);
-    }
-    else
-        processStereo (left, right, numSamples, mix, lfoRate, depth);
+    lanes::runWidest ([&]() noexcept __attribute__ ((always_inline)) {
+        if (ensemble)
+            processEnsemble (left, right, numSamples, mix, lfoRate);
+        else
+            processStereo (left, right, numSamples, mix, lfoRate, depth);
+    });
 }
 
 // The loops below work on local copies of the phase, the filter states and
 // the noise, kept in registers rather than reloaded after every store into the
 // channels or lines (which the compiler must assume might alias them).
-void Chorus::processEnsemble (float* left, float* right, int numSamples, float mix, float rate) noexcept
+[[gnu::always_inline]] inline void Chorus::processEnsemble (float* left, float* right, int numSamples, float mix,
+                                                           float rate) noexcept
 {
     const float increment = rate / sampleRate;
     const float base = 0.00166f * sampleRate;
@@ -90,7 +93,7 @@ void Chorus::processEnsemble (float* left, float* right, int numSamples, float m
     float ph = phase;
     float s0 = smooth[0], s1 = smooth[1], s2 = smooth[2], s3 = smooth[3];
     uint32_t state = noise;
-    auto next = [&state]() noexcept
+    auto next = [&state]() noexcept __attribute__ ((always_inline))
     {
         state = state * 1664525u + 1013904223u;
         return 3.0e-5f * (float) (int32_t) state * 4.656612873077392578125e-10f; // 2^-31
@@ -149,7 +152,8 @@ void Chorus::processEnsemble (float* left, float* right, int numSamples, float m
     noise = state;
 }
 
-void Chorus::processStereo (float* left, float* right, int numSamples, float mix, float rate, float depth) noexcept
+[[gnu::always_inline]] inline void Chorus::processStereo (float* left, float* right, int numSamples, float mix,
+                                                         float rate, float depth) noexcept
 {
     const float increment = rate / sampleRate;
     const float base = 0.0065f * sampleRate;

@@ -1,6 +1,7 @@
 #include "engine/MasterChain.h"
 #include "engine/ExactMath.h"
 #include "engine/FloatLanes.h"
+#include "engine/WideCode.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -21,7 +22,7 @@ inline float clampUnit (float x) noexcept
     return x > 0.0f ? x : 0.0f;
 }
 
-inline float limit (float y, float threshold, float headroom) noexcept
+[[gnu::always_inline]] inline float limit (float y, float threshold, float headroom) noexcept
 {
     const float magnitude = std::abs (y);
     if (magnitude > threshold)
@@ -109,7 +110,15 @@ void MasterChain::process (float* left, float* right, int numSamples, int numOut
     }
 
     idle = false;
+    lanes::runWidest ([&]() noexcept __attribute__ ((always_inline)) {
+        runStages (left, right, n, numOutputChannels, settings, bassBoost, hybrid);
+    });
+}
 
+[[gnu::always_inline]] inline void MasterChain::runStages (float* left, float* right, int n, int numOutputChannels,
+                                                          const MasterChainSettings& settings, float bassBoost,
+                                                          bool hybrid) noexcept
+{
     const float a = clampUnit (bassBoost);
     const bool boost = a > offThreshold;
 
@@ -207,7 +216,8 @@ void MasterChain::restBlock (float* left, float* right, int numSamples, const Ma
             masterGain.getNextValue();
 }
 
-void MasterChain::applyReverb (float* left, float* right, int numSamples, const MasterChainSettings& settings) noexcept
+[[gnu::always_inline]] inline void MasterChain::applyReverb (float* left, float* right, int numSamples,
+                                                            const MasterChainSettings& settings) noexcept
 {
     if (! (settings.reverbMix > offThreshold))
         return;
@@ -251,7 +261,8 @@ void MasterChain::sendReverbParameters (const MasterChainSettings& settings) noe
     }
 }
 
-void MasterChain::applyGainAndLimit (float* left, float* right, int numSamples, float bassBoost) noexcept
+[[gnu::always_inline]] inline void MasterChain::applyGainAndLimit (float* left, float* right, int numSamples,
+                                                                  float bassBoost) noexcept
 {
     const float threshold = 0.7f + 0.2f * bassBoost;
     const float headroom = 1.0f - threshold; // exact, so threshold + headroom is exactly 1
@@ -263,8 +274,10 @@ void MasterChain::applyGainAndLimit (float* left, float* right, int numSamples, 
         // where none of them reaches the threshold, limit() only flushes
         // subnormals (a NaN passes as there), so only the others take it.
         const float g = masterGain.getTargetValue();
-        const auto below = [threshold] (FloatLanes y) noexcept { return ! lanes::anyOf (lanes::magnitude (y) > threshold); };
-        const auto flush = [] (FloatLanes y) noexcept {
+        const auto below = [threshold] (FloatLanes y) noexcept __attribute__ ((always_inline)) {
+            return ! lanes::anyOf (lanes::magnitude (y) > threshold);
+        };
+        const auto flush = [] (FloatLanes y) noexcept __attribute__ ((always_inline)) {
             return lanes::select (lanes::magnitude (y) < FLT_MIN, lanes::broadcast<FloatLanes> (0.0f), y);
         };
         for (; i + laneCount <= numSamples; i += laneCount)

@@ -15,6 +15,8 @@
 //      output.
 // An effect stage whose amount is at or below 1e-4 does no per-sample work and
 // keeps its lines and filter states for when it comes back.
+// Each stage's loops are compiled for AVX2 as well, which runs where the
+// processor has it (WideCode.h), to the same bits.
 //
 // Rest: when a block comes in as exact silence and every stage has held still
 // for longer than it remembers (QuietTime: no tail above -120 dBFS is left, or
@@ -114,6 +116,8 @@ public:
     float delaySamples() const noexcept { return delay.delaySamples(); }
 
 private:
+    void runStages (float* left, float* right, int numSamples, int numOutputChannels,
+                    const MasterChainSettings& settings, float bassBoost, bool hybrid) noexcept;
     static bool isSilent (const float* left, const float* right, int numSamples) noexcept;
     bool tailsHaveRunOut (const MasterChainSettings& settings) const noexcept;
     bool reverbIsQuiet() const noexcept;

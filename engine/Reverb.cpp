@@ -1,4 +1,5 @@
 #include "engine/Reverb.h"
+#include "engine/WideCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,7 @@ constexpr double smoothSeconds = 0.01;
 }
 
 // The next `count` values of a ramp; a ramp at rest gives its target.
-void valuesOf (juce::SmoothedValue<float>& ramp, float* out, int count) noexcept
+[[gnu::always_inline]] inline void valuesOf (juce::SmoothedValue<float>& ramp, float* out, int count) noexcept
 {
     if (ramp.isSmoothing())
         for (int i = 0; i < count; ++i)
@@ -123,23 +124,25 @@ void Reverb::reset() noexcept
 
 void Reverb::processStereo (float* left, float* right, int numSamples) noexcept
 {
-    for (int done = 0; done < numSamples;)
-    {
-        // A run ends before any line wraps, so it is at most a line long, and
-        // every value it reads was written before it.
-        int count = std::min (numSamples - done, maxRun);
-        for (const auto& line : combs)
-            count = std::min (count, line.size() - line.index);
-        for (const auto& channel : allPasses)
-            for (const auto& line : channel)
+    lanes::runWidest ([&]() noexcept __attribute__ ((always_inline)) {
+        for (int done = 0; done < numSamples;)
+        {
+            // A run ends before any line wraps, so it is at most a line long, and
+            // every value it reads was written before it.
+            int count = std::min (numSamples - done, maxRun);
+            for (const auto& line : combs)
                 count = std::min (count, line.size() - line.index);
+            for (const auto& channel : allPasses)
+                for (const auto& line : channel)
+                    count = std::min (count, line.size() - line.index);
 
-        processRun (left + done, right + done, count);
-        done += count;
-    }
+            processRun (left + done, right + done, count);
+            done += count;
+        }
+    });
 }
 
-void Reverb::processRun (float* left, float* right, int count) noexcept
+[[gnu::always_inline]] inline void Reverb::processRun (float* left, float* right, int count) noexcept
 {
     float input[maxRun], damp[maxRun], fb[maxRun], out[numChannels][maxRun];
     for (int i = 0; i < count; ++i)
@@ -177,8 +180,8 @@ void Reverb::processRun (float* left, float* right, int count) noexcept
     }
 }
 
-void Reverb::runCombs (const float* input, const float* damp, const float* fb, int count,
-                       float (&out)[numChannels][maxRun]) noexcept
+[[gnu::always_inline]] inline void Reverb::runCombs (const float* input, const float* damp, const float* fb,
+                                                    int count, float (&out)[numChannels][maxRun]) noexcept
 {
     float* lines[combLanes];
     for (int c = 0; c < combLanes; ++c)
@@ -191,7 +194,7 @@ void Reverb::runCombs (const float* input, const float* damp, const float* fb, i
     // One comb per lane, four samples at a time: each group's four lines are
     // read as a 4 x 4 block and turned so that a register holds one sample of
     // four combs.
-    const auto step = [&] (FloatLanes held, FloatLanes& state, int i) noexcept {
+    const auto step = [&] (FloatLanes held, FloatLanes& state, int i) noexcept __attribute__ ((always_inline)) {
         state = undenormalise (held * (1.0f - damp[i]) + state * damp[i]);
         return undenormalise (input[i] + state * fb[i]);
     };

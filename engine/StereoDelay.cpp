@@ -1,5 +1,6 @@
 #include "engine/StereoDelay.h"
 #include "engine/FloatLanes.h"
+#include "engine/WideCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,15 @@ void StereoDelay::process (float* left, float* right, int numSamples,
         return;
     }
 
+    lanes::runWidest ([&]() noexcept __attribute__ ((always_inline)) {
+        runLines (left, right, numSamples, mix, target, feedback, damping, pingPong);
+    });
+}
+
+[[gnu::always_inline]] inline void StereoDelay::runLines (float* left, float* right, int numSamples, float mix,
+                                                         float target, float feedback, float damping,
+                                                         bool pingPong) noexcept
+{
     const float coef = 1.0f - 0.85f * damping;
     const float fb = feedback;
 

@@ -50,6 +50,8 @@ public:
 
 private:
     float targetSamples (float seconds) const noexcept;
+    void runLines (float* left, float* right, int numSamples, float mix, float target, float feedback,
+                   float damping, bool pingPong) noexcept;
 
     DelayBuffer lineL, lineR;
     float sampleRate = 44100.0f;

@@ -4,6 +4,7 @@
 // rest after tails have run out.
 #include "engine/ExactMath.h"
 #include "engine/MasterChain.h"
+#include "tests/engine/ScopedLaneSet.h"
 
 #include <gtest/gtest.h>
 
@@ -629,6 +630,34 @@ TEST (MasterChainOutput, DeterministicAndIndependentOfBlockSize)
         for (size_t i = 0; i < in.left.size(); ++i)
             worst = std::max ({ worst, std::abs (outA.left[i] - outC.left[i]), std::abs (outA.right[i] - outC.right[i]) });
         EXPECT_LT (worst, 1.0e-6f);
+    }
+}
+
+// The chain's loops are also compiled for wider instruction sets; whichever
+// runs, every stage gives the baseline's bits, limiter and gain ramp included.
+TEST (MasterChainOutput, SameBitsInEveryLaneSet)
+{
+    const auto sets = t617::test::availableLaneSets();
+    if (sets.size() < 2)
+        GTEST_SKIP() << "only the baseline code runs on this processor";
+
+    Stereo in = noise (24000, 1.6f, 21);
+    in.left.resize (40000, 0.0f);
+    in.right.resize (40000, 0.0f);
+    for (int mode : { 0, 1, 2 })
+    {
+        SCOPED_TRACE (mode);
+        std::vector<Stereo> outs;
+        for (const auto set : sets)
+        {
+            SCOPED_TRACE ((int) set);
+            const t617::test::ScopedLaneSet limit (set);
+            MasterChain chain;
+            chain.prepare (48000.0, 512);
+            outs.push_back (render (chain, in, everythingOn (mode), 0.6f, true, 300));
+            EXPECT_EQ (outs.back().left, outs.front().left);
+            EXPECT_EQ (outs.back().right, outs.front().right);
+        }
     }
 }
 

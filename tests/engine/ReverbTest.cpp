@@ -3,9 +3,11 @@
 // in blocks of many sizes (one sample, odd sizes, longer than the lines at a low
 // rate), into the long tail where the library's guard against subnormals turns
 // into a limit cycle, across resets and a change of rate. Below the rates where
-// the library divides by zero it still runs, and stays finite.
+// the library divides by zero it still runs, and stays finite. Every instruction
+// set the processor has gives those bits.
 #include "engine/Reverb.h"
 #include "tests/engine/FloatBits.h"
+#include "tests/engine/ScopedLaneSet.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +51,11 @@ TEST (Reverb, GivesTheLibrarysOutputToTheBit)
         { 8000.0, { 3000, 7, 128 } }, // longer than every line
         { 192000.0, { 2048 } },
     };
+    for (const auto set : test::availableLaneSets())
     for (const auto& c : cases)
     {
-        SCOPED_TRACE ("rate " + std::to_string (c.sampleRate));
+        SCOPED_TRACE ("lane set " + std::to_string ((int) set) + ", rate " + std::to_string (c.sampleRate));
+        const test::ScopedLaneSet limit (set);
         juce::Reverb library;
         Reverb ours;
         for (int pass = 0; pass < 2; ++pass)

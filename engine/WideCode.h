@@ -1,0 +1,46 @@
+// Runs a stretch of plain code compiled for AVX2 where the processor has it and
+// lanes::widestLaneSet allows it, and for the baseline elsewhere. The master
+// chain's loops are short serial chains and small arrays: the VEX encoding's
+// three-operand forms spare the register copies, and the compiler's own loops
+// take eight floats at a time. No fused multiply-add exists in either set, so
+// both give the same bits (see FloatLanes.h).
+//
+// The work is a lambda marked always_inline, so that its body is compiled into
+// each of the two callers below; whatever it calls that is not inlined runs as
+// that function was compiled.
+#pragma once
+
+#include "engine/FloatLanes.h"
+
+namespace t617::lanes
+{
+namespace detail
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+template <typename Work>
+__attribute__ ((target ("avx2"), noinline)) void runForAvx2 (Work& work) noexcept
+{
+    work();
+}
+#endif
+
+template <typename Work>
+__attribute__ ((noinline)) void runForBaseline (Work& work) noexcept
+{
+    work();
+}
+} // namespace detail
+
+template <typename Work>
+[[gnu::always_inline]] inline void runWidest (Work&& work) noexcept
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (widestLaneSet() != LaneSet::sse2)
+    {
+        detail::runForAvx2 (work);
+        return;
+    }
+#endif
+    detail::runForBaseline (work);
+}
+} // namespace t617::lanes
