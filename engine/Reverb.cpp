@@ -24,7 +24,8 @@ constexpr double smoothSeconds = 0.01;
     return x;
 }
 
-[[gnu::always_inline]] inline FloatLanes undenormalise (FloatLanes x) noexcept
+template <typename V>
+[[gnu::always_inline]] inline V undenormalise (V x) noexcept
 {
     x += 0.1f;
     x -= 0.1f;
@@ -41,8 +42,9 @@ constexpr double smoothSeconds = 0.01;
         std::fill (out, out + count, ramp.getTargetValue());
 }
 
-// Rows to columns of a 4 x 4 block of floats, and back (the same shuffle).
-// __builtin_shufflevector: GCC and clang both have it (the sanitizer builds use clang).
+// Rows to columns of a 4 x 4 or 8 x 8 block of floats, and back (the same
+// shuffle). __builtin_shufflevector: GCC and clang both have it (the sanitizer
+// builds use clang).
 [[gnu::always_inline]] inline void transpose (FloatLanes (&v)[laneCount]) noexcept
 {
     const FloatLanes t0 = __builtin_shufflevector (v[0], v[1], 0, 4, 1, 5);
@@ -53,6 +55,27 @@ constexpr double smoothSeconds = 0.01;
     v[1] = __builtin_shufflevector (t0, t2, 2, 3, 6, 7);
     v[2] = __builtin_shufflevector (t1, t3, 0, 1, 4, 5);
     v[3] = __builtin_shufflevector (t1, t3, 2, 3, 6, 7);
+}
+
+[[gnu::always_inline]] inline void transpose (FloatLanes8 (&v)[wideLaneCount]) noexcept
+{
+    FloatLanes8 t[wideLaneCount], u[wideLaneCount];
+    for (int k = 0; k < wideLaneCount; k += 2)
+    {
+        t[k] = __builtin_shufflevector (v[k], v[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+        t[k + 1] = __builtin_shufflevector (v[k], v[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
+    }
+    for (int k = 0; k < wideLaneCount; k += 4)
+        for (int h = 0; h < 2; ++h)
+        {
+            u[k + 2 * h] = __builtin_shufflevector (t[k + h], t[k + h + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+            u[k + 2 * h + 1] = __builtin_shufflevector (t[k + h], t[k + h + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+        }
+    for (int k = 0; k < 4; ++k)
+    {
+        v[k] = __builtin_shufflevector (u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11);
+        v[k + 4] = __builtin_shufflevector (u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15);
+    }
 }
 } // namespace
 
@@ -105,8 +128,7 @@ void Reverb::setSampleRate (double sampleRate)
         allPasses[0][i].setSize ((rate * allPassTunings[i]) / 44100);
         allPasses[1][i].setSize ((rate * (allPassTunings[i] + stereoSpread)) / 44100);
     }
-    for (auto& last : combLast)
-        last = FloatLanes {};
+    std::fill (std::begin (combLast), std::end (combLast), 0.0f);
     for (auto* s : { &damping, &feedback, &dryGain, &wetGain1, &wetGain2 })
         s->reset (sampleRate, smoothSeconds);
 }
@@ -118,13 +140,14 @@ void Reverb::reset() noexcept
     for (auto& channel : allPasses)
         for (auto& line : channel)
             std::fill (line.buffer.begin(), line.buffer.end(), 0.0f);
-    for (auto& last : combLast)
-        last = FloatLanes {};
+    std::fill (std::begin (combLast), std::end (combLast), 0.0f);
 }
 
 void Reverb::processStereo (float* left, float* right, int numSamples) noexcept
 {
-    lanes::runWidest ([&]() noexcept __attribute__ ((always_inline)) {
+    lanes::runWidest ([&] (auto wide) noexcept __attribute__ ((always_inline)) {
+        // Eight combs to a register where the code runs in AVX2.
+        using V = std::conditional_t<decltype (wide)::value, FloatLanes8, FloatLanes>;
         for (int done = 0; done < numSamples;)
         {
             // A run ends before any line wraps, so it is at most a line long, and
@@ -136,12 +159,13 @@ void Reverb::processStereo (float* left, float* right, int numSamples) noexcept
                 for (const auto& line : channel)
                     count = std::min (count, line.size() - line.index);
 
-            processRun (left + done, right + done, count);
+            processRun<V> (left + done, right + done, count);
             done += count;
         }
     });
 }
 
+template <typename V>
 [[gnu::always_inline]] inline void Reverb::processRun (float* left, float* right, int count) noexcept
 {
     float input[maxRun], damp[maxRun], fb[maxRun], out[numChannels][maxRun];
@@ -150,7 +174,7 @@ void Reverb::processStereo (float* left, float* right, int numSamples) noexcept
     valuesOf (damping, damp, count);
     valuesOf (feedback, fb, count);
 
-    runCombs (input, damp, fb, count, out);
+    runCombs<V> (input, damp, fb, count, out);
 
     for (int c = 0; c < numChannels; ++c)
     {
@@ -180,53 +204,56 @@ void Reverb::processStereo (float* left, float* right, int numSamples) noexcept
     }
 }
 
+template <typename V>
 [[gnu::always_inline]] inline void Reverb::runCombs (const float* input, const float* damp, const float* fb,
                                                     int count, float (&out)[numChannels][maxRun]) noexcept
 {
+    constexpr int width = (int) (sizeof (V) / sizeof (float));
+    constexpr int groups = combLanes / width;
     float* lines[combLanes];
     for (int c = 0; c < combLanes; ++c)
         lines[c] = combs[c].at();
 
-    FloatLanes last[combGroups];
-    for (int g = 0; g < combGroups; ++g)
-        last[g] = combLast[g];
+    V last[(std::size_t) groups];
+    for (int g = 0; g < groups; ++g)
+        last[g] = lanes::load<V> (combLast + g * width);
 
-    // One comb per lane, four samples at a time: each group's four lines are
-    // read as a 4 x 4 block and turned so that a register holds one sample of
-    // four combs.
-    const auto step = [&] (FloatLanes held, FloatLanes& state, int i) noexcept __attribute__ ((always_inline)) {
+    // One comb per lane, `width` samples at a time: each group's lines are read
+    // as a square block and turned so that a register holds one sample of
+    // `width` combs.
+    const auto step = [&] (V held, V& state, int i) noexcept __attribute__ ((always_inline)) {
         state = undenormalise (held * (1.0f - damp[i]) + state * damp[i]);
         return undenormalise (input[i] + state * fb[i]);
     };
     // What the combs put out is what their lines held: each channel's sum, in
     // the library's order of combs and from zero as there, taken from the rows
     // as read, before the feedback overwrites them.
-    constexpr int groupsPerChannel = combGroups / numChannels;
+    constexpr int groupsPerChannel = groups / numChannels;
     int i = 0;
-    for (; i + laneCount <= count; i += laneCount)
+    for (; i + width <= count; i += width)
     {
-        FloatLanes block[combGroups][laneCount];
+        V block[(std::size_t) groups][(std::size_t) width];
         for (int ch = 0; ch < numChannels; ++ch)
         {
-            FloatLanes sum = lanes::broadcast<FloatLanes> (0.0f);
+            V sum = lanes::broadcast<V> (0.0f);
             for (int g = ch * groupsPerChannel; g < (ch + 1) * groupsPerChannel; ++g)
-                for (int k = 0; k < laneCount; ++k)
+                for (int k = 0; k < width; ++k)
                 {
-                    block[g][k] = lanes::load<FloatLanes> (lines[g * laneCount + k] + i);
+                    block[g][k] = lanes::load<V> (lines[g * width + k] + i);
                     sum += block[g][k];
                 }
             lanes::store (out[ch] + i, sum);
         }
-        for (int g = 0; g < combGroups; ++g)
+        for (int g = 0; g < groups; ++g)
             transpose (block[g]);
-        for (int s = 0; s < laneCount; ++s)
-            for (int g = 0; g < combGroups; ++g)
+        for (int s = 0; s < width; ++s)
+            for (int g = 0; g < groups; ++g)
                 block[g][s] = step (block[g][s], last[g], i + s);
-        for (int g = 0; g < combGroups; ++g)
+        for (int g = 0; g < groups; ++g)
         {
             transpose (block[g]);
-            for (int k = 0; k < laneCount; ++k)
-                lanes::store (lines[g * laneCount + k] + i, block[g][k]);
+            for (int k = 0; k < width; ++k)
+                lanes::store (lines[g * width + k] + i, block[g][k]);
         }
     }
     for (; i < count; ++i)
@@ -238,19 +265,19 @@ void Reverb::processStereo (float* left, float* right, int numSamples) noexcept
                 sum += lines[ch * numCombs + c][i];
             out[ch][i] = sum;
         }
-        for (int g = 0; g < combGroups; ++g)
+        for (int g = 0; g < groups; ++g)
         {
-            FloatLanes held;
-            for (int k = 0; k < laneCount; ++k)
-                held[k] = lines[g * laneCount + k][i];
-            const FloatLanes written = step (held, last[g], i);
-            for (int k = 0; k < laneCount; ++k)
-                lines[g * laneCount + k][i] = written[k];
+            V held;
+            for (int k = 0; k < width; ++k)
+                held[k] = lines[g * width + k][i];
+            const V written = step (held, last[g], i);
+            for (int k = 0; k < width; ++k)
+                lines[g * width + k][i] = written[k];
         }
     }
 
-    for (int g = 0; g < combGroups; ++g)
-        combLast[g] = last[g];
+    for (int g = 0; g < groups; ++g)
+        lanes::store (combLast + g * width, last[g]);
     for (auto& line : combs)
         line.advance (count);
 }

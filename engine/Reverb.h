@@ -5,9 +5,10 @@
 // Only the order of the work differs. A block is cut into runs in which no line
 // wraps and no read meets a write of the same run; in a run, the all-passes
 // work sample by sample as plain arrays, and the sixteen combs' feedback
-// chains go side by side, four combs to a register, so that the slow serial
-// chain of one comb no longer waits on itself sixteen times per sample. Each
-// value still sees the same operations in the same order as in the library.
+// chains go side by side, four combs to a register (eight, one channel's, where
+// the code runs in AVX2: WideCode.h), so that the slow serial chain of one comb
+// no longer waits on itself sixteen times per sample. Each value still sees the
+// same operations in the same order as in the library.
 //
 // setSampleRate() allocates (the message thread, as the chain's prepare());
 // processStereo() runs on the audio thread and neither locks nor allocates.
@@ -38,7 +39,6 @@ public:
 private:
     static constexpr int numCombs = 8, numAllPasses = 4, numChannels = 2;
     static constexpr int combLanes = numChannels * numCombs; // left's combs first
-    static constexpr int combGroups = combLanes / laneCount;
     static constexpr int maxRun = 64;
 
     struct Line
@@ -52,13 +52,15 @@ private:
         void advance (int count) noexcept;
     };
 
+    template <typename V>
     void processRun (float* left, float* right, int count) noexcept;
+    template <typename V>
     void runCombs (const float* input, const float* damp, const float* fb, int count,
                    float (&out)[numChannels][maxRun]) noexcept;
 
     Line combs[combLanes];
     Line allPasses[numChannels][numAllPasses];
-    FloatLanes combLast[combGroups] {};
+    float combLast[combLanes] {}; // each comb's damping state
     float gain = 0.015f;
     juce::SmoothedValue<float> damping, feedback, dryGain, wetGain1, wetGain2;
 };

@@ -7,27 +7,39 @@
 //
 // The work is a lambda marked always_inline, so that its body is compiled into
 // each of the two callers below; whatever it calls that is not inlined runs as
-// that function was compiled.
+// that function was compiled. A lambda that takes an argument is told which
+// way it runs (std::true_type for AVX2), so that it may use wider lanes there.
 #pragma once
 
 #include "engine/FloatLanes.h"
+
+#include <type_traits>
 
 namespace t617::lanes
 {
 namespace detail
 {
+template <typename Work, bool wide>
+[[gnu::always_inline]] inline void runAs (Work& work) noexcept
+{
+    if constexpr (std::is_invocable_v<Work&, std::bool_constant<wide>>)
+        work (std::bool_constant<wide> {});
+    else
+        work();
+}
+
 #if defined(__GNUC__) && defined(__x86_64__)
 template <typename Work>
 __attribute__ ((target ("avx2"), noinline)) void runForAvx2 (Work& work) noexcept
 {
-    work();
+    runAs<Work, true> (work);
 }
 #endif
 
 template <typename Work>
 __attribute__ ((noinline)) void runForBaseline (Work& work) noexcept
 {
-    work();
+    runAs<Work, false> (work);
 }
 } // namespace detail
 
