@@ -1,4 +1,5 @@
 #include "engine/Reverb.h"
+#include "engine/LaneTranspose.h"
 #include "engine/WideCode.h"
 
 #include <algorithm>
@@ -40,42 +41,6 @@ template <typename V>
             out[i] = ramp.getNextValue();
     else
         std::fill (out, out + count, ramp.getTargetValue());
-}
-
-// Rows to columns of a 4 x 4 or 8 x 8 block of floats, and back (the same
-// shuffle). __builtin_shufflevector: GCC and clang both have it (the sanitizer
-// builds use clang).
-[[gnu::always_inline]] inline void transpose (FloatLanes (&v)[laneCount]) noexcept
-{
-    const FloatLanes t0 = __builtin_shufflevector (v[0], v[1], 0, 4, 1, 5);
-    const FloatLanes t1 = __builtin_shufflevector (v[0], v[1], 2, 6, 3, 7);
-    const FloatLanes t2 = __builtin_shufflevector (v[2], v[3], 0, 4, 1, 5);
-    const FloatLanes t3 = __builtin_shufflevector (v[2], v[3], 2, 6, 3, 7);
-    v[0] = __builtin_shufflevector (t0, t2, 0, 1, 4, 5);
-    v[1] = __builtin_shufflevector (t0, t2, 2, 3, 6, 7);
-    v[2] = __builtin_shufflevector (t1, t3, 0, 1, 4, 5);
-    v[3] = __builtin_shufflevector (t1, t3, 2, 3, 6, 7);
-}
-
-[[gnu::always_inline]] inline void transpose (FloatLanes8 (&v)[wideLaneCount]) noexcept
-{
-    FloatLanes8 t[wideLaneCount], u[wideLaneCount];
-    for (int k = 0; k < wideLaneCount; k += 2)
-    {
-        t[k] = __builtin_shufflevector (v[k], v[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
-        t[k + 1] = __builtin_shufflevector (v[k], v[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
-    }
-    for (int k = 0; k < wideLaneCount; k += 4)
-        for (int h = 0; h < 2; ++h)
-        {
-            u[k + 2 * h] = __builtin_shufflevector (t[k + h], t[k + h + 2], 0, 1, 8, 9, 4, 5, 12, 13);
-            u[k + 2 * h + 1] = __builtin_shufflevector (t[k + h], t[k + h + 2], 2, 3, 10, 11, 6, 7, 14, 15);
-        }
-    for (int k = 0; k < 4; ++k)
-    {
-        v[k] = __builtin_shufflevector (u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11);
-        v[k + 4] = __builtin_shufflevector (u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15);
-    }
 }
 } // namespace
 
@@ -245,13 +210,13 @@ template <typename V>
             lanes::store (out[ch] + i, sum);
         }
         for (int g = 0; g < groups; ++g)
-            transpose (block[g]);
+            lanes::transpose (block[g]);
         for (int s = 0; s < width; ++s)
             for (int g = 0; g < groups; ++g)
                 block[g][s] = step (block[g][s], last[g], i + s);
         for (int g = 0; g < groups; ++g)
         {
-            transpose (block[g]);
+            lanes::transpose (block[g]);
             for (int k = 0; k < width; ++k)
                 lanes::store (lines[g * width + k] + i, block[g][k]);
         }

@@ -219,14 +219,18 @@ void SynthEngine::renderVoices (float* left, float* right, int count, const Engi
 
     filterBank.run (params.fltType, params.fltAnalog, lanes, count);
 
+    Voice* laneVoices[numVoices];
+    for (int lane = 0; lane < lanes; ++lane)
+        laneVoices[lane] = &allocator.voice (laneVoice[lane]);
+    Voice::finishFromFilterLanes (laneVoices, lanes, count, cutoffBank, filterBank, left, right);
+
     int sounding = 0;
     int newest = -1;
     uint64_t newestAge = 0;
     for (int lane = 0; lane < lanes; ++lane)
     {
         const int v = laneVoice[lane];
-        Voice& voice = allocator.voice (v);
-        voice.finishFromFilterLane (cutoffBank, filterBank, lane, left, right);
+        const Voice& voice = allocator.voice (v);
         if (voice.active)
         {
             ++sounding;

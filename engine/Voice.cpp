@@ -1,6 +1,7 @@
 #include "engine/Voice.h"
 
 #include "engine/FloatMath.h"
+#include "engine/LaneTranspose.h"
 #include "engine/VoiceRandom.h"
 #include "engine/VoiceRendering.h"
 
@@ -334,13 +335,60 @@ __attribute__ ((target ("avx2"))) void addChunkWide (const float* filterOutput, 
 {
     addChunkBody (filterOutput, stride, outputGain, scale, direct, gainLeft, gainRight, count, left, right);
 }
+
+// What addChunk takes from one voice.
+struct FinishLane
+{
+    const float* scale;
+    const float* direct;
+    float outputGain, gainLeft, gainRight;
+};
+
+// addChunk for many voices at once, each sample's sums in the voices' order
+// with the same operations: the filter bank's output is turned eight samples
+// by eight voices at a time, so that a register holds eight samples of one
+// voice, and the channels stay in registers through all the voices. count is
+// a multiple of eight.
+__attribute__ ((target ("avx2"))) void addLanesWide (const FinishLane* lanes, int numLanes, int count,
+                                                     const float* filterOutput, float* left, float* right) noexcept
+{
+    using V = FloatLanes8;
+    constexpr int stride = VoiceFilterBank::maxLanes;
+    for (int i = 0; i < count; i += wideLaneCount)
+    {
+        V l = lanes::load<V> (left + i), r = lanes::load<V> (right + i);
+        for (int first = 0; first < numLanes; first += wideLaneCount)
+        {
+            V samples[wideLaneCount];
+            for (int k = 0; k < wideLaneCount; ++k)
+                samples[k] = lanes::load<V> (filterOutput + (i + k) * stride + first);
+            lanes::transpose (samples);
+            const int inGroup = numLanes - first < wideLaneCount ? numLanes - first : wideLaneCount;
+            for (int k = 0; k < inGroup; ++k)
+            {
+                const FinishLane& f = lanes[first + k];
+                V v = lanes::load<V> (f.scale + i) * (f.outputGain * samples[k] + lanes::load<V> (f.direct + i));
+                const V m = lanes::magnitude (v);
+                v = lanes::select (m >= 1.0e-20f && m <= 1.0e20f, v, lanes::broadcast<V> (0.0f));
+                l += f.gainLeft * v;
+                r += f.gainRight * v;
+            }
+        }
+        lanes::store (left + i, l);
+        lanes::store (right + i, r);
+    }
+}
 } // namespace
 
 void Voice::finishChunk (const float* filterOutput, int stride, float* left, float* right) noexcept
 {
     (wide ? addChunkWide : addChunk) (filterOutput, stride, chunk.outputGain, chunk.scale, chunk.direct, gainLeft,
                                       gainRight, chunk.count, left, right);
+    closeChunk();
+}
 
+void Voice::closeChunk() noexcept
+{
     if (chunk.ended)
     {
         active = false;
@@ -423,5 +471,34 @@ void Voice::finishFromFilterLane (const VoiceCutoffBank& cutoffs, const VoiceFil
         takeCutoff (cutoffs, lane);
     filter.setState (bank.laneState (lane));
     finishChunk (bank.output (lane), VoiceFilterBank::maxLanes, left, right);
+}
+
+void Voice::finishFromFilterLanes (Voice* const* laneVoices, int numLanes, int count, const VoiceCutoffBank& cutoffs,
+                                   const VoiceFilterBank& bank, float* left, float* right) noexcept
+{
+    // Together only where every voice rendered the whole sub-block; one that
+    // ended early has fewer samples to add.
+    bool together = numLanes > 0 && laneVoices[0]->wide && count > 0 && count % wideLaneCount == 0;
+    for (int lane = 0; lane < numLanes && together; ++lane)
+        together = laneVoices[lane]->chunk.count == count;
+    if (! together)
+    {
+        for (int lane = 0; lane < numLanes; ++lane)
+            laneVoices[lane]->finishFromFilterLane (cutoffs, bank, lane, left, right);
+        return;
+    }
+
+    FinishLane finishing[VoiceFilterBank::maxLanes];
+    for (int lane = 0; lane < numLanes; ++lane)
+    {
+        Voice& v = *laneVoices[lane];
+        if (v.chunk.cutoffInBank)
+            v.takeCutoff (cutoffs, lane);
+        v.filter.setState (bank.laneState (lane));
+        finishing[lane] = { v.chunk.scale, v.chunk.direct, v.chunk.outputGain, v.gainLeft, v.gainRight };
+    }
+    addLanesWide (finishing, numLanes, count, bank.output (0), left, right);
+    for (int lane = 0; lane < numLanes; ++lane)
+        laneVoices[lane]->closeChunk();
 }
 } // namespace t617

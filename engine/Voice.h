@@ -97,6 +97,11 @@ public:
                              int lane) noexcept;
     void finishFromFilterLane (const VoiceCutoffBank& cutoffs, const VoiceFilterBank& bank, int lane, float* left,
                                float* right) noexcept;
+    // finishFromFilterLane for the voices of lanes 0 .. numLanes - 1 (laneVoices),
+    // in lane order, after a sub-block of `count` samples; the same result.
+    static void finishFromFilterLanes (Voice* const* laneVoices, int numLanes, int count,
+                                       const VoiceCutoffBank& cutoffs, const VoiceFilterBank& bank, float* left,
+                                       float* right) noexcept;
 
     // The voice allocator's loudness measure: the amplifier envelope's value.
     float level() const noexcept { return ampEnv.value; }
@@ -282,6 +287,7 @@ private:
 
     // The amplifier and panner after the filter: adds the chunk to the channels.
     void finishChunk (const float* filterOutput, int stride, float* left, float* right) noexcept;
+    void closeChunk() noexcept; // the part of finishChunk after the sums
 
     // What renderSources leaves for finishChunk, and what it keeps from chunk
     // to chunk within a render call.
