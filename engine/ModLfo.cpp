@@ -3,6 +3,7 @@
 #include "engine/FloatMath.h"
 #include "engine/VoiceRandom.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace t617
@@ -61,30 +62,90 @@ void ModLfo::process (float* out, int firstSample, int count) noexcept
         return;
     }
 
-    for (int k = 0; k < count; ++k)
+    if (out == nullptr || shape == sampleAndHold)
     {
-        if (out != nullptr)
-            out[k] = shapeAt (phase);
-
-        phase += increment;
-        if (phase >= 1.0f)
+        for (int k = 0; k < count; ++k)
         {
-            phase -= 1.0f;
-            draw();
+            if (out != nullptr)
+                out[k] = shapeAt (phase);
+
+            phase += increment;
+            if (phase >= 1.0f)
+            {
+                phase -= 1.0f;
+                draw();
+            }
+        }
+        return;
+    }
+
+    // The phase's chain first, in a local that no store into `out` can touch,
+    // then the shape over the run, chosen once.
+    constexpr int run = 32;
+    float at[run];
+    for (int start = 0; start < count; start += run)
+    {
+        const int n = count - start < run ? count - start : run;
+        float ph = phase;
+        for (int k = 0; k < n; ++k)
+        {
+            at[k] = ph;
+            ph += increment;
+            if (ph >= 1.0f)
+            {
+                ph -= 1.0f;
+                draw();
+            }
+        }
+        phase = ph;
+
+        float* const o = out + start;
+        switch (shape)
+        {
+            case sine:     shapeRun<sine> (at, o, n); break;
+            case triangle: shapeRun<triangle> (at, o, n); break;
+            case sawUp:    shapeRun<sawUp> (at, o, n); break;
+            case sawDown:  shapeRun<sawDown> (at, o, n); break;
+            case square:   shapeRun<square> (at, o, n); break;
+            default:       std::fill (o, o + n, 0.0f); break;
         }
     }
+}
+
+template <int kind>
+float ModLfo::shaped (float phi, float held) noexcept
+{
+    if constexpr (kind == sine)
+        return fmath::sin (twoPi * phi);
+    else if constexpr (kind == triangle)
+        return 1.0f - 4.0f * std::abs (phi - 0.5f);
+    else if constexpr (kind == sawUp)
+        return 2.0f * phi - 1.0f;
+    else if constexpr (kind == sawDown)
+        return 1.0f - 2.0f * phi;
+    else if constexpr (kind == square)
+        return phi < 0.5f ? 1.0f : -1.0f;
+    else
+        return held;
+}
+
+template <int kind>
+void ModLfo::shapeRun (const float* phases, float* out, int count) noexcept
+{
+    for (int k = 0; k < count; ++k)
+        out[k] = shaped<kind> (phases[k], 0.0f);
 }
 
 float ModLfo::shapeAt (float phi) const noexcept
 {
     switch (shape)
     {
-        case sine:          return fmath::sin (twoPi * phi);
-        case triangle:      return 1.0f - 4.0f * std::abs (phi - 0.5f);
-        case sawUp:         return 2.0f * phi - 1.0f;
-        case sawDown:       return 1.0f - 2.0f * phi;
-        case square:        return phi < 0.5f ? 1.0f : -1.0f;
-        case sampleAndHold: return held;
+        case sine:          return shaped<sine> (phi, held);
+        case triangle:      return shaped<triangle> (phi, held);
+        case sawUp:         return shaped<sawUp> (phi, held);
+        case sawDown:       return shaped<sawDown> (phi, held);
+        case square:        return shaped<square> (phi, held);
+        case sampleAndHold: return shaped<sampleAndHold> (phi, held);
         default:            return 0.0f;
     }
 }

@@ -56,6 +56,10 @@ public:
 
 private:
     float shapeAt (float phi) const noexcept;
+    template <int kind>
+    static float shaped (float phi, float held) noexcept;
+    template <int kind>
+    static void shapeRun (const float* phases, float* out, int count) noexcept;
     void draw() noexcept;
 
     double sampleRate = 44100.0;
