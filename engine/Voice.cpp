@@ -349,7 +349,7 @@ struct FinishLane
 // by eight voices at a time, so that a register holds eight samples of one
 // voice, and the channels stay in registers through all the voices. count is
 // a multiple of eight.
-__attribute__ ((target ("avx2"))) void addLanesWide (const FinishLane* lanes, int numLanes, int count,
+__attribute__ ((target ("avx2"))) void addLanesWide (const FinishLane* voices, int numLanes, int count,
                                                      const float* filterOutput, float* left, float* right) noexcept
 {
     using V = FloatLanes8;
@@ -366,7 +366,7 @@ __attribute__ ((target ("avx2"))) void addLanesWide (const FinishLane* lanes, in
             const int inGroup = numLanes - first < wideLaneCount ? numLanes - first : wideLaneCount;
             for (int k = 0; k < inGroup; ++k)
             {
-                const FinishLane& f = lanes[first + k];
+                const FinishLane& f = voices[first + k];
                 V v = lanes::load<V> (f.scale + i) * (f.outputGain * samples[k] + lanes::load<V> (f.direct + i));
                 const V m = lanes::magnitude (v);
                 v = lanes::select (m >= 1.0e-20f && m <= 1.0e20f, v, lanes::broadcast<V> (0.0f));

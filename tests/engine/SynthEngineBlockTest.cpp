@@ -1,7 +1,9 @@
 // SynthEngine block handling, measured from rendered output: sample-accurate
 // note starts and event positions outside the block, zero-length blocks, pitch
 // bend fixed per block, independence of the host block size, determinism, the
-// mono fold, and blocks before prepare or without channels.
+// same bits in every instruction set, the mono fold, and blocks before prepare or
+// without channels.
+#include "tests/engine/ScopedLaneSet.h"
 #include "tests/engine/SynthEngineTestRig.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +230,44 @@ TEST (SynthEngineBlock, TwoEnginesFedTheSameInputAgree)
         EXPECT_EQ (a.left, b.left);
         EXPECT_EQ (a.right, b.right);
         EXPECT_GT (peak (a.left, 0, a.left.size()), 0.01);
+    }
+}
+
+// Voices are finished together where the code runs wider: every count of
+// sounding voices from one to sixteen, voices that end inside a sub-block, and
+// host blocks that cut sub-blocks short, to the same bits as the baseline.
+TEST (SynthEngineBlock, FullPolyphonyGivesTheSameBitsInEveryLaneSet)
+{
+    const auto sets = availableLaneSets();
+    if (sets.size() < 2)
+        GTEST_SKIP() << "only the baseline code runs on this processor";
+
+    EngineParams params = test::busyParams (sharedFactoryTables(), 0);
+    params.ampAdsr[3] = 0.003f; // released voices end within the test
+    std::vector<TimedEvent> timeline;
+    for (int k = 0; k < SynthEngine::numVoices; ++k)
+        timeline.push_back (noteOn (97 * k, 40 + 2 * k, 60 + 4 * k));
+    for (int k = 0; k < SynthEngine::numVoices; ++k)
+        timeline.push_back (noteOff (4000 + 211 * k, 40 + 2 * k));
+
+    for (const int blockSize : { 512, 300 })
+    {
+        SCOPED_TRACE ("block " + std::to_string (blockSize));
+        std::vector<Stereo> outs;
+        for (const auto set : sets)
+        {
+            SCOPED_TRACE ("lane set " + std::to_string ((int) set));
+            const ScopedLaneSet limit (set);
+            EngineRig rig (48000.0, 512, params);
+            rig.chain = fullChain();
+            rig.play (4000, blockSize, timeline);
+            EXPECT_EQ (rig.engine->statusVoiceCount, SynthEngine::numVoices);
+            rig.play (5000, blockSize, timeline);
+            EXPECT_EQ (rig.engine->statusVoiceCount, 0);
+            outs.push_back (rig.out);
+            EXPECT_EQ (outs.back().left, outs.front().left);
+            EXPECT_EQ (outs.back().right, outs.front().right);
+        }
     }
 }
 
