@@ -219,16 +219,20 @@ private:
     void flushStates() noexcept;
 
     // The per-sample values of one chunk, in the order the passes fill them: the
-    // control state (pass 1, and the control bank's chains), the modulated
-    // pitch, cutoff and amplitude (passes 2 and 3), the oscillator frequency
-    // (pass 4). Kept in the voice from its control pass to its sources.
+    // control state (pass 1, and the control bank's chains, read in the bank's
+    // rows), the modulated pitch, cutoff and amplitude (passes 2 and 3), the
+    // oscillator frequency (pass 4). Kept in the voice from its control pass to
+    // its sources.
     struct Frames
     {
         static constexpr int chunkSize = VoiceControlBank::maxChunk;
-        float glidedAt[chunkSize], driftAt[chunkSize], fadeAt[chunkSize], vibPhaseAt[chunkSize],
-            vibHeldAt[chunkSize];
+        const float* glidedAt = nullptr;
+        const float* driftAt = nullptr;
+        const float* fadeAt = nullptr;
+        const float* vibShapeAt = nullptr; // the vibrato's phase, or its held value for "S&H"
+        const float* noiseAt = nullptr;
         float modEnvRawAt[chunkSize], filterEnvAt[chunkSize], modEnvAt[chunkSize], ampLevelAt[chunkSize];
-        float noiseAt[chunkSize], mAt[chunkSize];
+        float mAt[chunkSize];
         bool cutoffUpdateAt[chunkSize], vexMarkAt[chunkSize];
         float lfoAt[chunkSize], coreAt[chunkSize], fullAt[chunkSize], cutoffAt[chunkSize], amplitudeAt[chunkSize];
         float freqAt[chunkSize];
@@ -246,8 +250,8 @@ private:
                      int lane) noexcept;
     template <bool hybrid>
     bool envelopesSettled (const Block& b) const noexcept;
-    // The control bank's values of the chunk into frames, and the chains' state
-    // after its last sample back into the voice.
+    // Where the control bank's rows of the chunk lie, into frames, and the
+    // chains' state after its last sample back into the voice.
     void takeControls (const Block& b, const VoiceControlBank& controls, int lane, int n) noexcept;
 
     // Renders the chunk after its control pass up to the filter with the loops

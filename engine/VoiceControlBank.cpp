@@ -14,6 +14,7 @@ typedef double DoubleLanes __attribute__ ((vector_size (16)));
 typedef double DoubleLanes4 __attribute__ ((vector_size (32)));
 typedef uint32_t UintLanes __attribute__ ((vector_size (16)));
 typedef uint32_t UintLanes8 __attribute__ ((vector_size (32)));
+typedef float FloatPair __attribute__ ((vector_size (8)));
 } // namespace
 
 void VoiceControlBank::setLane (int lane, const LaneStart& s) noexcept
@@ -36,6 +37,9 @@ void VoiceControlBank::setLane (int lane, const LaneStart& s) noexcept
     startVibHeld[lane] = s.vibHeld;
     noiseOn[lane] = s.noiseOn ? -1 : 0;
     noiseLevel[lane] = s.noiseLevel;
+    readsPhase[lane] = s.readsPhase;
+    readsHeld[lane] = s.readsHeld;
+    readsDraws[lane] = s.readsDraws;
 }
 
 namespace
@@ -67,6 +71,7 @@ template <typename V, typename D, std::size_t groups>
 {
     using U = std::conditional_t<sizeof (V) == sizeof (FloatLanes), UintLanes, UintLanes8>;
     using I = std::conditional_t<sizeof (V) == sizeof (FloatLanes), LaneMask, LaneMask8>;
+    using F = std::conditional_t<sizeof (D) == sizeof (DoubleLanes), FloatPair, FloatLanes>;
     constexpr int width = (int) (sizeof (V) / sizeof (float));
     constexpr int doubleWidth = (int) (sizeof (D) / sizeof (double));
     constexpr std::size_t doubleGroups = groups * (std::size_t) (width / doubleWidth);
@@ -110,6 +115,8 @@ template <typename V, typename D, std::size_t groups>
         {
             pitch[g] += (goal[g] - pitch[g]) * coef[g];
             lanes::store (glide + i * maxLanes + (int) g * doubleWidth, pitch[g]);
+            lanes::store (bySample[glidedRow] + i * maxLanes + (int) g * doubleWidth,
+                          __builtin_convertvector (pitch[g], F));
         }
         for (std::size_t g = 0; g < groups; ++g)
         {
@@ -128,6 +135,8 @@ template <typename V, typename D, std::size_t groups>
             lanes::store (driftCount + at, countdown[g]);
             lanes::store (driftGoal + at, driftTo[g]);
 
+            lanes::store (bySample[phaseRow] + at, phase[g]);
+            lanes::store (bySample[heldRow] + at, held[g]);
             const V advanced = phase[g] + inc[g];
             const I wraps = advanced >= one;
             phase[g] = lanes::select (wraps, advanced - one, advanced);
@@ -144,25 +153,25 @@ template <typename V, typename D, std::size_t groups>
             {
                 const U r = xorshift (rng[g]);
                 rng[g] = pick (noiseMask[g], r, rng[g]);
-                lanes::store (sourceNoise + at, __builtin_convertvector ((I) r, V) * drawScale * level[g]);
+                lanes::store (bySample[sourceNoiseRow] + at, __builtin_convertvector ((I) r, V) * drawScale * level[g]);
             }
             lanes::store (random + at, rng[g]);
 
             follower[g] += (driftTo[g] - follower[g]) * driftRate;
-            lanes::store (drift + at, follower[g]);
+            lanes::store (bySample[driftRow] + at, follower[g]);
 
             const V t = time[g];
             V f = (t - delay[g]) / fadeTime[g];
             f = lanes::select (f < one, f, one);
             f = lanes::select (fadeTime[g] <= shortFade, one, f);
-            lanes::store (fade + at, lanes::select (t >= delay[g], f, zero));
+            lanes::store (bySample[fadeRow] + at, lanes::select (t >= delay[g], f, zero));
             time[g] = t + dt[g];
             lanes::store (vibTime + at, time[g]);
 
             const U r = xorshift (noise[g]);
             noise[g] = r;
             lanes::store (noiseState + at, r);
-            lanes::store (noiseDraw + at, __builtin_convertvector ((I) r, V) * drawScale);
+            lanes::store (bySample[drawRow] + at, __builtin_convertvector ((I) r, V) * drawScale);
         }
     }
 }
@@ -200,14 +209,75 @@ void VoiceControlBank::run (int numLanes, int count) noexcept
             runWide<1> (count, anyNoise);
         else
             runWide<2> (count, anyNoise);
-        return;
     }
-    switch ((numLanes + laneCount - 1) / laneCount)
+    else
     {
-        case 1:  runLanes<FloatLanes, DoubleLanes, 1> (count, anyNoise); break;
-        case 2:  runLanes<FloatLanes, DoubleLanes, 2> (count, anyNoise); break;
-        case 3:  runLanes<FloatLanes, DoubleLanes, 3> (count, anyNoise); break;
-        default: runLanes<FloatLanes, DoubleLanes, 4> (count, anyNoise); break;
+        switch ((numLanes + laneCount - 1) / laneCount)
+        {
+            case 1:  runLanes<FloatLanes, DoubleLanes, 1> (count, anyNoise); break;
+            case 2:  runLanes<FloatLanes, DoubleLanes, 2> (count, anyNoise); break;
+            case 3:  runLanes<FloatLanes, DoubleLanes, 3> (count, anyNoise); break;
+            default: runLanes<FloatLanes, DoubleLanes, 4> (count, anyNoise); break;
+        }
+    }
+    handOver (numLanes, count, wide);
+}
+
+// Eight lanes by eight samples at a time, from sample-major to the lanes'
+// rows; lanes and samples past the ends are turned too (the arrays hold
+// them), nobody reads them.
+__attribute__ ((target ("avx2"))) void VoiceControlBank::turnWide (const float* from, float* to, int numLanes,
+                                                                   int count) noexcept
+{
+    for (int l0 = 0; l0 < numLanes; l0 += wideLaneCount)
+        for (int i0 = 0; i0 < count; i0 += wideLaneCount)
+        {
+            FloatLanes8 r[wideLaneCount];
+            for (int k = 0; k < wideLaneCount; ++k)
+                r[k] = lanes::load<FloatLanes8> (from + (i0 + k) * maxLanes + l0);
+            FloatLanes8 t[wideLaneCount], u[wideLaneCount];
+            for (int k = 0; k < wideLaneCount; k += 2)
+            {
+                t[k] = __builtin_shufflevector (r[k], r[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+                t[k + 1] = __builtin_shufflevector (r[k], r[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
+            }
+            for (int k = 0; k < wideLaneCount; k += 4)
+            {
+                u[k] = __builtin_shufflevector (t[k], t[k + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+                u[k + 1] = __builtin_shufflevector (t[k], t[k + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+                u[k + 2] = __builtin_shufflevector (t[k + 1], t[k + 3], 0, 1, 8, 9, 4, 5, 12, 13);
+                u[k + 3] = __builtin_shufflevector (t[k + 1], t[k + 3], 2, 3, 10, 11, 6, 7, 14, 15);
+            }
+            for (int k = 0; k < 4; ++k)
+            {
+                lanes::store (to + (l0 + k) * maxChunk + i0,
+                              __builtin_shufflevector (u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11));
+                lanes::store (to + (l0 + k + 4) * maxChunk + i0,
+                              __builtin_shufflevector (u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15));
+            }
+        }
+}
+
+void VoiceControlBank::handOver (int numLanes, int count, bool wide) noexcept
+{
+    bool wanted[rowKinds] = { true, true, true, false, false, false, false };
+    for (int lane = 0; lane < numLanes; ++lane)
+    {
+        wanted[phaseRow] |= readsPhase[lane];
+        wanted[heldRow] |= readsHeld[lane];
+        wanted[sourceNoiseRow] |= noiseOn[lane] != 0;
+        wanted[drawRow] |= readsDraws[lane];
+    }
+    for (int kind = 0; kind < rowKinds; ++kind)
+    {
+        if (! wanted[kind])
+            continue;
+        if (wide)
+            turnWide (bySample[kind], byLane[kind], numLanes, count);
+        else
+            for (int lane = 0; lane < numLanes; ++lane)
+                for (int i = 0; i < count; ++i)
+                    byLane[kind][lane * maxChunk + i] = bySample[kind][i * maxLanes + lane];
     }
 }
 } // namespace t617

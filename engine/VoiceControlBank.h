@@ -21,8 +21,11 @@
 // the vibrato when its phase wraps, then to the noise source when it sounds. A
 // lane draws in that order, so every use gets the draw it would get alone.
 //
-// Layout: sample i of lane L is at [i * maxLanes + L]. Audio thread only; no
-// allocation.
+// Layout: the chains run with sample i of lane L at [i * maxLanes + L]; the
+// values a voice's passes read per sample are handed over one lane's samples
+// side by side (sample i at [i] of the lane's row), turned in blocks of eight
+// by eight after the run, so that each voice reads them as plain arrays.
+// Audio thread only; no allocation.
 #pragma once
 
 #include "engine/FloatLanes.h"
@@ -52,6 +55,9 @@ public:
         float vibPhase = 0.0f, vibInc = 0.0f, vibHeld = 0.0f;
         bool noiseOn = false;   // the noise source draws, scaled by noiseLevel
         float noiseLevel = 0.0f;
+        // Which rows the voice reads besides the glide, drift and fade: the
+        // vibrato's phase or its held value, and the filter input's noise.
+        bool readsPhase = true, readsHeld = true, readsDraws = true;
     };
 
     void setLane (int lane, const LaneStart& start) noexcept;
@@ -59,21 +65,29 @@ public:
     // Runs lanes 0 .. numLanes - 1 over `count` samples (at most maxChunk).
     void run (int numLanes, int count) noexcept;
 
-    // The values after sample i's step (the fade: its value for sample i).
+    // A lane's row of per-sample values (sample i at [i]): the glided note
+    // (as the voice's float), the drift, the vibrato's fade, the vibrato's
+    // phase and held value as the sample's shape reads them (before its step),
+    // the noise source's value (where it sounds) and the filter input's noise
+    // draw. The phase, held value and draw rows are filled when a lane asks
+    // for them, the noise source's when a lane's sounds.
+    const float* glided (int lane) const noexcept { return byLane[glidedRow] + lane * maxChunk; }
+    const float* drifts (int lane) const noexcept { return byLane[driftRow] + lane * maxChunk; }
+    const float* fades (int lane) const noexcept { return byLane[fadeRow] + lane * maxChunk; }
+    const float* vibPhases (int lane) const noexcept { return byLane[phaseRow] + lane * maxChunk; }
+    const float* vibHelds (int lane) const noexcept { return byLane[heldRow] + lane * maxChunk; }
+    const float* sourceNoises (int lane) const noexcept { return byLane[sourceNoiseRow] + lane * maxChunk; }
+    const float* noiseDraws (int lane) const noexcept { return byLane[drawRow] + lane * maxChunk; }
+
+    // The chains' state after sample i's step.
     double glideAt (int lane, int i) const noexcept { return glide[i * maxLanes + lane]; }
-    float driftAt (int lane, int i) const noexcept { return drift[i * maxLanes + lane]; }
-    float fadeAt (int lane, int i) const noexcept { return fade[i * maxLanes + lane]; }
     float vibTimeAfter (int lane, int i) const noexcept { return vibTime[i * maxLanes + lane]; }
-    float noiseAt (int lane, int i) const noexcept { return noiseDraw[i * maxLanes + lane]; }
     uint32_t noiseAfter (int lane, int i) const noexcept { return noiseState[i * maxLanes + lane]; }
-    // The voice's stream, drift and vibrato after sample i, and the noise
-    // source's value in sample i (where it sounds).
     uint32_t randomAfter (int lane, int i) const noexcept { return random[i * maxLanes + lane]; }
     float driftGoalAfter (int lane, int i) const noexcept { return driftGoal[i * maxLanes + lane]; }
     int32_t driftCountAfter (int lane, int i) const noexcept { return driftCount[i * maxLanes + lane]; }
     float vibPhaseAfter (int lane, int i) const noexcept { return vibPhase[i * maxLanes + lane]; }
     float vibHeldAfter (int lane, int i) const noexcept { return vibHeld[i * maxLanes + lane]; }
-    float sourceNoiseAt (int lane, int i) const noexcept { return sourceNoise[i * maxLanes + lane]; }
 
 private:
     alignas (32) double startPitch[maxLanes] {};
@@ -94,23 +108,38 @@ private:
     alignas (32) float startVibHeld[maxLanes] {};
     alignas (32) int32_t noiseOn[maxLanes] {}; // all ones where the noise source draws
     alignas (32) float noiseLevel[maxLanes] {};
+    bool readsPhase[maxLanes] {}, readsHeld[maxLanes] {}, readsDraws[maxLanes] {};
 
+    // The chains' state, sample by sample.
     alignas (32) double glide[maxChunk * maxLanes] {};
-    alignas (32) float drift[maxChunk * maxLanes] {};
-    alignas (32) float fade[maxChunk * maxLanes] {};
     alignas (32) float vibTime[maxChunk * maxLanes] {};
-    alignas (32) float noiseDraw[maxChunk * maxLanes] {};
     alignas (32) uint32_t noiseState[maxChunk * maxLanes] {};
     alignas (32) uint32_t random[maxChunk * maxLanes] {};
     alignas (32) float driftGoal[maxChunk * maxLanes] {};
     alignas (32) int32_t driftCount[maxChunk * maxLanes] {};
     alignas (32) float vibPhase[maxChunk * maxLanes] {};
     alignas (32) float vibHeld[maxChunk * maxLanes] {};
-    alignas (32) float sourceNoise[maxChunk * maxLanes] {};
+
+    // The handed-over values as the chains leave them, and the lanes' rows.
+    enum Row
+    {
+        glidedRow,
+        driftRow,
+        fadeRow,
+        phaseRow,
+        heldRow,
+        sourceNoiseRow,
+        drawRow,
+        rowKinds
+    };
+    alignas (32) float bySample[rowKinds][maxChunk * maxLanes] {};
+    alignas (32) float byLane[rowKinds][maxLanes * maxChunk] {};
 
     template <typename V, typename D, std::size_t groups>
     void runLanes (int count, bool anyNoise) noexcept;
     template <std::size_t groups>
     void runWide (int count, bool anyNoise) noexcept;
+    void handOver (int numLanes, int count, bool wide) noexcept;
+    static void turnWide (const float* from, float* to, int numLanes, int count) noexcept;
 };
 } // namespace t617

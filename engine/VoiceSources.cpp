@@ -85,6 +85,9 @@ template <bool hybrid, bool settled>
     start.vibHeld = vibHeld;
     start.noiseOn = b.noiseOn;
     start.noiseLevel = params.noiseLevel;
+    start.readsHeld = b.vibratoUsed && params.l1Wave == vibSampleHold;
+    start.readsPhase = b.vibratoUsed && ! start.readsHeld;
+    start.readsDraws = b.filterSetup.analog;
     controls.setLane (lane, start);
 
     Envelope amp = ampEnv, fenv = filterEnv, menv = modEnv;
@@ -197,32 +200,16 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
 [[gnu::always_inline]] inline void Voice::takeControls (const Block& b, const VoiceControlBank& controls, int lane,
                                                        int n) noexcept
 {
-    for (int i = 0; i < n; ++i)
-    {
-        frames.glidedAt[i] = (float) controls.glideAt (lane, i);
-        frames.driftAt[i] = controls.driftAt (lane, i);
-        // The delay and fade shape the programmed vibrato depths only.
-        frames.fadeAt[i] = controls.fadeAt (lane, i);
-    }
-    // The shape reads the phase, or the held value, before the sample's advance.
-    if (b.vibratoUsed && b.params->l1Wave == vibSampleHold)
-    {
-        frames.vibHeldAt[0] = vibHeld;
-        for (int i = 1; i < n; ++i)
-            frames.vibHeldAt[i] = controls.vibHeldAfter (lane, i - 1);
-    }
-    else if (b.vibratoUsed)
-    {
-        frames.vibPhaseAt[0] = vibPhase;
-        for (int i = 1; i < n; ++i)
-            frames.vibPhaseAt[i] = controls.vibPhaseAfter (lane, i - 1);
-    }
-    if (b.noiseOn)
-        for (int i = 0; i < n; ++i)
-            frames.noiseAt[i] = controls.sourceNoiseAt (lane, i);
+    frames.glidedAt = controls.glided (lane);
+    frames.driftAt = controls.drifts (lane);
+    // The delay and fade shape the programmed vibrato depths only.
+    frames.fadeAt = controls.fades (lane);
+    frames.vibShapeAt = b.vibratoUsed && b.params->l1Wave == vibSampleHold ? controls.vibHelds (lane)
+                                                                          : controls.vibPhases (lane);
+    frames.noiseAt = controls.sourceNoises (lane);
 
     pitch = controls.glideAt (lane, n - 1);
-    driftValue = controls.driftAt (lane, n - 1);
+    driftValue = frames.driftAt[n - 1];
     vibTime = controls.vibTimeAfter (lane, n - 1);
     random = controls.randomAfter (lane, n - 1);
     driftTarget = controls.driftGoalAfter (lane, n - 1);
@@ -235,32 +222,33 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
 [[gnu::always_inline]] inline void Voice::modulationPass (const Block& b, int n) noexcept
 {
     const EngineParams& params = *b.params;
+    const float* __restrict shape = frames.vibShapeAt;
     switch (b.vibratoUsed ? params.l1Wave : -1)
     {
         case vibSine:
             for (int i = 0; i < n; ++i)
-                frames.lfoAt[i] = twoPi * frames.vibPhaseAt[i];
+                frames.lfoAt[i] = twoPi * shape[i];
             exactmath::sinBatch (frames.lfoAt, frames.lfoAt, n);
             break;
         case vibTriangle:
             for (int i = 0; i < n; ++i)
-                frames.lfoAt[i] = 1.0f - 4.0f * std::abs (frames.vibPhaseAt[i] - 0.5f);
+                frames.lfoAt[i] = 1.0f - 4.0f * std::abs (shape[i] - 0.5f);
             break;
         case vibSawUp:
             for (int i = 0; i < n; ++i)
-                frames.lfoAt[i] = 2.0f * frames.vibPhaseAt[i] - 1.0f;
+                frames.lfoAt[i] = 2.0f * shape[i] - 1.0f;
             break;
         case vibSawDown:
             for (int i = 0; i < n; ++i)
-                frames.lfoAt[i] = 1.0f - 2.0f * frames.vibPhaseAt[i];
+                frames.lfoAt[i] = 1.0f - 2.0f * shape[i];
             break;
         case vibSquare:
             for (int i = 0; i < n; ++i)
-                frames.lfoAt[i] = frames.vibPhaseAt[i] < 0.5f ? 1.0f : -1.0f;
+                frames.lfoAt[i] = shape[i] < 0.5f ? 1.0f : -1.0f;
             break;
         case vibSampleHold:
             for (int i = 0; i < n; ++i)
-                frames.lfoAt[i] = frames.vibHeldAt[i];
+                frames.lfoAt[i] = shape[i];
             break;
         default:
             for (int i = 0; i < n; ++i)
@@ -273,13 +261,16 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
                 fltLfo = params.fltLfo;
     const float offset = pitchOffset, bend = b.bendSemitones, wheel = b.wheelVibrato, depth = b.driftDepth;
     const float cutBase = b.cutBase, velCut = b.velCut, mwCutTerm = b.mwCutTerm, velAmp = b.velAmp;
+    const float* __restrict glidedAt = frames.glidedAt;
+    const float* __restrict driftAt = frames.driftAt;
+    const float* __restrict fadeAt = frames.fadeAt;
     for (int i = 0; i < n; ++i)
     {
-        const float lfo = frames.lfoAt[i], fade = frames.fadeAt[i], glided = frames.glidedAt[i];
+        const float lfo = frames.lfoAt[i], fade = fadeAt[i], glided = glidedAt[i];
 
         // core drives the "Hybrid" wavetables, full (with drift) the rest.
         const float core = glided + offset + bend + lfo * (fade * l1Pitch + wheel);
-        const float full = core + frames.driftAt[i] * depth;
+        const float full = core + driftAt[i] * depth;
         const float modEnvPitch = modPitch * frames.modEnvRawAt[i];
         frames.coreAt[i] = core + modEnvPitch;
         frames.fullAt[i] = full + modEnvPitch;
@@ -466,8 +457,11 @@ template <bool hybrid, bool analogFilter, bool wideLanes>
             to[i] += analogAt[i];
     }
     if (noiseOn)
+    {
+        const float* __restrict noise = frames.noiseAt;
         for (int i = 0; i < n; ++i)
-            sumAt[i] += frames.noiseAt[i];
+            sumAt[i] += noise[i];
+    }
 
     // Pre-filter stage, a serial chain: "1" leaves the sum alone.
     if (hpfMode != 1)
@@ -482,10 +476,11 @@ template <bool hybrid, bool analogFilter, bool wideLanes>
         }
     }
 
+    const float* __restrict draws = controls.noiseDraws (controlLane);
     for (int i = 0; i < n; ++i)
     {
         if constexpr (analogFilter)
-            drivenAt[i] = VoiceFilter::drivenInputWithNoise (sumAt[i], b.filterSetup, controls.noiseAt (controlLane, i));
+            drivenAt[i] = VoiceFilter::drivenInputWithNoise (sumAt[i], b.filterSetup, draws[i]);
         else
             drivenAt[i] = VoiceFilter::drivenInput<false> (sumAt[i], b.filterSetup, noiseRandom);
     }

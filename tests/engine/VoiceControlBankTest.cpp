@@ -40,11 +40,14 @@ struct Reference
     {
         double glided;
         float drift, fade, noise, sourceNoise;
+        float vibPhase, vibHeld; // as the sample's vibrato shape reads them
     };
 
     Sample step() noexcept
     {
         Sample out {};
+        out.vibPhase = s.vibPhase;
+        out.vibHeld = s.vibHeld;
         if (--s.driftCount <= 0)
         {
             s.driftCount = s.driftPeriod;
@@ -172,12 +175,15 @@ TEST (VoiceControlBank, EachLaneEqualsItsVoiceStepsAlone)
                         SCOPED_TRACE ("lane " + std::to_string (l) + ", sample " + std::to_string (start + i));
                         const auto expected = reference[(size_t) l].step();
                         ASSERT_EQ (bitsOfDouble (bank.glideAt (l, i)), bitsOfDouble (expected.glided));
-                        ASSERT_EQ (bitsOf (bank.driftAt (l, i)), bitsOf (expected.drift));
-                        ASSERT_EQ (bitsOf (bank.fadeAt (l, i)), bitsOf (expected.fade));
-                        ASSERT_EQ (bitsOf (bank.noiseAt (l, i)), bitsOf (expected.noise));
+                        ASSERT_EQ (bitsOf (bank.glided (l)[i]), bitsOf ((float) expected.glided));
+                        ASSERT_EQ (bitsOf (bank.drifts (l)[i]), bitsOf (expected.drift));
+                        ASSERT_EQ (bitsOf (bank.fades (l)[i]), bitsOf (expected.fade));
+                        ASSERT_EQ (bitsOf (bank.noiseDraws (l)[i]), bitsOf (expected.noise));
+                        ASSERT_EQ (bitsOf (bank.vibPhases (l)[i]), bitsOf (expected.vibPhase));
+                        ASSERT_EQ (bitsOf (bank.vibHelds (l)[i]), bitsOf (expected.vibHeld));
                         if (ref.noiseOn)
                         {
-                            ASSERT_EQ (bitsOf (bank.sourceNoiseAt (l, i)), bitsOf (expected.sourceNoise));
+                            ASSERT_EQ (bitsOf (bank.sourceNoises (l)[i]), bitsOf (expected.sourceNoise));
                         }
                         ASSERT_EQ (bank.randomAfter (l, i), ref.random);
                         ASSERT_EQ (bitsOf (bank.driftGoalAfter (l, i)), bitsOf (ref.driftGoal));
@@ -187,7 +193,7 @@ TEST (VoiceControlBank, EachLaneEqualsItsVoiceStepsAlone)
                     }
                     auto& c = carried[(size_t) l];
                     c.pitch = bank.glideAt (l, count - 1);
-                    c.drift = bank.driftAt (l, count - 1);
+                    c.drift = bank.drifts (l)[count - 1];
                     c.vibTime = bank.vibTimeAfter (l, count - 1);
                     c.noise = bank.noiseAfter (l, count - 1);
                     c.random = bank.randomAfter (l, count - 1);
