@@ -1,5 +1,7 @@
 #include "engine/VoiceControlBank.h"
 
+#include "engine/LaneTurn.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -223,39 +225,11 @@ void VoiceControlBank::run (int numLanes, int count) noexcept
     handOver (numLanes, count, wide);
 }
 
-// Eight lanes by eight samples at a time, from sample-major to the lanes'
-// rows; lanes and samples past the ends are turned too (the arrays hold
-// them), nobody reads them.
 __attribute__ ((target ("avx2"))) void VoiceControlBank::turnWide (const float* from, float* to, int numLanes,
                                                                    int count) noexcept
 {
-    for (int l0 = 0; l0 < numLanes; l0 += wideLaneCount)
-        for (int i0 = 0; i0 < count; i0 += wideLaneCount)
-        {
-            FloatLanes8 r[wideLaneCount];
-            for (int k = 0; k < wideLaneCount; ++k)
-                r[k] = lanes::load<FloatLanes8> (from + (i0 + k) * maxLanes + l0);
-            FloatLanes8 t[wideLaneCount], u[wideLaneCount];
-            for (int k = 0; k < wideLaneCount; k += 2)
-            {
-                t[k] = __builtin_shufflevector (r[k], r[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
-                t[k + 1] = __builtin_shufflevector (r[k], r[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
-            }
-            for (int k = 0; k < wideLaneCount; k += 4)
-            {
-                u[k] = __builtin_shufflevector (t[k], t[k + 2], 0, 1, 8, 9, 4, 5, 12, 13);
-                u[k + 1] = __builtin_shufflevector (t[k], t[k + 2], 2, 3, 10, 11, 6, 7, 14, 15);
-                u[k + 2] = __builtin_shufflevector (t[k + 1], t[k + 3], 0, 1, 8, 9, 4, 5, 12, 13);
-                u[k + 3] = __builtin_shufflevector (t[k + 1], t[k + 3], 2, 3, 10, 11, 6, 7, 14, 15);
-            }
-            for (int k = 0; k < 4; ++k)
-            {
-                lanes::store (to + (l0 + k) * maxChunk + i0,
-                              __builtin_shufflevector (u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11));
-                lanes::store (to + (l0 + k + 4) * maxChunk + i0,
-                              __builtin_shufflevector (u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15));
-            }
-        }
+    // Lanes and samples past the ends are turned too; nobody reads them.
+    lanes::turnBlocks (from, maxLanes, to, maxChunk, count, numLanes);
 }
 
 void VoiceControlBank::handOver (int numLanes, int count, bool wide) noexcept

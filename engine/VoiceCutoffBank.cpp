@@ -1,5 +1,7 @@
 #include "engine/VoiceCutoffBank.h"
 
+#include "engine/LaneTurn.h"
+
 namespace t617
 {
 void VoiceCutoffBank::setLane (int lane, const LaneStart& s) noexcept
@@ -11,6 +13,22 @@ void VoiceCutoffBank::setLane (int lane, const LaneStart& s) noexcept
     piOverFs[lane] = s.piOverFs;
     sampleRateF[lane] = s.sampleRateF;
     laneSamples[lane] = s.count;
+}
+
+__attribute__ ((target ("avx2"))) void VoiceCutoffBank::turnTargetsWide (int numLanes, int count) noexcept
+{
+    // Lanes and samples past the ends are turned too; nobody reads them.
+    lanes::turnBlocks (targetRows, maxChunk, target, maxLanes, numLanes, count);
+}
+
+void VoiceCutoffBank::turnTargets (int numLanes, int count) noexcept
+{
+    if (lanes::widestLaneSet() != lanes::LaneSet::sse2)
+        turnTargetsWide (numLanes, count);
+    else
+        for (int i = 0; i < count; ++i)
+            for (int l = 0; l < numLanes; ++l)
+                target[i * maxLanes + l] = targetRows[l * maxChunk + i];
 }
 
 // The voice's step, written over lanes: a smoothing not yet set takes the
@@ -131,6 +149,7 @@ void VoiceCutoffBank::run (int numLanes, int count, int filterKind, float* w, in
     if (width == 0)
         return;
 
+    turnTargets (numLanes, count);
     smooth (numLanes, count);
 
     switch (filterKind)
@@ -141,15 +160,28 @@ void VoiceCutoffBank::run (int numLanes, int count, int filterKind, float* w, in
         default:                             warp<VoiceFilter::silentKind> (set, width, count); break;
     }
 
+    // Where the set lanes are the first ones and none ended early, the packed
+    // rows go over as they lie.
+    bool full = set[width - 1] == width - 1;
+    for (int k = 0; k < width; ++k)
+        full &= laneSamples[set[k]] >= count;
+    if (full)
+        for (int i = 0; i < count; ++i)
+            for (int k = 0; k < width; ++k)
+                w[i * stride + k] = warped[i * width + k];
+
     for (int k = 0; k < width; ++k)
     {
         const int l = set[k];
         const int n = laneSamples[l] < count ? laneSamples[l] : count;
-        for (int i = 0; i < n; ++i)
-            w[i * stride + l] = warped[i * width + k];
-        // A voice that ended inside the chunk holds its last value to the end.
-        for (int i = n; i < count; ++i)
-            w[i * stride + l] = warped[(n - 1) * width + k];
+        if (! full)
+        {
+            for (int i = 0; i < n; ++i)
+                w[i * stride + l] = warped[i * width + k];
+            // A voice that ended inside the chunk holds its last value to the end.
+            for (int i = n; i < count; ++i)
+                w[i * stride + l] = warped[(n - 1) * width + k];
+        }
         lastSmoothed[l] = smoothedAt[(n - 1) * maxLanes + l];
         lastWarped[l] = warped[(n - 1) * width + k];
         laneSamples[l] = 0;

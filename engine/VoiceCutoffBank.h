@@ -14,8 +14,9 @@
 // four, eight or sixteen voices to a register; the voice takes the last values
 // back when it finishes (Voice::finishFromFilterLane).
 //
-// Layout: sample i of lane L is at [i * maxLanes + L]. Audio thread only; no
-// allocation.
+// Layout: sample i of lane L is at [i * maxLanes + L], apart from the targets,
+// which the voice writes in its lane's row and the bank turns (LaneTurn.h).
+// Audio thread only; no allocation.
 #pragma once
 
 #include "engine/FloatLanes.h"
@@ -47,9 +48,9 @@ public:
     };
     void setLane (int lane, const LaneStart& start) noexcept;
 
-    // The held target of each sample, written by the voice: sample i at
-    // [i * maxLanes].
-    float* targets (int lane) noexcept { return target + lane; }
+    // The held target of each sample, written by the voice into the lane's
+    // row: sample i at [i].
+    float* targets (int lane) noexcept { return targetRows + lane * maxChunk; }
 
     // Runs lanes 0 .. numLanes - 1 over `count` samples (at most maxChunk) and
     // writes the warped cutoff of the lanes set since the last run, for the
@@ -75,12 +76,15 @@ private:
     alignas (64) float piOverFs[maxLanes] {};
     alignas (64) float sampleRateF[maxLanes] {};
     int laneSamples[maxLanes] {}; // 0: not set since the last run
-    alignas (64) float target[maxChunk * maxLanes] {};
+    alignas (64) float targetRows[maxLanes * maxChunk] {};
+    alignas (64) float target[maxChunk * maxLanes] {}; // the rows turned: sample i of lane L at [i * maxLanes + L]
     alignas (64) float smoothedAt[maxChunk * maxLanes] {};
     alignas (64) float warped[maxChunk * maxLanes] {};
     float lastSmoothed[maxLanes] {};
     float lastWarped[maxLanes] {};
 
+    void turnTargets (int numLanes, int count) noexcept;
+    void turnTargetsWide (int numLanes, int count) noexcept;
     void smooth (int numLanes, int count) noexcept;
     template <typename V, std::size_t groups>
     void smoothLanes (int count) noexcept;

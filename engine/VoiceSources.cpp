@@ -320,16 +320,20 @@ template <bool hybrid>
             }
         }
 
+        // The target stands between ticks: a run of one value up to each.
         float* const held = cutoffs.targets (cutoffLane);
+        int from = 0;
         for (int i = 0; i < n; ++i)
-        {
             if (frames.cutoffUpdateAt[i])
             {
+                for (int j = from; j < i; ++j)
+                    held[j] = cutPitch;
                 const float cp = frames.cutoffAt[i];
                 cutPitch = cp < ceiling ? cp : ceiling;
+                from = i;
             }
-            held[i * VoiceCutoffBank::maxLanes] = cutPitch;
-        }
+        for (int j = from; j < n; ++j)
+            held[j] = cutPitch;
         cutoffPitch = cutPitch;
         const VoiceFilter::Setup& setup = b.filterSetup;
         cutoffs.setLane (cutoffLane, { smoothC, b.cutSmooth, setup.analog ? filter.cutoffSpread : 1.0f, setup.maxCutoff,

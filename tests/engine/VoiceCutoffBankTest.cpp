@@ -152,7 +152,7 @@ TEST (VoiceCutoffBank, EachLaneEqualsItsVoiceStepsAlone)
                             if (ticksAt (l, start + i, start, start + count))
                                 held[(size_t) l] = targetFor (l, start + i);
                             targets[(size_t) l].push_back (held[(size_t) l]);
-                            bank.targets (l)[i * stride] = held[(size_t) l];
+                            bank.targets (l)[i] = held[(size_t) l];
                         }
                     }
                     std::vector<float> w ((size_t) (count * stride), untouched);
