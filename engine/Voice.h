@@ -249,7 +249,7 @@ private:
     int controlPass (const Block& b, int count, const float* modLfo, bool& ended, VoiceControlBank& controls,
                      int lane) noexcept;
     template <bool hybrid>
-    bool envelopesSettled (const Block& b) const noexcept;
+    bool envelopesSettled (const Block& b) noexcept;
     // Where the control bank's rows of the chunk lie, into frames, and the
     // chains' state after its last sample back into the voice.
     void takeControls (const Block& b, const VoiceControlBank& controls, int lane, int n) noexcept;
@@ -326,6 +326,9 @@ private:
     uint32_t accA = 0, accB = 0;         // "Hybrid": a full cycle is 2^32
     int32_t envClock = 0;                // samples to the next "Hybrid" envelope tick
     float heldAmp = 0.0f, heldFilter = 0.0f, heldMod = 0.0f;
+    // Envelope values that give the held levels (amplifier, filter, modulation)
+    // at a clock tick.
+    float heldFrom[3] = { 0.0f, 0.0f, 0.0f };
     float cutoffPitch = 0.0f;            // semitones
     int32_t vexStepA = 0, vexStepB = 0;  // held "Vex" position steps 0..63
     int32_t vexCountdown = 0;

@@ -35,20 +35,28 @@ inline bool envelopeStands (const Envelope& e) noexcept
     return e.state == Envelope::sustainState && bitsOf (e.value + (e.sustain - e.value) * 0.002f) == bitsOf (e.value);
 }
 
-inline bool holdsTick (float held, float value) noexcept
+// `from` is a value the held level is known to come from: where the value is
+// still that one, the rounding needs no repeat. A value found to give the held
+// level takes its place.
+inline bool holdsTick (float held, float value, float& from) noexcept
 {
-    return bitsOf (held) == bitsOf (fmath::roundHalfAwayFast (value * 255.0f) * inv255);
+    if (bitsOf (value) == bitsOf (from))
+        return true;
+    if (bitsOf (held) != bitsOf (fmath::roundHalfAwayFast (value * 255.0f) * inv255))
+        return false;
+    from = value;
+    return true;
 }
 
 template <bool hybrid>
-[[gnu::always_inline]] inline bool Voice::envelopesSettled (const Block& b) const noexcept
+[[gnu::always_inline]] inline bool Voice::envelopesSettled (const Block& b) noexcept
 {
     if (ampEnv.state != Envelope::sustainState || ! envelopeStands (ampEnv) || ! envelopeStands (filterEnv)
         || ! envelopeStands (modEnv))
         return false;
     if constexpr (hybrid)
-        return holdsTick (heldAmp, ampEnv.value) && holdsTick (heldFilter, filterEnv.value)
-               && holdsTick (heldMod, modEnv.value)
+        return holdsTick (heldAmp, ampEnv.value, heldFrom[0]) && holdsTick (heldFilter, filterEnv.value, heldFrom[1])
+               && holdsTick (heldMod, modEnv.value, heldFrom[2])
                && bitsOf (smoothAmp + (heldAmp - smoothAmp) * b.ampSmooth) == bitsOf (smoothAmp);
     else
         return true;
@@ -93,6 +101,7 @@ template <bool hybrid, bool settled>
     Envelope amp = ampEnv, fenv = filterEnv, menv = modEnv;
     int32_t clock = envClock;
     float holdAmp = heldAmp, holdFilter = heldFilter, holdMod = heldMod;
+    float fromAmp = heldFrom[0], fromFilter = heldFrom[1], fromMod = heldFrom[2];
     float smoothA = smoothAmp;
     int32_t vexCount = vexCountdown;
     const float ampSmooth = b.ampSmooth;
@@ -135,6 +144,9 @@ template <bool hybrid, bool settled>
                     holdAmp = fmath::roundHalfAwayFast (amp.value * 255.0f) * inv255;
                     holdFilter = fmath::roundHalfAwayFast (fenv.value * 255.0f) * inv255;
                     holdMod = fmath::roundHalfAwayFast (menv.value * 255.0f) * inv255;
+                    fromAmp = amp.value;
+                    fromFilter = fenv.value;
+                    fromMod = menv.value;
                     tick = true;
                 }
                 frames.cutoffUpdateAt[i] = tick;
@@ -176,6 +188,9 @@ template <bool hybrid, bool settled>
     heldAmp = holdAmp;
     heldFilter = holdFilter;
     heldMod = holdMod;
+    heldFrom[0] = fromAmp;
+    heldFrom[1] = fromFilter;
+    heldFrom[2] = fromMod;
     smoothAmp = smoothA;
     vexCountdown = vexCount;
     return n;
