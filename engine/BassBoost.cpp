@@ -85,7 +85,7 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
     }
 
     input.add (left, right, numSamples);
-    lanes::runWidest ([&]() noexcept __attribute__ ((always_inline)) {
+    lanes::runWidest ([&]() T617_INLINE_LAMBDA {
         runFilters (left, right, numSamples, amount);
     });
 
@@ -127,14 +127,14 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
     // lift of one run goes side by side with the crossover of the run before,
     // so that the two filters' feedback chains overlap instead of one waiting
     // for the other.
-    const auto liftAt = [&] (int i) noexcept __attribute__ ((always_inline))
+    const auto liftAt = [&] (int i) T617_INLINE_LAMBDA
     {
         const Float4 x { left[i], right[i], 0.0f, 0.0f };
         const Float4 u = x + liftGain * liftQ.process (x);
         outL[i] = u[0];
         outR[i] = u[1];
     };
-    const auto crossAt = [&] (int i) noexcept __attribute__ ((always_inline))
+    const auto crossAt = [&] (int i) T617_INLINE_LAMBDA
     {
         const float vL = outL[i], vR = outR[i];
         const Float4 bands = stage1.process (stage0.process (Float4 { vL, vR, vL, vR }));
@@ -146,7 +146,7 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
         left[i] = keep * lowL + highL;
         right[i] = keep * lowR + highR;
     };
-    const auto saturate = [&] (int from, int n) noexcept __attribute__ ((always_inline))
+    const auto saturate = [&] (int from, int n) T617_INLINE_LAMBDA
     {
         float* const uL = outL + from;
         float* const uR = outR + from;

@@ -69,7 +69,7 @@ void Chorus::process (float* left, float* right, int numSamples, float mix, floa
     input.add (left, right, numSamples);
     if (ensemble)
         input.moved(); // its noise is in the lines now
-    lanes::runWidest ([&]() noexcept __attribute__ ((always_inline)) {
+    lanes::runWidest ([&]() T617_INLINE_LAMBDA {
         if (ensemble)
             processEnsemble (left, right, numSamples, mix, lfoRate);
         else
@@ -93,7 +93,7 @@ void Chorus::process (float* left, float* right, int numSamples, float mix, floa
     float ph = phase;
     float s0 = smooth[0], s1 = smooth[1], s2 = smooth[2], s3 = smooth[3];
     uint32_t state = noise;
-    auto next = [&state]() noexcept __attribute__ ((always_inline))
+    auto next = [&state]() T617_INLINE_LAMBDA
     {
         state = state * 1664525u + 1013904223u;
         return 3.0e-5f * (float) (int32_t) state * 4.656612873077392578125e-10f; // 2^-31

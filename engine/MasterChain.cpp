@@ -110,7 +110,7 @@ void MasterChain::process (float* left, float* right, int numSamples, int numOut
     }
 
     idle = false;
-    lanes::runWidest ([&]() noexcept __attribute__ ((always_inline)) {
+    lanes::runWidest ([&]() T617_INLINE_LAMBDA {
         runStages (left, right, n, numOutputChannels, settings, bassBoost, hybrid);
     });
 }
@@ -274,10 +274,10 @@ void MasterChain::sendReverbParameters (const MasterChainSettings& settings) noe
         // where none of them reaches the threshold, limit() only flushes
         // subnormals (a NaN passes as there), so only the others take it.
         const float g = masterGain.getTargetValue();
-        const auto below = [threshold] (FloatLanes y) noexcept __attribute__ ((always_inline)) {
+        const auto below = [threshold] (FloatLanes y) T617_INLINE_LAMBDA {
             return ! lanes::anyOf (lanes::magnitude (y) > threshold);
         };
-        const auto flush = [] (FloatLanes y) noexcept __attribute__ ((always_inline)) {
+        const auto flush = [] (FloatLanes y) T617_INLINE_LAMBDA {
             return lanes::select (lanes::magnitude (y) < FLT_MIN, lanes::broadcast<FloatLanes> (0.0f), y);
         };
         for (; i + laneCount <= numSamples; i += laneCount)

@@ -110,7 +110,7 @@ void Reverb::reset() noexcept
 
 void Reverb::processStereo (float* left, float* right, int numSamples) noexcept
 {
-    lanes::runWidest ([&] (auto wide) noexcept __attribute__ ((always_inline)) {
+    lanes::runWidest ([&] (auto wide) T617_INLINE_LAMBDA {
         // Eight combs to a register where the code runs in AVX2.
         using V = std::conditional_t<decltype (wide)::value, FloatLanes8, FloatLanes>;
         for (int done = 0; done < numSamples;)
@@ -186,7 +186,7 @@ template <typename V>
     // One comb per lane, `width` samples at a time: each group's lines are read
     // as a square block and turned so that a register holds one sample of
     // `width` combs.
-    const auto step = [&] (V held, V& state, int i) noexcept __attribute__ ((always_inline)) {
+    const auto step = [&] (V held, V& state, int i) T617_INLINE_LAMBDA {
         state = undenormalise (held * (1.0f - damp[i]) + state * damp[i]);
         return undenormalise (input[i] + state * fb[i]);
     };

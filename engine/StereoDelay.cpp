@@ -112,7 +112,7 @@ void StereoDelay::process (float* left, float* right, int numSamples,
         return;
     }
 
-    lanes::runWidest ([&]() noexcept __attribute__ ((always_inline)) {
+    lanes::runWidest ([&]() T617_INLINE_LAMBDA {
         runLines (left, right, numSamples, mix, target, feedback, damping, pingPong);
     });
 }

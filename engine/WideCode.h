@@ -15,6 +15,14 @@
 
 #include <type_traits>
 
+// Marks a lambda for inlining into its caller, as the work above must be;
+// GCC and clang take the attribute at different places in a lambda.
+#if defined(__clang__)
+#define T617_INLINE_LAMBDA __attribute__ ((always_inline)) noexcept
+#else
+#define T617_INLINE_LAMBDA noexcept __attribute__ ((always_inline))
+#endif
+
 namespace t617::lanes
 {
 namespace detail
