@@ -348,9 +348,11 @@ struct FinishLane
 // with the same operations: the filter bank's output is turned eight samples
 // by eight voices at a time, so that a register holds eight samples of one
 // voice, and the channels stay in registers through all the voices. count is
-// a multiple of eight.
-__attribute__ ((target ("avx2"))) void addLanesWide (const FinishLane* voices, int numLanes, int count,
-                                                     const float* filterOutput, float* left, float* right) noexcept
+// a multiple of eight. Compiled into the AVX2 function below, which passes it
+// no vector: a vector handed between code of two instruction sets would
+// change the calling convention.
+[[gnu::always_inline]] inline void addLanesBody (const FinishLane* voices, int numLanes, int count,
+                                                 const float* filterOutput, float* left, float* right) noexcept
 {
     using V = FloatLanes8;
     constexpr int stride = VoiceFilterBank::maxLanes;
@@ -377,6 +379,12 @@ __attribute__ ((target ("avx2"))) void addLanesWide (const FinishLane* voices, i
         lanes::store (left + i, l);
         lanes::store (right + i, r);
     }
+}
+
+__attribute__ ((target ("avx2"))) void addLanesWide (const FinishLane* voices, int numLanes, int count,
+                                                     const float* filterOutput, float* left, float* right) noexcept
+{
+    addLanesBody (voices, numLanes, count, filterOutput, left, right);
 }
 } // namespace
 
