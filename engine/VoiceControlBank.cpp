@@ -222,17 +222,10 @@ void VoiceControlBank::run (int numLanes, int count) noexcept
             default: runLanes<FloatLanes, DoubleLanes, 4> (count, anyNoise); break;
         }
     }
-    handOver (numLanes, count, wide);
+    handOver (numLanes, count);
 }
 
-__attribute__ ((target ("avx2"))) void VoiceControlBank::turnWide (const float* from, float* to, int numLanes,
-                                                                   int count) noexcept
-{
-    // Lanes and samples past the ends are turned too; nobody reads them.
-    lanes::turnBlocks (from, maxLanes, to, maxChunk, count, numLanes);
-}
-
-void VoiceControlBank::handOver (int numLanes, int count, bool wide) noexcept
+void VoiceControlBank::handOver (int numLanes, int count) noexcept
 {
     bool wanted[rowKinds] = { true, true, true, false, false, false, false };
     for (int lane = 0; lane < numLanes; ++lane)
@@ -244,14 +237,9 @@ void VoiceControlBank::handOver (int numLanes, int count, bool wide) noexcept
     }
     for (int kind = 0; kind < rowKinds; ++kind)
     {
-        if (! wanted[kind])
-            continue;
-        if (wide)
-            turnWide (bySample[kind], byLane[kind], numLanes, count);
-        else
-            for (int lane = 0; lane < numLanes; ++lane)
-                for (int i = 0; i < count; ++i)
-                    byLane[kind][lane * maxChunk + i] = bySample[kind][i * maxLanes + lane];
+        // Lanes and samples past the ends may be turned too; nobody reads them.
+        if (wanted[kind])
+            lanes::turn (bySample[kind], maxLanes, byLane[kind], maxChunk, count, numLanes);
     }
 }
 } // namespace t617

@@ -139,7 +139,6 @@ private:
     void runLanes (int count, bool anyNoise) noexcept;
     template <std::size_t groups>
     void runWide (int count, bool anyNoise) noexcept;
-    void handOver (int numLanes, int count, bool wide) noexcept;
-    static void turnWide (const float* from, float* to, int numLanes, int count) noexcept;
+    void handOver (int numLanes, int count) noexcept;
 };
 } // namespace t617

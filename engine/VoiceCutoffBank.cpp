@@ -15,22 +15,6 @@ void VoiceCutoffBank::setLane (int lane, const LaneStart& s) noexcept
     laneSamples[lane] = s.count;
 }
 
-__attribute__ ((target ("avx2"))) void VoiceCutoffBank::turnTargetsWide (int numLanes, int count) noexcept
-{
-    // Lanes and samples past the ends are turned too; nobody reads them.
-    lanes::turnBlocks (targetRows, maxChunk, target, maxLanes, numLanes, count);
-}
-
-void VoiceCutoffBank::turnTargets (int numLanes, int count) noexcept
-{
-    if (lanes::widestLaneSet() != lanes::LaneSet::sse2)
-        turnTargetsWide (numLanes, count);
-    else
-        for (int i = 0; i < count; ++i)
-            for (int l = 0; l < numLanes; ++l)
-                target[i * maxLanes + l] = targetRows[l * maxChunk + i];
-}
-
 // The voice's step, written over lanes: a smoothing not yet set takes the
 // target first.
 template <typename V, std::size_t groups>
@@ -149,7 +133,8 @@ void VoiceCutoffBank::run (int numLanes, int count, int filterKind, float* w, in
     if (width == 0)
         return;
 
-    turnTargets (numLanes, count);
+    // Lanes and samples past the ends may be turned too; nobody reads them.
+    lanes::turn (targetRows, maxChunk, target, maxLanes, numLanes, count);
     smooth (numLanes, count);
 
     switch (filterKind)

@@ -83,8 +83,6 @@ private:
     float lastSmoothed[maxLanes] {};
     float lastWarped[maxLanes] {};
 
-    void turnTargets (int numLanes, int count) noexcept;
-    void turnTargetsWide (int numLanes, int count) noexcept;
     void smooth (int numLanes, int count) noexcept;
     template <typename V, std::size_t groups>
     void smoothLanes (int count) noexcept;
