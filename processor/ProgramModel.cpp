@@ -5,6 +5,7 @@
 #include "processor/T617Processor.h"
 
 #include "presets/FactoryPresets.h"
+#include "processor/MessageThreadCall.h"
 #include "processor/StateElement.h"
 #include "processor/UserBank.h"
 
@@ -38,10 +39,28 @@ int T617Processor::getCurrentProgram()
 
 void T617Processor::setCurrentProgram (int index)
 {
-    const juce::ScopedLock lock (hostCallLock);
+    // JUCE 7.0.5's VST3 wrapper passes a parameter change on to the host at once
+    // only when it is made on JUCE's message thread. Made on any other thread, it
+    // waits in the output queue of the next audio block, which JUCE's own host
+    // hands to the plug-in's edit controller but never to its view of the
+    // parameters, and which may arrive after a restore has replaced the values,
+    // putting them back into the plug-in. On Linux JUCE runs its message loop on
+    // a thread of its own until an editor attaches the host's run loop, so a host
+    // selecting a program through the program parameter calls in on another
+    // thread. The program is therefore applied on the message thread while the
+    // host's call waits: the host hears every value before its call returns.
+    if (wrapperType == wrapperType_VST3 && ! juce::MessageManager::existsAndIsCurrentThread())
+    {
+        t617::runOnMessageThreadAndWait ([this, index] { applyProgram (index); }, messageThreadTimeoutMs);
+        return;
+    }
 
-    hostParameterEcho.before();
-    const juce::ScopeGuard announceAfterwards { [this] { hostParameterEcho.after(); } };
+    applyProgram (index);
+}
+
+void T617Processor::applyProgram (int index)
+{
+    const juce::ScopedLock lock (hostCallLock);
 
     // The host selects the restored program again right after a restore; the
     // restored sound must survive that.
