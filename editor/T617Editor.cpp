@@ -27,6 +27,7 @@ T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
 {
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);
+    setCachedComponentImage (new window::PacedRedraw (*this));
 
     createControls();
     wireControls();
