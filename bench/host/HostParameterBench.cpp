@@ -1,16 +1,20 @@
 // Parameter calls a host makes into the built plug-ins while it plays dense
-// automation: one parameter set per call, cycling through the plug-in's 104
-// parameters with values that change every time, made on a thread of the host's
-// own (as a validator's automation thread or a host's playback thread does),
-// with the plug-in's editor closed and open in a real window:
+// automation, made on a thread of the host's own (as a validator's automation
+// thread or a host's playback thread does), with the plug-in's editor closed
+// and open in a real window; format 3 = VST3, 2 = VST2, editor 0 = closed,
+// 1 = open:
 //
-//   BM_HostSetParameter/<format>/<editor>   format 3 = VST3, 2 = VST2;
-//                                           editor 0 = closed, 1 = open
+//   BM_HostSetParameterRounds/<format>/<editor>  all 104 parameters set to new
+//                        values, then 10 ms (not timed) for the host's and the
+//                        plug-in's message loops to catch up, redrawing an open
+//                        editor; time per round
+//   BM_HostSetParameter/<format>/<editor>  one parameter set per call, cycling
+//                        through the 104 without a pause; time per call
 //
-// What a call costs the host's thread is the figure; under VST3 JUCE's host only
-// stores the value there and hands it on from its message thread later, so the
-// VST3 figure is the mark a VST2 call, which reaches the plug-in at once, is
-// measured against.
+// What the calls cost the host's thread is the figure. Under VST3 JUCE's host
+// only stores a value there and hands it on from its message thread later, so
+// the VST3 figure is the mark for VST2, whose calls reach the plug-in at once
+// under JUCE's lock on the plug-in (also held while the plug-in's window runs).
 //
 // The open editor needs a display with a window manager; run from a Release
 // build as
@@ -131,17 +135,27 @@ HostedInstance& hostedInstance (int format, bool withEditor)
     return *hosted;
 }
 
-void BM_HostSetParameter (benchmark::State& state)
+// The instance a benchmark's arguments name (format, editor), or null when it
+// cannot run (the benchmark is then marked skipped).
+HostedInstance* hostedInstanceFor (benchmark::State& state)
 {
     const bool withEditor = state.range (1) != 0;
     auto& plugin = hostedInstance ((int) state.range (0), withEditor);
     if (plugin.instance == nullptr || (withEditor && plugin.editor == nullptr))
     {
         state.SkipWithError ("the plug-in or its editor did not load (no display?)");
-        return;
+        return nullptr;
     }
+    return &plugin;
+}
 
-    const auto& parameters = plugin.instance->getParameters();
+void BM_HostSetParameter (benchmark::State& state)
+{
+    auto* plugin = hostedInstanceFor (state);
+    if (plugin == nullptr)
+        return;
+
+    const auto& parameters = plugin->instance->getParameters();
     juce::Random random (1);
     std::vector<float> values (4099); // a prime count: each parameter meets every value
     for (auto& v : values)
@@ -156,20 +170,14 @@ void BM_HostSetParameter (benchmark::State& state)
     }
     state.SetItemsProcessed (state.iterations());
 }
-// The same calls in rounds, as dense automation or a validator makes them: all
-// 104 parameters, then 10 ms (not timed) in which the host's and the plug-in's
-// message loops catch up, redrawing an open editor.
+
 void BM_HostSetParameterRounds (benchmark::State& state)
 {
-    const bool withEditor = state.range (1) != 0;
-    auto& plugin = hostedInstance ((int) state.range (0), withEditor);
-    if (plugin.instance == nullptr || (withEditor && plugin.editor == nullptr))
-    {
-        state.SkipWithError ("the plug-in or its editor did not load (no display?)");
+    auto* plugin = hostedInstanceFor (state);
+    if (plugin == nullptr)
         return;
-    }
 
-    const auto& parameters = plugin.instance->getParameters();
+    const auto& parameters = plugin->instance->getParameters();
     juce::Random random (1);
 
     for (auto _ : state)
@@ -183,24 +191,14 @@ void BM_HostSetParameterRounds (benchmark::State& state)
     }
     state.SetItemsProcessed (state.iterations() * numPluginParameters);
 }
-BENCHMARK (BM_HostSetParameterRounds)
-    ->ArgNames ({ "format", "editor" })
-    ->Args ({ 3, 0 })
-    ->Args ({ 3, 1 })
-    ->Args ({ 2, 0 })
-    ->Args ({ 2, 1 })
-    ->Unit (benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Iterations (300);
-
-BENCHMARK (BM_HostSetParameter)
-    ->ArgNames ({ "format", "editor" })
-    ->Args ({ 3, 0 })
-    ->Args ({ 3, 1 })
-    ->Args ({ 2, 0 })
-    ->Args ({ 2, 1 })
-    ->Unit (benchmark::kMicrosecond)
-    ->UseRealTime();
+// Each format with its editor closed, then open (the order keeps one editor open at a time).
+void formatsAndEditors (benchmark::internal::Benchmark* b)
+{
+    b->ArgNames ({ "format", "editor" })->Args ({ 3, 0 })->Args ({ 3, 1 })->Args ({ 2, 0 })->Args ({ 2, 1 });
+    b->Unit (benchmark::kMicrosecond)->UseRealTime();
+}
+BENCHMARK (BM_HostSetParameterRounds)->Apply (formatsAndEditors)->Iterations (300);
+BENCHMARK (BM_HostSetParameter)->Apply (formatsAndEditors);
 } // namespace
 
 int main (int argc, char** argv)
