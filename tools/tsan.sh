@@ -11,6 +11,6 @@ cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
 cmake --build "$root/build-tsan" --parallel "$(nproc)" --target CantavelProcessorTests CantavelEditorTests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     "$root/build-tsan/tests/CantavelProcessorTests" \
-    --gtest_filter='UserTableConcurrency.*:UserTable.*:ProcessorFactoryTables.*:ProcessorBlock.*:ProcessorMidiScan.*'
+    --gtest_filter='UserTableConcurrency.*:UserTable.*:ProcessorFactoryTables.*:ProcessorBlock.*:ProcessorMidiScan.*:HostView.*'
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     xvfb-run -a "$root/build-tsan/tests/CantavelEditorTests" --gtest_filter='WaveEditConcurrency.*'
