@@ -73,8 +73,8 @@ public:
         }
     };
 
-    // The window's component for a control, or null (the wavetable editor's own
-    // wave-mode selector has none here).
+    // The component of a control, wherever it lives (the wave-mode selector sits
+    // inside the wavetable editor).
     juce::Component* componentFor (window::Control control) const { return registry.get (control); }
 
     // Window width / 1240; 1 before the first layout with a width.
@@ -104,6 +104,7 @@ public:
 private:
     void createControls();
     juce::Component* frameworkComponent (window::Control control);
+    juce::Component* nestedComponent (window::Control control);
     void wireControls();
     void applyStoredSize();
     void storeSize();

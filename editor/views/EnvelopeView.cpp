@@ -70,7 +70,8 @@ int EnvelopeView::hitTestNode (juce::Point<float> p) const { return views::hitTe
 //==============================================================================
 void EnvelopeView::mouseMove (const juce::MouseEvent& e)
 {
-    const int node = hitTestNode (e.position);
+    // JUCE sends mouse events to disabled components too; a disabled view offers no node.
+    const int node = isEnabled() ? hitTestNode (e.position) : -1;
     setMouseCursor (node >= 0 ? juce::MouseCursor::DraggingHandCursor : juce::MouseCursor::NormalCursor);
     if (node != hoverNode)
     {
@@ -87,7 +88,7 @@ void EnvelopeView::mouseExit (const juce::MouseEvent&)
 
 void EnvelopeView::mouseDown (const juce::MouseEvent& e)
 {
-    dragNode = hitTestNode (e.position);
+    dragNode = isEnabled() ? hitTestNode (e.position) : -1;
     dragEnvelope = envelope;
     if (dragNode < 0)
     {
@@ -100,7 +101,7 @@ void EnvelopeView::mouseDown (const juce::MouseEvent& e)
 
 void EnvelopeView::mouseDrag (const juce::MouseEvent& e)
 {
-    if (dragNode < 0)
+    if (dragNode < 0 || ! isEnabled())
         return;
 
     const auto layout = layoutOf (dragEnvelope);
@@ -125,7 +126,7 @@ void EnvelopeView::mouseDoubleClick (const juce::MouseEvent& e)
 {
     // JUCE sends the double-click while the second press's gestures are open; a
     // reset of a parameter in them joins that gesture instead of nesting one.
-    const int node = hitTestNode (e.position);
+    const int node = isEnabled() ? hitTestNode (e.position) : -1;
     for (int slot : views::envelopeNodeParameters (node))
     {
         auto* parameter = parameterOf (envelope, slot);

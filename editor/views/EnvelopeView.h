@@ -6,8 +6,8 @@
 //
 // A drag keeps editing the envelope it began on, even when another envelope is
 // selected meanwhile, and ends exactly the gestures it began; a view destroyed
-// mid-drag ends them too (GestureSet), so no host gesture stays open.
-// Message thread only.
+// mid-drag ends them too (GestureSet), so no host gesture stays open. A
+// disabled view takes no input. Message thread only.
 #pragma once
 
 #include "editor/views/EnvelopeGeometry.h"

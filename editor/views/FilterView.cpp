@@ -23,6 +23,9 @@ void FilterView::refresh()
 
 void FilterView::mouseDown (const juce::MouseEvent& e)
 {
+    // JUCE sends mouse events to disabled components too.
+    if (! isEnabled())
+        return;
     mouseDownPosition = e.position;
     startCutoff = views::readNormalised (cutoffParam);
     startResonance = views::readNormalised (resonanceParam);
@@ -32,7 +35,7 @@ void FilterView::mouseDown (const juce::MouseEvent& e)
 void FilterView::mouseDrag (const juce::MouseEvent& e)
 {
     const views::FilterAxis axis (getLocalBounds().toFloat());
-    if (! gestures.isOpen() || ! axis.hasArea())
+    if (! gestures.isOpen() || ! axis.hasArea() || ! isEnabled())
         return;
 
     const float fc0 = cutoffParam != nullptr ? cutoffParam->convertFrom0to1 (startCutoff) : 20.0f;

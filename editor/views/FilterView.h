@@ -4,7 +4,7 @@
 // is three decades), up/down the emphasis (the plot height is its whole range).
 // The view reads its parameters when it paints, writes them inside change
 // gestures and learns of outside changes through refresh (the editor's 30 Hz
-// timer). Message thread only.
+// timer). A disabled view takes no input. Message thread only.
 #pragma once
 
 #include "editor/views/FilterResponse.h"

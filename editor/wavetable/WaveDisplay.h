@@ -70,6 +70,8 @@ public:
     juce::String getFrameLabelText() const { return frameLabel.getText(); }
     juce::String getFrameCountText() const { return frameCountBox.getText(); }
     juce::TextButton& getEditButton (int index) { return *editButtons[index]; }
+    // The "wtMode" selector, which the editor window enables or dims by the engine.
+    juce::Component& getWaveModeChoice() noexcept { return wtModeChoice; }
 
     void paint (juce::Graphics&) override;
     void resized() override;

@@ -15,6 +15,7 @@ ChoiceRow::ChoiceRow (juce::AudioProcessorValueTreeState& state, const juce::Str
 
 void ChoiceRow::mouseDown (const juce::MouseEvent& e)
 {
-    if (attachment != nullptr)
+    // JUCE hands clicks to disabled components too.
+    if (attachment != nullptr && isEnabled())
         attachment->setValueAsCompleteGesture ((float) widgets::cellIndexAt (e.position.x, getWidth(), items.size()));
 }
