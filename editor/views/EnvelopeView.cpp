@@ -12,6 +12,18 @@ const char* const envelopeIds[3][4] = { { "ampA", "ampD", "ampS", "ampR" },
                                         { "modA", "modD", "modS", "modR" } };
 
 constexpr float refreshThreshold = 0.00001f;
+
+// Which way a node moves. X draws these from its cursor font; JUCE 7.0.5 decodes
+// its dragging hand from a GIF with a decoder that reads before its buffer.
+juce::MouseCursor::StandardCursorType nodeCursor (int node)
+{
+    switch (node)
+    {
+        case 0: case 2: return juce::MouseCursor::LeftRightResizeCursor;
+        case 1: return juce::MouseCursor::UpDownLeftRightResizeCursor;
+        default: return juce::MouseCursor::NormalCursor;
+    }
+}
 } // namespace
 
 EnvelopeView::EnvelopeView (juce::AudioProcessorValueTreeState& parameterTree)
@@ -72,7 +84,7 @@ void EnvelopeView::mouseMove (const juce::MouseEvent& e)
 {
     // JUCE sends mouse events to disabled components too; a disabled view offers no node.
     const int node = isEnabled() ? hitTestNode (e.position) : -1;
-    setMouseCursor (node >= 0 ? juce::MouseCursor::DraggingHandCursor : juce::MouseCursor::NormalCursor);
+    setMouseCursor (nodeCursor (node));
     if (node != hoverNode)
     {
         hoverNode = node;
