@@ -26,6 +26,7 @@ T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
       bankPanel (p)
 {
     setLookAndFeel (&lookAndFeel);
+    lookAndFeel.setReadoutFinder ([this] (juce::Point<int> position) { return readoutAt (position); });
     setOpaque (true);
 
     createControls();
@@ -51,6 +52,7 @@ T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
 T617Editor::~T617Editor()
 {
     stopTimer();
+    lookAndFeel.setReadoutFinder (nullptr);
     setLookAndFeel (nullptr);
 }
 
@@ -109,6 +111,16 @@ void T617Editor::timerCallback()
         rebuildPresetList();
     else if (actions.refreshPresetName)
         refreshPresetName();
+}
+
+juce::Rectangle<int> T617Editor::readoutAt (juce::Point<int> designPosition) const
+{
+    // The children's bounds are in design units.
+    for (auto* child : getChildren())
+        if (auto* holder = dynamic_cast<const views::ReadoutHolder*> (child))
+            if (child->isVisible() && child->getBounds().contains (designPosition))
+                return holder->getReadoutArea() + child->getPosition();
+    return {};
 }
 
 //==============================================================================

@@ -111,6 +111,7 @@ private:
     int selectedTab (window::Control tabStrip) const;
     window::VisibilityInputs visibilityInputs() const;
     window::PanelPaintState paintState() const;
+    juce::Rectangle<int> readoutAt (juce::Point<int> designPosition) const;
 
     T617Processor& processor;
     juce::AudioProcessorValueTreeState& parameters;

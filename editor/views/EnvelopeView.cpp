@@ -12,6 +12,7 @@ const char* const envelopeIds[3][4] = { { "ampA", "ampD", "ampS", "ampR" },
                                         { "modA", "modD", "modS", "modR" } };
 
 constexpr float refreshThreshold = 0.00001f;
+constexpr float readoutFontHeight = 11.0f;
 
 // Which way a node moves. X draws these from its cursor font; JUCE 7.0.5 decodes
 // its dragging hand from a GIF with a decoder that reads before its buffer.
@@ -168,6 +169,17 @@ juce::String EnvelopeView::readoutText (int node) const
     }
 }
 
+juce::Rectangle<int> EnvelopeView::readoutTextArea() const
+{
+    return getLocalBounds().reduced (8, 3);
+}
+
+juce::Rectangle<int> EnvelopeView::getReadoutArea() const
+{
+    const auto area = readoutTextArea();
+    return area.withHeight (juce::jmin (area.getHeight(), (int) std::ceil (readoutFontHeight) + 1));
+}
+
 void EnvelopeView::paint (juce::Graphics& g)
 {
     const auto b = getLocalBounds().toFloat();
@@ -223,10 +235,8 @@ void EnvelopeView::paint (juce::Graphics& g)
     const int node = dragNode >= 0 ? dragNode : hoverNode;
     if (node >= 0)
     {
-        g.setFont (juce::Font (11.0f, juce::Font::bold));
+        g.setFont (juce::Font (readoutFontHeight, juce::Font::bold));
         g.setColour (colour);
-        const juce::Rectangle<int> area ((int) b.getX() + 8, (int) b.getY() + 3, juce::jmax ((int) b.getWidth() - 16, 0),
-                                         juce::jmax ((int) b.getHeight() - 6, 0));
-        g.drawText (readoutText (node), area, juce::Justification::topRight, true);
+        g.drawText (readoutText (node), readoutTextArea(), juce::Justification::topRight, true);
     }
 }
