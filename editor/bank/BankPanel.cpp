@@ -1,6 +1,7 @@
 #include "editor/bank/BankPanel.h"
 
 #include "editor/theme/Palette.h"
+#include "editor/window/PresetBar.h"
 #include "processor/T617Processor.h"
 #include "processor/UserBank.h"
 
@@ -433,7 +434,8 @@ void BankPanel::paintListBoxItem (int row, juce::Graphics& g, int width, int hei
     const bool current = row == processor.currentProgram;
     g.setColour (current ? theme::Palette::accent : theme::Palette::text);
     g.setFont (juce::Font (13.0f, current ? juce::Font::bold : juce::Font::plain));
-    g.drawText (processor.getProgramName (row), 132, 0, width - 140, height, juce::Justification::centredLeft, true);
+    g.drawText (window::presetItemText (processor.getProgramName (row)), 132, 0, width - 140, height,
+                juce::Justification::centredLeft, true);
 }
 
 void BankPanel::listBoxItemDoubleClicked (int row, const juce::MouseEvent&)

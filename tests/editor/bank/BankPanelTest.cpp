@@ -175,6 +175,31 @@ TEST_F (BankPanelTest, EmptyBankShowsNoRowsAndAnEntryNamedEmptyBankIsARow)
     EXPECT_EQ (changes, 1);
 }
 
+// A bank file may hold an entry without a name; its row shows "(unnamed)", as
+// the preset box does, instead of a blank.
+TEST_F (BankPanelTest, AnEntryWithoutANameShowsAsUnnamed)
+{
+    makeUserBank ({ { "Named", "Pad" }, { "Other", "Pad" }, { "Last", "Pad" } });
+    processor.userBank[0].name = {};
+    processor.userBank[1].name = "(unnamed)";
+    panel->refreshBankPanel();
+    ASSERT_EQ (processor.getCurrentProgram(), 2) << "the two rows compared are drawn alike but for their names";
+
+    const auto row = [this] (int index)
+    {
+        juce::Image image (juce::Image::ARGB, 480, 20, true);
+        juce::Graphics g (image);
+        panel->paintListBoxItem (index, g, image.getWidth(), image.getHeight(), false);
+        return image;
+    };
+    const auto unnamed = row (0), named = row (1);
+    int differing = 0;
+    for (int y = 0; y < unnamed.getHeight(); ++y)
+        for (int x = 0; x < unnamed.getWidth(); ++x)
+            differing += unnamed.getPixelAt (x, y) != named.getPixelAt (x, y) ? 1 : 0;
+    EXPECT_EQ (differing, 0);
+}
+
 TEST_F (BankPanelTest, ImportOfSeveralFilesListsEveryAcceptedOne)
 {
     makeUserBank ({ { "A", "Bass" }, { "B", "Lead" } });
