@@ -1,6 +1,7 @@
 #include "processor/PresetFiles.h"
 
 #include "processor/BankElement.h"
+#include "processor/FileNameLimits.h"
 #include "processor/XmlInput.h"
 
 namespace t617
@@ -49,7 +50,19 @@ std::unique_ptr<juce::XmlElement> readBankFile (const juce::File& file)
 
 bool writeXmlFile (const juce::XmlElement& element, const juce::File& file)
 {
-    return element.writeTo (file, juce::XmlElement::TextFormat());
+    // As XmlElement::writeTo (File) does, but under a temporary name that fits
+    // beside a target whose name is already at the file system's limit.
+    juce::TemporaryFile temporary (file, temporaryFileBeside (file));
+    {
+        juce::FileOutputStream out (temporary.getFile());
+        if (! out.openedOk())
+            return false;
+        element.writeTo (out, juce::XmlElement::TextFormat());
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+    return temporary.overwriteTargetFileWithTemporary();
 }
 
 juce::String makeLegalFileName (const juce::String& name, const juce::String& fallback)

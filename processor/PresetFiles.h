@@ -2,7 +2,8 @@
 // written as XML text; a bank file (".fbank") is a bank element. Both are written
 // with JUCE's default text format (declaration line, indented), through a
 // temporary file that replaces the target only once it is complete, so a failed
-// save never destroys the previous file.
+// save never destroys the previous file; its name fits beside any target
+// (FileNameLimits.h).
 //
 // Reading goes through XmlInput.h: size-capped (16 MB for a preset, 1 GB for a
 // bank, refused before reading), no external entities, bounded nesting.

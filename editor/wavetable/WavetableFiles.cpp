@@ -1,6 +1,7 @@
 #include "editor/wavetable/WavetableFiles.h"
 
 #include "editor/wavetable/FrameOperations.h"
+#include "processor/FileNameLimits.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -80,7 +81,7 @@ std::unique_ptr<t617::Wavetable> importWavetable (const juce::File& file)
 
 juce::File exportTargetFor (const juce::File& chosen)
 {
-    return chosen.withFileExtension (".wav");
+    return t617::withExtensionWithinLimit (chosen, ".wav");
 }
 
 bool exportNeedsReplaceQuestion (const juce::File& chosen)
@@ -95,7 +96,7 @@ bool exportWavetable (const t617::Wavetable& table, const juce::File& target)
     juce::AudioBuffer<float> buffer (1, numSamples);
     buffer.copyFrom (0, 0, table.frameData (0), numSamples);
 
-    juce::TemporaryFile temporary (target);
+    juce::TemporaryFile temporary (target, t617::temporaryFileBeside (target));
     {
         auto stream = std::make_unique<juce::FileOutputStream> (temporary.getFile(), exportBufferBytes);
         if (! stream->openedOk())

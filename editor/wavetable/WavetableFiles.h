@@ -10,9 +10,9 @@
 // the reader would then hang or the read buffer exhaust memory); channels are
 // averaged a block at a time, and non-finite samples count as 0.
 //
-// Export: written to a temporary file beside the target, checked by reading it
-// back, and only then moved over the target, so a failed write leaves the
-// user's file as it was.
+// Export: written to a temporary file beside the target (named to fit however
+// long the target's name), checked by reading it back, and only then moved over
+// the target, so a failed write leaves the user's file as it was.
 //
 // Message thread only (they run in the choosers' callbacks).
 #pragma once
@@ -37,8 +37,9 @@ std::unique_ptr<t617::Wavetable> importWavetable (const juce::File& file);
 bool exportWavetable (const t617::Wavetable& table, const juce::File& target);
 
 // The file an export writes for the name the user chose: the extension becomes
-// ".wav". When that differs from the chosen file and already exists, the user
-// has not yet been asked about replacing it.
+// ".wav", the name giving up its end if it would pass 255 bytes. When that
+// differs from the chosen file and already exists, the user has not yet been
+// asked about replacing it.
 juce::File exportTargetFor (const juce::File& chosen);
 bool exportNeedsReplaceQuestion (const juce::File& chosen);
 } // namespace waveedit

@@ -241,6 +241,23 @@ TEST_F (WavetableFiles, exportTargetTakesTheWavExtension)
     EXPECT_FALSE (exportNeedsReplaceQuestion (file ("sweep.wav")));
 }
 
+// A name at the file system's 255 bytes: the temporary file beside it used to
+// add 13 more, so the export failed; a chosen name that the extension would
+// push past the limit gives way to it.
+TEST_F (WavetableFiles, exportToANameAtTheLimitIsWritten)
+{
+    const auto target = file (juce::String::repeatedString ("w", 251) + ".wav");
+    ASSERT_TRUE (exportWavetable (randomTable (2), target));
+    EXPECT_TRUE (target.existsAsFile());
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles, "*"), 1);
+
+    const auto chosen = file (juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa4"), 126) + "ab");
+    const auto shortened = exportTargetFor (chosen);
+    // 251 bytes are left for the name: the 126th two-byte character would cross them.
+    EXPECT_EQ (shortened.getFileName(), juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa4"), 125) + ".wav");
+    EXPECT_TRUE (exportWavetable (randomTable (1), shortened));
+}
+
 TEST_F (WavetableFiles, failedWriteLeavesTheTargetIntact)
 {
     const auto target = file ("keep.wav");
