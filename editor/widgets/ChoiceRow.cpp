@@ -17,5 +17,7 @@ void ChoiceRow::mouseDown (const juce::MouseEvent& e)
 {
     // JUCE hands clicks to disabled components too.
     if (attachment != nullptr && isEnabled())
-        attachment->setValueAsCompleteGesture ((float) widgets::cellIndexAt (e.position.x, getWidth(), items.size()));
+        attachment->setValueAsCompleteGesture ((float) cellAt (e.position.x));
 }
+
+int ChoiceRow::cellAt (float x) const { return widgets::cellIndexAt (x, getWidth(), items.size()); }

@@ -20,6 +20,9 @@ protected:
     ChoiceRow (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
                const juce::StringArray& captions, juce::Colour accentColour);
 
+    // The cell under x: equal cells, unless a row lays out its own.
+    virtual int cellAt (float x) const;
+
 private:
     std::unique_ptr<juce::ParameterAttachment> attachment;
 
