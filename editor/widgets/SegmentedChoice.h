@@ -1,8 +1,8 @@
 // A row of segments for a choice parameter (see ChoiceRow). Without captions it
 // takes the choice parameter's own; its tooltip is the parameter's name. The
 // segments share the row equally while every caption fits its share; a row too
-// narrow for that sizes its segments by their captions (widgets::segmentEdges),
-// so no caption is squeezed against its dividers.
+// narrow for that sizes its segments by their captions where they fit so
+// (widgets::segmentEdges), so no caption is squeezed against its dividers.
 #pragma once
 
 #include "editor/widgets/ChoiceRow.h"

@@ -40,17 +40,16 @@ std::vector<float> segmentEdges (const std::vector<float>& captionWidths, float 
     }
 
     std::vector<float> edges ((size_t) count + 1, 0.0f);
-    if (captionWidths.empty() || widest + 2.0f * padding <= share || needed <= 0.0f)
+    if (captionWidths.empty() || widest + 2.0f * padding <= share || needed > width)
     {
         for (int i = 1; i <= count; ++i)
             edges[(size_t) i] = share * (float) i;
         return edges;
     }
 
-    const auto extra = juce::jmax (width - needed, 0.0f) / (float) count;
-    const auto scale = needed > width ? width / needed : 1.0f;
+    const auto extra = (width - needed) / (float) count;
     for (int i = 0; i < count; ++i)
-        edges[(size_t) i + 1] = edges[(size_t) i] + (captionWidths[(size_t) i] + 2.0f * padding) * scale + extra;
+        edges[(size_t) i + 1] = edges[(size_t) i] + captionWidths[(size_t) i] + 2.0f * padding + extra;
     edges.back() = width;
     return edges;
 }

@@ -250,7 +250,7 @@ TEST_F (WidgetTest, SegmentsShareTheRowEquallyUnlessACaptionDoesNotFit)
     const Case cases[] = {
         { "all fit: equal", { 10.0f, 20.0f, 10.0f }, 90.0f, { 0.0f, 30.0f, 60.0f, 90.0f } },
         { "one too wide: by caption, the rest shared", { 10.0f, 40.0f, 10.0f }, 90.0f, { 0.0f, 20.0f, 70.0f, 90.0f } },
-        { "none fit: scaled alike", { 40.0f, 80.0f }, 60.0f, { 0.0f, 60.0f * 44.0f / 128.0f, 60.0f } },
+        { "too narrow even by caption: equal", { 40.0f, 80.0f }, 60.0f, { 0.0f, 30.0f, 60.0f } },
         { "no captions: one segment", {}, 50.0f, { 0.0f, 50.0f } },
     };
     for (const auto& c : cases)
