@@ -176,8 +176,7 @@ juce::Rectangle<int> EnvelopeView::readoutTextArea() const
 
 juce::Rectangle<int> EnvelopeView::getReadoutArea() const
 {
-    const auto area = readoutTextArea();
-    return area.withHeight (juce::jmin (area.getHeight(), (int) std::ceil (readoutFontHeight) + 1));
+    return views::firstTextLine (readoutTextArea(), readoutFontHeight);
 }
 
 void EnvelopeView::paint (juce::Graphics& g)

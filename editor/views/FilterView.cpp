@@ -3,8 +3,6 @@
 #include "editor/theme/Palette.h"
 #include "editor/views/ViewDrawing.h"
 
-#include <cmath>
-
 namespace
 {
 constexpr float readoutFontHeight = 10.5f;
@@ -56,8 +54,7 @@ juce::Rectangle<int> FilterView::readoutTextArea() const { return getLocalBounds
 
 juce::Rectangle<int> FilterView::getReadoutArea() const
 {
-    const auto area = readoutTextArea();
-    return area.withHeight (juce::jmin (area.getHeight(), (int) std::ceil (readoutFontHeight) + 1));
+    return views::firstTextLine (readoutTextArea(), readoutFontHeight);
 }
 
 void FilterView::paint (juce::Graphics& g)
