@@ -14,30 +14,31 @@ namespace
 TEST (TooltipPlacement, ATipThatWouldCoverTheReadoutMovesClearOfIt)
 {
     const juce::Rectangle<int> parent { 0, 0, 1240, 880 };
-    const juce::Rectangle<int> readout { 26, 609, 384, 12 };
+    const juce::Rectangle<int> readout { 26, 609, 384, 12 }, readoutAtTheTop { 26, 3, 384, 21 };
     struct Case
     {
         const char* what;
+        juce::Rectangle<int> readout;
         juce::Point<int> pointer;
         juce::Rectangle<int> tip, placed;
     };
     const Case cases[] = {
-        { "clear already: kept", { 200, 700 }, { 224, 660, 300, 20 }, { 224, 660, 300, 20 } },
-        { "above the pointer over the readout: below it", { 200, 640 }, { 224, 614, 300, 20 }, { 224, 646, 300, 20 } },
-        { "below the pointer over the readout: above it", { 200, 605 }, { 224, 611, 300, 20 }, { 224, 579, 300, 20 } },
-        { "pointer on the readout, tip below: above the pointer", { 200, 612 }, { 224, 618, 300, 20 },
+        { "clear already: kept", readout, { 200, 700 }, { 224, 660, 300, 20 }, { 224, 660, 300, 20 } },
+        { "above the pointer over the readout: below it", readout, { 200, 640 }, { 224, 614, 300, 20 },
+          { 224, 646, 300, 20 } },
+        { "below the pointer over the readout: above it", readout, { 200, 605 }, { 224, 611, 300, 20 },
+          { 224, 579, 300, 20 } },
+        { "pointer on the readout, tip below: above the pointer", readout, { 200, 612 }, { 224, 618, 300, 20 },
           { 224, 586, 300, 20 } },
-        { "no room above: below the readout", { 200, 14 }, { 224, 20, 300, 20 }, { 224, 30, 300, 20 } },
+        { "no room above: below the readout", readoutAtTheTop, { 200, 14 }, { 224, 20, 300, 20 }, { 224, 30, 300, 20 } },
+        { "no readout: kept", {}, { 0, 0 }, { 10, 10, 50, 20 }, { 10, 10, 50, 20 } },
     };
     for (const auto& c : cases)
     {
-        const auto r = juce::String (c.what).contains ("no room") ? juce::Rectangle<int> (26, 3, 384, 21) : readout;
-        const auto placed = window::tipClearOfReadout (c.tip, c.pointer, r, parent);
+        const auto placed = window::tipClearOfReadout (c.tip, c.pointer, c.readout, parent);
         EXPECT_EQ (placed, c.placed) << c.what;
-        EXPECT_FALSE (placed.intersects (r)) << c.what;
+        EXPECT_FALSE (placed.intersects (c.readout)) << c.what;
     }
-    EXPECT_EQ (window::tipClearOfReadout ({ 10, 10, 50, 20 }, { 0, 0 }, {}, parent), juce::Rectangle<int> (10, 10, 50, 20))
-        << "no readout";
 }
 
 juce::TooltipWindow& tooltipWindowOf (juce::Component& editor)
