@@ -36,6 +36,7 @@
 
 #include "engine/Wavetable.h"
 #include "processor/AudioBlockGate.h"
+#include "processor/FileOutcome.h"
 #include "processor/HostParameterEcho.h"
 #include "processor/RawParams.h"
 #include "processor/ScopeRing.h"
@@ -114,22 +115,23 @@ public:
 
     // Programs, preset files and bank files (preset bar and bank browser; message
     // thread): the factory presets while the factory bank is selected, otherwise
-    // the user bank. Failures show only in the result.
+    // the user bank. Failures show only in the result; a refused file's says why.
     juce::String getProgramCategory (int index);
     // A selection the user makes in the editor: applied even when it names the
     // program a state restore just set (that skip is for the host's repeat only).
     void selectProgramByUser (int index);
     void selectFactoryBank();
     bool savePresetFile (const juce::File& file);
-    bool loadPresetFile (const juce::File& file);
-    int importPresetFile (const juce::File& file, const juce::String& category);
+    t617::FileOutcome loadPresetFile (const juce::File& file);
+    // Taken: `entry` is the new entry's index.
+    t617::FileOutcome importPresetFile (const juce::File& file, const juce::String& category);
     // The same for a preset file's root element already read (t617::readPresetFile),
     // `name` being the file's name without its extension: one read serves both.
     bool loadPresetElement (const juce::XmlElement& root, const juce::String& name);
     int importPresetElement (std::unique_ptr<juce::XmlElement> root, const juce::String& name,
                              const juce::String& category);
     bool saveBankFile (const juce::File& file);
-    bool loadBankFile (const juce::File& file);
+    t617::FileOutcome loadBankFile (const juce::File& file);
 
     // User bank edits (bank browser; message thread): ignored while the factory
     // bank is selected; every change raises bankVersion.

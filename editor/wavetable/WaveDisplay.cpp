@@ -371,7 +371,7 @@ void WaveDisplay::selectUserTable (bool withGesture)
 //==============================================================================
 void WaveDisplay::importFile (const juce::File& file)
 {
-    auto table = waveedit::importWavetable (file);
+    auto table = std::move (waveedit::importWavetable (file).table);
     if (table == nullptr)
         return;
 
