@@ -14,7 +14,10 @@ bool T617Processor::savePresetFile (const juce::File& file)
 {
     presetName = file.getFileNameWithoutExtension();
     const auto xml = createStateTree().createXml();
-    return xml != nullptr && t617::writeXmlFile (*xml, file);
+    const bool written = xml != nullptr && t617::writeXmlFile (*xml, file);
+    if (written)
+        userTableWork.saved = true;
+    return written;
 }
 
 t617::FileOutcome T617Processor::loadPresetFile (const juce::File& file)

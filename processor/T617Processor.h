@@ -166,8 +166,25 @@ public:
     // the audio thread.
     void rebuildUserTableFrame (int frame);
     void rebuildUserTable();
+    // What the user table holds: the user's own work (drawn, generated,
+    // imported, or restored with a state or preset) rather than an untouched copy
+    // of a factory table, and whether that work is saved anywhere (the state or
+    // preset file it came with, a preset file, a bank entry or an exported file)
+    // since it last changed. The editor asks before an edit of another table
+    // replaces work that would be lost. A host's project counts once it is
+    // reloaded: hosts ask for the state at any time without saving it.
+    struct UserTableWork
+    {
+        bool usersOwn = false;
+        bool saved = false;
+    };
+    UserTableWork getUserTableWork() const noexcept { return userTableWork; }
+    // After the user table was written to a file of its own (a WAV export).
+    void noteUserTableSaved() noexcept { userTableWork.saved = true; }
+
     // Makes `table` the user table (the pointer is emptied); null is ignored.
-    void installUserTable (std::unique_ptr<t617::Wavetable>& table);
+    // `work` says what it holds: by default new work of the user's.
+    void installUserTable (std::unique_ptr<t617::Wavetable>& table, UserTableWork work = { true, false });
     // Unless the oscillator plays the user table already, copies its table into a
     // new user table and points the oscillator at it. Returns the user table.
     t617::Wavetable* copyTableToUser (int oscillator);
@@ -249,6 +266,7 @@ private:
     t617::AudioBlockGate audioBlocks;
     t617::UserTableMirrors userTableMirrors { publishedUserTable, audioBlocks };
     std::vector<RetiredTable> retiredTables;
+    UserTableWork userTableWork;                                // the initial table is a factory copy
     MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
     t617::HostParameterEcho hostParameterEcho { *this }; // around every change of program or preset file
 

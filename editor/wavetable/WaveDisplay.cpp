@@ -6,6 +6,7 @@
 #include "editor/wavetable/FrameDrawing.h"
 #include "editor/wavetable/FrameOperations.h"
 #include "editor/wavetable/WavetableFiles.h"
+#include "editor/window/RefusalNotes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,11 +59,12 @@ constexpr float framePeak = 0.98f;
 bool isOn (const std::atomic<float>* value) { return value != nullptr && value->load() > 0.5f; }
 } // namespace
 
-WaveDisplay::WaveDisplay (T617Processor& p)
+WaveDisplay::WaveDisplay (T617Processor& p, std::unique_ptr<window::Prompts> questions)
     : processor (p),
       oscTabs ({ "WAVE A", "WAVE B" }, { theme::Palette::waveA, theme::Palette::waveB }),
       modeTabs ({ "3D", "Draw", "Harmonics" }, { theme::Palette::accent, theme::Palette::accent, theme::Palette::accent }),
-      wtModeChoice (processor.parameters, "wtMode", { "Smooth", "Stepped", "Vintage", "Vex" }, theme::Palette::accent)
+      wtModeChoice (processor.parameters, "wtMode", { "Smooth", "Stepped", "Vintage", "Vex" }, theme::Palette::accent),
+      prompts (questions != nullptr ? std::move (questions) : std::make_unique<window::AlertPrompts>())
 {
     for (int osc = 0; osc < 2; ++osc)
     {
@@ -120,6 +122,7 @@ WaveDisplay::WaveDisplay (T617Processor& p)
 
 WaveDisplay::~WaveDisplay()
 {
+    alive.reset();
     stopTimer();
     // What is saved must be what is heard: a drawn frame still waiting for its
     // rebuild gets it now, and an open position gesture is closed for the host.
@@ -268,19 +271,18 @@ void WaveDisplay::runEditButton (int index)
 
 void WaveDisplay::applyToFrame (const std::function<void (float*)>& operation, bool normalise)
 {
-    auto* table = processor.copyTableToUser (oscIndex);
-    if (table == nullptr)
-        return;
+    withTableToEdit ([this, operation, normalise] (t617::Wavetable& table)
+    {
+        const int frame = currentFrameIndex();
+        undo.push (processor.getUserTableSerial(), frame, table.frameData (frame));
+        operation (table.frameData (frame));
+        if (normalise)
+            table.normaliseFrame (frame, framePeak);
 
-    const int frame = currentFrameIndex();
-    undo.push (processor.getUserTableSerial(), frame, table->frameData (frame));
-    operation (table->frameData (frame));
-    if (normalise)
-        table->normaliseFrame (frame, framePeak);
-
-    processor.rebuildUserTableFrame (frame);
-    ++table->version;
-    repaint (plotArea);
+        processor.rebuildUserTableFrame (frame);
+        ++table.version;
+        repaint (plotArea);
+    });
 }
 
 void WaveDisplay::copyFrame()
@@ -310,6 +312,12 @@ void WaveDisplay::undoEdit()
     if (! entry)
         return;
 
+    if (entry->table)
+    {
+        restoreUserTable (*entry->table);
+        return;
+    }
+
     std::copy (entry->samples.begin(), entry->samples.end(), table->frameData (entry->frame));
     processor.rebuildUserTableFrame (entry->frame);
     ++table->version;
@@ -318,15 +326,17 @@ void WaveDisplay::undoEdit()
 
 void WaveDisplay::morph()
 {
-    auto* table = processor.copyTableToUser (oscIndex);
-    if (table == nullptr || table->numFrames <= 2)
-        return;
+    withTableToEdit ([this] (t617::Wavetable& table)
+    {
+        if (table.numFrames <= 2)
+            return;
 
-    undo.clear();
-    waveedit::morphFrames (*table);
-    processor.rebuildUserTable();
-    ++table->version;
-    repaint (plotArea);
+        undo.pushTable (processor.getUserTableSerial(), snapshotUserTable (-1, T617Processor::userTableIndex));
+        waveedit::morphFrames (table);
+        processor.rebuildUserTable();
+        ++table.version;
+        repaint (plotArea);
+    });
 }
 
 void WaveDisplay::setFrameCountFromBox()
@@ -343,27 +353,132 @@ void WaveDisplay::setFrameCountFromBox()
 
 void WaveDisplay::makeUserTable (int count)
 {
-    const auto* source = shownTable();
-    if (source == nullptr)
-        return;
+    replaceUserTableAsking (waveedit::Replacement::frameCount, [this, count]
+    {
+        const auto* source = shownTable();
+        if (source == nullptr)
+            return;
 
-    auto table = waveedit::resizeTable (*source, count, currentFrameIndex());
-    table->rebuildAll();
-    undo.clear();
-    processor.installUserTable (table);
-    selectUserTable (true);
+        auto table = waveedit::resizeTable (*source, count, currentFrameIndex());
+        table->rebuildAll();
+        replaceUserTable (std::move (table), true);
+    }, {});
 }
 
 void WaveDisplay::selectUserTable (bool withGesture)
 {
-    if (auto* parameter = shownParams().table)
+    setTableParameter (oscIndex, T617Processor::userTableIndex, withGesture);
+    stackKey = {};
+    repaint();
+}
+
+void WaveDisplay::setTableParameter (int oscillator, int index, bool withGesture)
+{
+    if (auto* parameter = oscParams[(size_t) oscillator].table)
     {
         if (withGesture)
             parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) T617Processor::userTableIndex));
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) index));
         if (withGesture)
             parameter->endChangeGesture();
     }
+}
+
+//==============================================================================
+WaveDisplay::UserTableMark WaveDisplay::userTableMark() const
+{
+    const auto* table = processor.getTable (T617Processor::userTableIndex);
+    return { processor.getUserTableSerial(), table != nullptr ? table->version.load() : -1 };
+}
+
+bool WaveDisplay::shownPlaysUser() const
+{
+    return processor.getTableIndex (oscIndex) >= T617Processor::userTableIndex;
+}
+
+waveedit::UserTableSituation WaveDisplay::userTableSituation() const
+{
+    const auto work = processor.getUserTableWork();
+    return { oscIndex, shownPlaysUser(), processor.getTableIndex (1 - oscIndex) >= T617Processor::userTableIndex,
+             work.usersOwn, work.saved };
+}
+
+void WaveDisplay::replaceUserTableAsking (waveedit::Replacement replacement, std::function<void()> replace,
+                                          UserTableMark agreed)
+{
+    const auto mark = userTableMark();
+    const auto question = waveedit::replaceQuestion (replacement, userTableSituation());
+    if (! question || mark == agreed)
+    {
+        replace();
+        return;
+    }
+
+    // A yes is for the table as it is now; one that changed meanwhile is asked
+    // about again.
+    std::weak_ptr<int> owner = alive;
+    prompts->confirm (question->title, question->message, question->yesText,
+                      [this, owner, replacement, replace, mark] (bool yes)
+                      {
+                          if (yes && ! owner.expired())
+                              replaceUserTableAsking (replacement, replace, mark);
+                      });
+}
+
+void WaveDisplay::withTableToEdit (std::function<void (t617::Wavetable&)> edit)
+{
+    replaceUserTableAsking (waveedit::Replacement::edit, [this, edit]
+    {
+        if (auto* table = copyShownTableToUser())
+            edit (*table);
+    }, {});
+}
+
+t617::Wavetable* WaveDisplay::copyShownTableToUser()
+{
+    const int index = processor.getTableIndex (oscIndex);
+    if (index >= T617Processor::userTableIndex)
+        return processor.getTable (T617Processor::userTableIndex);
+
+    auto before = snapshotUserTable (oscIndex, index);
+    auto* table = processor.copyTableToUser (oscIndex);
+    if (table != nullptr)
+        undo.pushTable (processor.getUserTableSerial(), std::move (before));
+    return table;
+}
+
+void WaveDisplay::replaceUserTable (std::unique_ptr<t617::Wavetable> table, bool withGesture)
+{
+    const int index = processor.getTableIndex (oscIndex);
+    auto before = snapshotUserTable (index >= T617Processor::userTableIndex ? -1 : oscIndex, index);
+    processor.installUserTable (table);
+    undo.pushTable (processor.getUserTableSerial(), std::move (before));
+    selectUserTable (withGesture);
+}
+
+waveedit::FrameUndo::TableSnapshot WaveDisplay::snapshotUserTable (int switchedOscillator, int previousTableIndex) const
+{
+    const auto& table = *processor.getTable (T617Processor::userTableIndex);
+    const auto work = processor.getUserTableWork();
+    const float* frames = table.frameData (0);
+    return { processor.getUserTableSerial(), table.numFrames,
+             std::vector<float> (frames, frames + (size_t) table.numFrames * waveedit::frameSize),
+             work.usersOwn, work.saved, switchedOscillator, previousTableIndex };
+}
+
+void WaveDisplay::restoreUserTable (const waveedit::FrameUndo::TableSnapshot& before)
+{
+    auto table = std::make_unique<t617::Wavetable> ("User", before.numFrames);
+    std::copy (before.frames.begin(), before.frames.end(), table->frameData (0));
+    table->rebuildAll();
+    processor.installUserTable (table, { before.usersOwn, before.saved });
+    undo.renameTable (before.serial, processor.getUserTableSerial());
+
+    // The oscillator the replacement moved to the user table goes back to its
+    // own, unless it has been moved on since.
+    if (before.oscillator >= 0 && processor.getTableIndex (before.oscillator) >= T617Processor::userTableIndex)
+        setTableParameter (before.oscillator, before.previousTableIndex, true);
+
     stackKey = {};
     repaint();
 }
@@ -371,21 +486,36 @@ void WaveDisplay::selectUserTable (bool withGesture)
 //==============================================================================
 void WaveDisplay::importFile (const juce::File& file)
 {
-    auto table = std::move (waveedit::importWavetable (file).table);
-    if (table == nullptr)
+    if (file == juce::File())
         return;
 
-    table->rebuildAll();
-    undo.clear();
-    processor.installUserTable (table);
-    // The import sets the table without a gesture, as copyTableToUser does.
-    selectUserTable (false);
+    auto imported = waveedit::importWavetable (file);
+    if (imported.table == nullptr)
+    {
+        const auto note = window::refusalNote ("Wavetable not imported", "import", { { file, imported.refusal } });
+        prompts->tell (note.title, note.message);
+        return;
+    }
+
+    imported.table->rebuildAll();
+    auto table = std::make_shared<std::unique_ptr<t617::Wavetable>> (std::move (imported.table));
+    replaceUserTableAsking (waveedit::Replacement::import, [this, table]
+    {
+        // The import sets the table without a gesture, as copyTableToUser does.
+        if (*table != nullptr)
+            replaceUserTable (std::move (*table), false);
+    }, {});
 }
 
 bool WaveDisplay::exportFile (const juce::File& target)
 {
     const auto* table = shownTable();
-    return table != nullptr && waveedit::exportWavetable (*table, target);
+    if (table == nullptr || ! waveedit::exportWavetable (*table, target))
+        return false;
+
+    if (shownPlaysUser())
+        processor.noteUserTableSaved();
+    return true;
 }
 
 void WaveDisplay::importWav()
@@ -413,37 +543,26 @@ void WaveDisplay::exportWav()
 
                                   // The dialog asked about the name the user typed; a different
                                   // existing .wav gets its own question.
+                                  const auto target = waveedit::exportTargetFor (chosen);
                                   if (! waveedit::exportNeedsReplaceQuestion (chosen))
                                   {
-                                      self->writeExport (waveedit::exportTargetFor (chosen));
+                                      self->writeExport (target);
                                       return;
                                   }
-                                  const auto target = waveedit::exportTargetFor (chosen);
-                                  juce::AlertWindow::showAsync (
-                                      juce::MessageBoxOptions()
-                                          .withIconType (juce::MessageBoxIconType::QuestionIcon)
-                                          .withTitle ("Export wavetable")
-                                          .withMessage (target.getFileName() + " already exists. Replace it?")
-                                          .withButton ("Replace")
-                                          .withButton ("Cancel")
-                                          .withAssociatedComponent (self.getComponent()),
-                                      [self, target] (int result) {
-                                          if (self != nullptr && result == 1)
-                                              self->writeExport (target);
-                                      });
+                                  std::weak_ptr<int> owner = self->alive;
+                                  self->prompts->confirm ("Export wavetable",
+                                                          target.getFileName() + " already exists. Replace it?", "Replace",
+                                                          [self, owner, target] (bool replace) {
+                                                              if (replace && ! owner.expired())
+                                                                  self->writeExport (target);
+                                                          });
                               });
 }
 
 void WaveDisplay::writeExport (const juce::File& target)
 {
     if (! exportFile (target))
-        juce::AlertWindow::showAsync (juce::MessageBoxOptions()
-                                          .withIconType (juce::MessageBoxIconType::WarningIcon)
-                                          .withTitle ("Export wavetable")
-                                          .withMessage ("Could not write " + target.getFullPathName())
-                                          .withButton ("OK")
-                                          .withAssociatedComponent (this),
-                                      nullptr);
+        prompts->tell ("Export wavetable", "Could not write " + target.getFullPathName());
 }
 
 //==============================================================================
@@ -471,7 +590,19 @@ void WaveDisplay::mouseDown (const juce::MouseEvent& e)
         return;
 
     finishDrawGesture();
-    auto* table = processor.copyTableToUser (oscIndex);
+    if (! shownPlaysUser() && waveedit::replaceQuestion (waveedit::Replacement::edit, userTableSituation()))
+    {
+        // The press only asks: once the user agrees the copy is made, and the
+        // next press draws on it.
+        replaceUserTableAsking (waveedit::Replacement::edit, [this]
+        {
+            copyShownTableToUser();
+            repaint();
+        }, {});
+        return;
+    }
+
+    auto* table = copyShownTableToUser();
     if (table == nullptr)
         return;
 
