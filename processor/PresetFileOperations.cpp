@@ -16,7 +16,7 @@ bool T617Processor::savePresetFile (const juce::File& file)
     const auto xml = createStateTree().createXml();
     const bool written = xml != nullptr && t617::writeXmlFile (*xml, file);
     if (written)
-        userTableWork.saved = true;
+        userTableIsSaved = true;
     return written;
 }
 

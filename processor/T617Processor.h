@@ -178,9 +178,9 @@ public:
         bool usersOwn = false;
         bool saved = false;
     };
-    UserTableWork getUserTableWork() const noexcept { return userTableWork; }
+    UserTableWork getUserTableWork() const noexcept { return { userTableIsUsersOwn.load(), userTableIsSaved.load() }; }
     // After the user table was written to a file of its own (a WAV export).
-    void noteUserTableSaved() noexcept { userTableWork.saved = true; }
+    void noteUserTableSaved() noexcept { userTableIsSaved = true; }
 
     // Makes `table` the user table (the pointer is emptied); null is ignored.
     // `work` says what it holds: by default new work of the user's.
@@ -266,7 +266,14 @@ private:
     t617::AudioBlockGate audioBlocks;
     t617::UserTableMirrors userTableMirrors { publishedUserTable, audioBlocks };
     std::vector<RetiredTable> retiredTables;
-    UserTableWork userTableWork;                                // the initial table is a factory copy
+    // What the user table holds (UserTableWork); atomic because a VST2 host
+    // restores states from its own thread. The initial table is a factory copy.
+    std::atomic<bool> userTableIsUsersOwn { false }, userTableIsSaved { false };
+    void setUserTableWork (UserTableWork work) noexcept
+    {
+        userTableIsUsersOwn = work.usersOwn;
+        userTableIsSaved = work.saved;
+    }
     MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
     t617::HostParameterEcho hostParameterEcho { *this }; // around every change of program or preset file
 

@@ -47,7 +47,7 @@ void T617Processor::rebuildUserTableFrame (int frame)
 
     userTable->rebuildFrame (frame);
     userTableMirrors.publishFrames (*userTable, frame, 1);
-    userTableWork = { true, false };
+    setUserTableWork ({ true, false });
 }
 
 void T617Processor::rebuildUserTable()
@@ -57,7 +57,7 @@ void T617Processor::rebuildUserTable()
 
     userTable->rebuildAll();
     userTableMirrors.publishFrames (*userTable, 0, userTable->numFrames);
-    userTableWork = { true, false };
+    setUserTableWork ({ true, false });
 }
 
 void T617Processor::installUserTable (std::unique_ptr<t617::Wavetable>& table, UserTableWork work)
@@ -67,7 +67,7 @@ void T617Processor::installUserTable (std::unique_ptr<t617::Wavetable>& table, U
     if (table == nullptr)
         return;
 
-    userTableWork = work;
+    setUserTableWork (work);
     ++table->version;
     auto previous = std::move (userTable);
     userTable = std::move (table);
