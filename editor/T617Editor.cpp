@@ -16,7 +16,7 @@ T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
       scope (p),
       waveStripA (p, 0, theme::Palette::waveA),
       waveStripB (p, 1, theme::Palette::waveB),
-      waveDisplay (p),
+      waveDisplay (p, std::make_unique<window::AlertPrompts> (this)),
       filterView (p.parameters),
       envelopeView (p.parameters),
       lfoView (p.parameters),

@@ -13,11 +13,13 @@
 // outside the folder it is saved in.
 //
 // T617Processor's file operations (PresetFileOperations.cpp) read and write
-// through these; they report failure only through their result and change
-// nothing on a file they refuse.
+// through these; they report failure only through their result, with the reason
+// for a refused file (FileOutcome.h), and change nothing on a file they refuse.
 //
 // Threads: message thread.
 #pragma once
+
+#include "processor/FileOutcome.h"
 
 #include <juce_core/juce_core.h>
 
@@ -32,11 +34,18 @@ inline const char* const bankFileExtension = ".fbank";
 // "Cantavel Presets" in the user's documents folder, created when missing.
 juce::File getPresetFolder();
 
-// The root of a preset file when its tag is "T617" in any letter case, else null.
-std::unique_ptr<juce::XmlElement> readPresetFile (const juce::File& file);
+// A preset or bank file as read: its root element, or null and why.
+struct XmlFileRead
+{
+    std::unique_ptr<juce::XmlElement> root;
+    juce::String refusal;
+};
 
-// The root of a bank file, whatever its tag (the caller checks), or null.
-std::unique_ptr<juce::XmlElement> readBankFile (const juce::File& file);
+// The root of a preset file when its tag is "T617" in any letter case.
+XmlFileRead readPresetFile (const juce::File& file);
+
+// The root of a bank file when its tag is "CantavelBank" in any letter case.
+XmlFileRead readBankFile (const juce::File& file);
 
 bool writeXmlFile (const juce::XmlElement& element, const juce::File& file);
 

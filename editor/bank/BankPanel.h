@@ -15,7 +15,7 @@
 // entries, before any name dialog or chooser, and replace it only while it is the
 // bank the user agreed to drop; a delete asks, and deletes only when the bank has
 // not changed since the click; a save asks before replacing a file the user did
-// not pick.
+// not pick. A bank or preset file that is refused gets a note naming it and why.
 //
 // Message thread only. Its dialogs are asynchronous and owned by the panel (the
 // prompts, the file chooser); their answers are dropped once the panel is gone.
@@ -27,12 +27,14 @@
 #include "editor/bank/BankRows.h"
 #include "editor/window/PresetFileDialogs.h"
 #include "editor/window/PresetPaths.h"
+#include "editor/window/RefusalNotes.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class T617Processor;
 
@@ -110,6 +112,8 @@ private:
     void moveSelected (int offset);
     void deleteIfUnchanged (int row, int version, const bank::RowIdentity& entry);
     void writeBank (const juce::File& file);
+    // The note naming each refused file and why; nothing else changes.
+    void tellRefused (const juce::String& title, const juce::String& verb, const std::vector<window::RefusedFile>& refused);
     void launchChooser (const juce::String& title, const juce::File& start, const window::FileKind& kind, int chooserFlags,
                         std::function<void (const juce::FileChooser&)> onFinished);
 

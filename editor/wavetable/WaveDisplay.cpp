@@ -1,11 +1,11 @@
 // WaveDisplay: construction, layout, frames, the edit buttons, the mouse
-// gestures and the timer. Painting is in WaveDisplayPainting.cpp.
+// gestures and the timer. Painting is in WaveDisplayPainting.cpp, the shared
+// user table and the wavetable files in WaveDisplayUserTable.cpp.
 #include "editor/wavetable/WaveDisplay.h"
 
 #include "editor/theme/Palette.h"
 #include "editor/wavetable/FrameDrawing.h"
 #include "editor/wavetable/FrameOperations.h"
-#include "editor/wavetable/WavetableFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,11 +58,12 @@ constexpr float framePeak = 0.98f;
 bool isOn (const std::atomic<float>* value) { return value != nullptr && value->load() > 0.5f; }
 } // namespace
 
-WaveDisplay::WaveDisplay (T617Processor& p)
+WaveDisplay::WaveDisplay (T617Processor& p, std::unique_ptr<window::Prompts> questions)
     : processor (p),
       oscTabs ({ "WAVE A", "WAVE B" }, { theme::Palette::waveA, theme::Palette::waveB }),
       modeTabs ({ "3D", "Draw", "Harmonics" }, { theme::Palette::accent, theme::Palette::accent, theme::Palette::accent }),
-      wtModeChoice (processor.parameters, "wtMode", { "Smooth", "Stepped", "Vintage", "Vex" }, theme::Palette::accent)
+      wtModeChoice (processor.parameters, "wtMode", { "Smooth", "Stepped", "Vintage", "Vex" }, theme::Palette::accent),
+      prompts (questions != nullptr ? std::move (questions) : std::make_unique<window::AlertPrompts>())
 {
     for (int osc = 0; osc < 2; ++osc)
     {
@@ -120,6 +121,7 @@ WaveDisplay::WaveDisplay (T617Processor& p)
 
 WaveDisplay::~WaveDisplay()
 {
+    alive.reset();
     stopTimer();
     // What is saved must be what is heard: a drawn frame still waiting for its
     // rebuild gets it now, and an open position gesture is closed for the host.
@@ -268,19 +270,18 @@ void WaveDisplay::runEditButton (int index)
 
 void WaveDisplay::applyToFrame (const std::function<void (float*)>& operation, bool normalise)
 {
-    auto* table = processor.copyTableToUser (oscIndex);
-    if (table == nullptr)
-        return;
+    withTableToEdit ([this, operation, normalise] (t617::Wavetable& table)
+    {
+        const int frame = currentFrameIndex();
+        undo.push (processor.getUserTableSerial(), frame, table.frameData (frame));
+        operation (table.frameData (frame));
+        if (normalise)
+            table.normaliseFrame (frame, framePeak);
 
-    const int frame = currentFrameIndex();
-    undo.push (processor.getUserTableSerial(), frame, table->frameData (frame));
-    operation (table->frameData (frame));
-    if (normalise)
-        table->normaliseFrame (frame, framePeak);
-
-    processor.rebuildUserTableFrame (frame);
-    ++table->version;
-    repaint (plotArea);
+        processor.rebuildUserTableFrame (frame);
+        ++table.version;
+        repaint (plotArea);
+    });
 }
 
 void WaveDisplay::copyFrame()
@@ -310,6 +311,12 @@ void WaveDisplay::undoEdit()
     if (! entry)
         return;
 
+    if (entry->table)
+    {
+        restoreUserTable (*entry->table);
+        return;
+    }
+
     std::copy (entry->samples.begin(), entry->samples.end(), table->frameData (entry->frame));
     processor.rebuildUserTableFrame (entry->frame);
     ++table->version;
@@ -318,15 +325,17 @@ void WaveDisplay::undoEdit()
 
 void WaveDisplay::morph()
 {
-    auto* table = processor.copyTableToUser (oscIndex);
-    if (table == nullptr || table->numFrames <= 2)
-        return;
+    withTableToEdit ([this] (t617::Wavetable& table)
+    {
+        if (table.numFrames <= 2)
+            return;
 
-    undo.clear();
-    waveedit::morphFrames (*table);
-    processor.rebuildUserTable();
-    ++table->version;
-    repaint (plotArea);
+        undo.pushTable (processor.getUserTableSerial(), snapshotUserTable (-1, T617Processor::userTableIndex));
+        waveedit::morphFrames (table);
+        processor.rebuildUserTable();
+        ++table.version;
+        repaint (plotArea);
+    });
 }
 
 void WaveDisplay::setFrameCountFromBox()
@@ -343,107 +352,35 @@ void WaveDisplay::setFrameCountFromBox()
 
 void WaveDisplay::makeUserTable (int count)
 {
-    const auto* source = shownTable();
-    if (source == nullptr)
-        return;
+    replaceUserTableAsking (waveedit::Replacement::frameCount, [this, count]
+    {
+        const auto* source = shownTable();
+        if (source == nullptr)
+            return;
 
-    auto table = waveedit::resizeTable (*source, count, currentFrameIndex());
-    table->rebuildAll();
-    undo.clear();
-    processor.installUserTable (table);
-    selectUserTable (true);
+        auto table = waveedit::resizeTable (*source, count, currentFrameIndex());
+        table->rebuildAll();
+        replaceUserTable (std::move (table), true);
+    }, {});
 }
 
 void WaveDisplay::selectUserTable (bool withGesture)
 {
-    if (auto* parameter = shownParams().table)
-    {
-        if (withGesture)
-            parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) T617Processor::userTableIndex));
-        if (withGesture)
-            parameter->endChangeGesture();
-    }
+    setTableParameter (oscIndex, T617Processor::userTableIndex, withGesture);
     stackKey = {};
     repaint();
 }
 
-//==============================================================================
-void WaveDisplay::importFile (const juce::File& file)
+void WaveDisplay::setTableParameter (int oscillator, int index, bool withGesture)
 {
-    auto table = waveedit::importWavetable (file);
-    if (table == nullptr)
-        return;
-
-    table->rebuildAll();
-    undo.clear();
-    processor.installUserTable (table);
-    // The import sets the table without a gesture, as copyTableToUser does.
-    selectUserTable (false);
-}
-
-bool WaveDisplay::exportFile (const juce::File& target)
-{
-    const auto* table = shownTable();
-    return table != nullptr && waveedit::exportWavetable (*table, target);
-}
-
-void WaveDisplay::importWav()
-{
-    fileChooser = std::make_unique<juce::FileChooser> ("Import wavetable / single cycle", juce::File(),
-                                                       "*.wav;*.aif;*.aiff", true);
-    juce::Component::SafePointer<WaveDisplay> self (this);
-    fileChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-                              [self] (const juce::FileChooser& chooser) {
-                                  if (self != nullptr)
-                                      self->importFile (chooser.getResult());
-                              });
-}
-
-void WaveDisplay::exportWav()
-{
-    fileChooser = std::make_unique<juce::FileChooser> ("Export wavetable", juce::File(), "*.wav", true);
-    juce::Component::SafePointer<WaveDisplay> self (this);
-    fileChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                  | juce::FileBrowserComponent::warnAboutOverwriting,
-                              [self] (const juce::FileChooser& chooser) {
-                                  const auto chosen = chooser.getResult();
-                                  if (self == nullptr || chosen == juce::File())
-                                      return;
-
-                                  // The dialog asked about the name the user typed; a different
-                                  // existing .wav gets its own question.
-                                  if (! waveedit::exportNeedsReplaceQuestion (chosen))
-                                  {
-                                      self->writeExport (waveedit::exportTargetFor (chosen));
-                                      return;
-                                  }
-                                  const auto target = waveedit::exportTargetFor (chosen);
-                                  juce::AlertWindow::showAsync (
-                                      juce::MessageBoxOptions()
-                                          .withIconType (juce::MessageBoxIconType::QuestionIcon)
-                                          .withTitle ("Export wavetable")
-                                          .withMessage (target.getFileName() + " already exists. Replace it?")
-                                          .withButton ("Replace")
-                                          .withButton ("Cancel")
-                                          .withAssociatedComponent (self.getComponent()),
-                                      [self, target] (int result) {
-                                          if (self != nullptr && result == 1)
-                                              self->writeExport (target);
-                                      });
-                              });
-}
-
-void WaveDisplay::writeExport (const juce::File& target)
-{
-    if (! exportFile (target))
-        juce::AlertWindow::showAsync (juce::MessageBoxOptions()
-                                          .withIconType (juce::MessageBoxIconType::WarningIcon)
-                                          .withTitle ("Export wavetable")
-                                          .withMessage ("Could not write " + target.getFullPathName())
-                                          .withButton ("OK")
-                                          .withAssociatedComponent (this),
-                                      nullptr);
+    if (auto* parameter = oscParams[(size_t) oscillator].table)
+    {
+        if (withGesture)
+            parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) index));
+        if (withGesture)
+            parameter->endChangeGesture();
+    }
 }
 
 //==============================================================================
@@ -471,7 +408,19 @@ void WaveDisplay::mouseDown (const juce::MouseEvent& e)
         return;
 
     finishDrawGesture();
-    auto* table = processor.copyTableToUser (oscIndex);
+    if (! shownPlaysUser() && waveedit::replaceQuestion (waveedit::Replacement::edit, userTableSituation()))
+    {
+        // The press only asks: once the user agrees the copy is made, and the
+        // next press draws on it.
+        replaceUserTableAsking (waveedit::Replacement::edit, [this]
+        {
+            copyShownTableToUser();
+            repaint();
+        }, {});
+        return;
+    }
+
+    auto* table = copyShownTableToUser();
     if (table == nullptr)
         return;
 

@@ -230,6 +230,54 @@ TEST_F (BankPanelTest, ImportOfSeveralFilesListsEveryAcceptedOne)
     EXPECT_EQ (processor.userBank.size(), 5u);
 }
 
+// A refused bank or preset file gets one note naming it and the reason, before
+// any question about the bank it would have replaced; nothing else changes.
+TEST_F (BankPanelTest, RefusedFilesAreNamedWithTheirReason)
+{
+    makeUserBank ({ { "A", "Bass" }, { "B", "Lead" } });
+    const auto notBank = temp.folder.getChildFile ("Notes.fbank");
+    notBank.replaceWithText ("bass, lead");
+    const auto preset = presetFile ("Pad", 700.0f);
+
+    struct Case
+    {
+        juce::File file;
+        const char* message;
+    };
+    const Case cases[] = {
+        { notBank, "Could not load Notes.fbank: not a bank file." },
+        { preset, "Could not load Pad.cantavel: a preset file, not a bank file." },
+        { temp.folder.getChildFile ("Gone.fbank"), "Could not load Gone.fbank: the file does not exist." },
+    };
+    for (const auto& c : cases)
+    {
+        const auto notes = asked->notes;
+        panel->loadBank (c.file);
+        EXPECT_EQ (asked->notes, notes + 1);
+        EXPECT_EQ (asked->lastTitle, "Bank not loaded");
+        EXPECT_EQ (asked->lastMessage, c.message);
+    }
+    EXPECT_EQ (asked->questions, 0);
+
+    panel->importFiles ({ preset, notBank, temp.folder.getChildFile ("Empty.cantavel") });
+    EXPECT_EQ (asked->lastTitle, "Presets not imported");
+    EXPECT_EQ (asked->lastMessage, "Could not import these files:\nNotes.fbank: not a preset file\n"
+                                   "Empty.cantavel: the file does not exist");
+    panel->importFiles ({ notBank });
+    EXPECT_EQ (asked->lastTitle, "Preset not imported");
+    EXPECT_EQ (asked->lastMessage, "Could not import Notes.fbank: not a preset file.");
+
+    EXPECT_EQ (names(), juce::StringArray ({ "A", "B", "Pad" }));
+    EXPECT_EQ (processor.bankName, "Mine");
+    EXPECT_EQ (changes, 1) << "the accepted preset";
+
+    // A cancelled chooser says nothing.
+    const auto notes = asked->notes;
+    panel->loadBank ({});
+    panel->importFiles ({});
+    EXPECT_EQ (asked->notes, notes);
+}
+
 TEST_F (BankPanelTest, BanksSaveUnderTheExtensionRuleAndLoadBack)
 {
     makeUserBank ({ { "A", "Bass" }, { "B", "Lead" } });

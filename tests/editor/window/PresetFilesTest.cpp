@@ -147,6 +147,36 @@ TEST (PresetFileDialogs, SaveWritesRenamesAndLoadsBack)
     EXPECT_EQ (s.processor.presetName, "My Lead");
 }
 
+TEST (PresetFileDialogs, RefusedFilesAreNamedWithTheirReason)
+{
+    Session s;
+    s.processor.presetName = "Current";
+    s.temp.folder.getChildFile ("Notes.cantavel").replaceWithText ("warm, wide");
+    s.temp.folder.getChildFile ("Folder.cantavel").createDirectory();
+
+    struct Case
+    {
+        const char* file;
+        const char* message;
+    };
+    for (const auto& c : { Case { "Notes.cantavel", "Could not load Notes.cantavel: not a preset file." },
+                           Case { "Folder.cantavel", "Could not load Folder.cantavel: a folder, not a file." },
+                           Case { "Gone.cantavel", "Could not load Gone.cantavel: the file does not exist." } })
+    {
+        const auto notes = s.prompts->notes;
+        s.dialogs->loadChosen (s.temp.folder.getChildFile (c.file));
+        EXPECT_EQ (s.prompts->notes, notes + 1) << c.file;
+        EXPECT_EQ (s.prompts->lastTitle, "Preset not loaded");
+        EXPECT_EQ (s.prompts->lastMessage, c.message);
+    }
+    EXPECT_EQ (s.changes, 0);
+    EXPECT_EQ (s.processor.presetName, "Current");
+
+    const auto notes = s.prompts->notes;
+    s.dialogs->loadChosen ({}); // cancelled
+    EXPECT_EQ (s.prompts->notes, notes);
+}
+
 TEST (PresetFileDialogs, AsksBeforeReplacingAFileTheUserDidNotPick)
 {
     Session s;
