@@ -100,22 +100,95 @@ inline bool reduceHalfPi (__m128d x, __m128i& k, __m128d& r, const Constants<Dou
     return _mm_movemask_pd (_mm_cmpge_pd (_mm_andnot_pd (c[vcSignMask], r), c[vcLostLimit])) == 3;
 }
 
-// The rare pairs outside the fast range, kept out of the loops.
-__attribute__ ((noinline)) inline void exp2Pair (const float* x, float* y) noexcept
+// A run the fast way cannot do, or whose results it cannot prove (near a float
+// tie), goes the scalar way: rare, so kept out of the loops.
+template <float (*scalar) (float), int count>
+__attribute__ ((noinline)) void scalarRun (const float* x, float* y) noexcept
 {
-    y[0] = exactmath::exp2 (x[0]);
-    y[1] = exactmath::exp2 (x[1]);
+    for (int i = 0; i < count; ++i)
+        y[i] = scalar (x[i]);
 }
-__attribute__ ((noinline)) inline void sinPair (const float* x, float* y) noexcept
+
+// The loop of the two-wide functions: Way::fast computes a pair, or says
+// false as soon as an argument lies outside its fast range; a pair it cannot do
+// or prove goes the scalar way. Returns how many it did (a multiple of two).
+template <typename Way>
+inline int twoAtATime (const float* x, float* y, int n) noexcept
 {
-    y[0] = exactmath::sin (x[0]);
-    y[1] = exactmath::sin (x[1]);
+    const Way way;
+    int i = 0;
+    for (; i + 2 <= n; i += 2)
+    {
+        __m128d v;
+        if (way.fast (loadTwo (x + i), v) && neitherNearTie (v))
+            storeTwo (y + i, v);
+        else
+            scalarRun<Way::scalar, 2> (x + i, y + i);
+    }
+    return i;
 }
-__attribute__ ((noinline)) inline void tanPair (const float* x, float* y) noexcept
+
+struct Exp2Pairs
 {
-    y[0] = exactmath::tan (x[0]);
-    y[1] = exactmath::tan (x[1]);
-}
+    static constexpr float (*scalar) (float) = exactmath::exp2;
+    Constants<DoubleLanes2> c;
+
+    bool fast (__m128d xd, __m128d& v) const noexcept
+    {
+        if (! bothBelow (_mm_andnot_pd (c[vcSignMask], xd), c[vcExp2BatchLimit]))
+            return false;
+        __m128d shifted, steps, r, q;
+        splitSixtyFourths (xd, shifted, steps, r, c);
+        const __m128i k = integerOf (shifted);
+        const int k0 = _mm_cvtsi128_si32 (k) & 63;
+        const int k1 = _mm_cvtsi128_si32 (_mm_srli_si128 (k, 8)) & 63;
+        const __m128d t = _mm_loadh_pd (_mm_load_sd (exp2Table + k0), exp2Table + k1);
+        // 2^floor(k / 64): k + 1023 x 64 is positive for |k| <= 64000.
+        const __m128i biased = _mm_add_epi64 (k, _mm_set1_epi64x (1023 * 64));
+        const __m128d scale = _mm_castsi128_pd (_mm_slli_epi64 (_mm_srli_epi64 (biased, 6), 52));
+        exp2MinusOneSmall (r, q, c);
+        v = (t + t * q) * scale;
+        return true;
+    }
+};
+
+struct SinPairs
+{
+    static constexpr float (*scalar) (float) = exactmath::sin;
+    Constants<DoubleLanes2> c;
+
+    bool fast (__m128d xd, __m128d& v) const noexcept
+    {
+        __m128i k;
+        __m128d r;
+        if (! reduceHalfPi (xd, k, r, c))
+            return false;
+        const __m128d sign = _mm_and_pd (laneHasBit (k, 2), c[vcSignMask]);
+        v = _mm_xor_pd (sineOrCosine (r, laneHasBit (k, 1), c), sign);
+        return true;
+    }
+};
+
+struct TanPairs
+{
+    static constexpr float (*scalar) (float) = exactmath::tan;
+    Constants<DoubleLanes2> c;
+
+    bool fast (__m128d xd, __m128d& v) const noexcept
+    {
+        __m128i k;
+        __m128d r;
+        if (! reduceHalfPi (xd, k, r, c))
+            return false;
+        __m128d s, co;
+        sinKernel (r, s, c);
+        cosKernel (r, co, c);
+        const __m128d odd = laneHasBit (k, 1);
+        const __m128d minusCo = _mm_xor_pd (co, c[vcSignMask]);
+        v = _mm_div_pd (select (odd, minusCo, s), select (odd, s, co));
+        return true;
+    }
+};
 
 #if defined(__GNUC__) && defined(__x86_64__)
 // The same four arguments at a time, for processors with AVX2 (chosen at run
@@ -167,21 +240,32 @@ T617_AVX2 inline bool reduceHalfPi (__m256d x, __m256i& k, __m256d& r, const Con
     return _mm256_movemask_pd (_mm256_cmp_pd (_mm256_andnot_pd (c[vcSignMask], r), c[vcLostLimit], _CMP_GE_OQ)) == 15;
 }
 
-// Each returns how many arguments it did (a multiple of four); the caller does
-// the rest.
-T617_AVX2 inline int exp2Batch4 (const float* x, float* y, int n) noexcept
+// twoAtATime four at a time, for AVX2.
+template <typename Way>
+T617_AVX2 inline int fourAtATime (const float* x, float* y, int n) noexcept
 {
-    const Constants<DoubleLanes4> c;
+    const Way way;
     int i = 0;
     for (; i + 4 <= n; i += 4)
     {
-        const __m256d xd = loadFour (x + i);
+        __m256d v;
+        if (way.fast (loadFour (x + i), v) && noneNearTie (v))
+            storeFour (y + i, v);
+        else
+            scalarRun<Way::scalar, 4> (x + i, y + i);
+    }
+    return i;
+}
+
+struct Exp2Quads
+{
+    static constexpr float (*scalar) (float) = exactmath::exp2;
+    Constants<DoubleLanes4> c;
+
+    T617_AVX2 bool fast (__m256d xd, __m256d& v) const noexcept
+    {
         if (! allBelow (_mm256_andnot_pd (c[vcSignMask], xd), c[vcExp2BatchLimit]))
-        {
-            exp2Pair (x + i, y + i);
-            exp2Pair (x + i + 2, y + i + 2);
-            continue;
-        }
+            return false;
         __m256d shifted, steps, r, q;
         splitSixtyFourths (xd, shifted, steps, r, c);
         const __m256i k = integerOf (shifted);
@@ -189,76 +273,54 @@ T617_AVX2 inline int exp2Batch4 (const float* x, float* y, int n) noexcept
         const __m256i biased = _mm256_add_epi64 (k, _mm256_set1_epi64x (1023 * 64));
         const __m256d scale = _mm256_castsi256_pd (_mm256_slli_epi64 (_mm256_srli_epi64 (biased, 6), 52));
         exp2MinusOneSmall (r, q, c);
-        const __m256d v = (t + t * q) * scale;
-        if (! noneNearTie (v))
-        {
-            exp2Pair (x + i, y + i);
-            exp2Pair (x + i + 2, y + i + 2);
-            continue;
-        }
-        storeFour (y + i, v);
+        v = (t + t * q) * scale;
+        return true;
     }
-    return i;
-}
+};
 
-T617_AVX2 inline int sinBatch4 (const float* x, float* y, int n) noexcept
+struct SinQuads
 {
-    const Constants<DoubleLanes4> c;
-    int i = 0;
-    for (; i + 4 <= n; i += 4)
+    static constexpr float (*scalar) (float) = exactmath::sin;
+    Constants<DoubleLanes4> c;
+
+    T617_AVX2 bool fast (__m256d xd, __m256d& v) const noexcept
     {
         __m256i k;
         __m256d r;
-        if (! reduceHalfPi (loadFour (x + i), k, r, c))
-        {
-            sinPair (x + i, y + i);
-            sinPair (x + i + 2, y + i + 2);
-            continue;
-        }
-        const __m256d v = sineOrCosine (r, laneHasBit (k, 1), c);
+        if (! reduceHalfPi (xd, k, r, c))
+            return false;
         const __m256d sign = _mm256_and_pd (laneHasBit (k, 2), c[vcSignMask]);
-        const __m256d s = _mm256_xor_pd (v, sign);
-        if (! noneNearTie (s))
-        {
-            sinPair (x + i, y + i);
-            sinPair (x + i + 2, y + i + 2);
-            continue;
-        }
-        storeFour (y + i, s);
+        v = _mm256_xor_pd (sineOrCosine (r, laneHasBit (k, 1), c), sign);
+        return true;
     }
-    return i;
-}
+};
 
-T617_AVX2 inline int tanBatch4 (const float* x, float* y, int n) noexcept
+struct TanQuads
 {
-    const Constants<DoubleLanes4> c;
-    int i = 0;
-    for (; i + 4 <= n; i += 4)
+    static constexpr float (*scalar) (float) = exactmath::tan;
+    Constants<DoubleLanes4> c;
+
+    T617_AVX2 bool fast (__m256d xd, __m256d& v) const noexcept
     {
         __m256i k;
         __m256d r;
-        if (! reduceHalfPi (loadFour (x + i), k, r, c))
-        {
-            tanPair (x + i, y + i);
-            tanPair (x + i + 2, y + i + 2);
-            continue;
-        }
+        if (! reduceHalfPi (xd, k, r, c))
+            return false;
         __m256d s, co;
         sinKernel (r, s, c);
         cosKernel (r, co, c);
         const __m256d odd = laneHasBit (k, 1);
         const __m256d minusCo = _mm256_xor_pd (co, c[vcSignMask]);
-        const __m256d v = _mm256_div_pd (select (odd, minusCo, s), select (odd, s, co));
-        if (! noneNearTie (v))
-        {
-            tanPair (x + i, y + i);
-            tanPair (x + i + 2, y + i + 2);
-            continue;
-        }
-        storeFour (y + i, v);
+        v = _mm256_div_pd (select (odd, minusCo, s), select (odd, s, co));
+        return true;
     }
-    return i;
-}
+};
+
+// Each returns how many arguments it did (a multiple of four); the caller does
+// the rest.
+T617_AVX2 inline int exp2Batch4 (const float* x, float* y, int n) noexcept { return fourAtATime<Exp2Quads> (x, y, n); }
+T617_AVX2 inline int sinBatch4 (const float* x, float* y, int n) noexcept { return fourAtATime<SinQuads> (x, y, n); }
+T617_AVX2 inline int tanBatch4 (const float* x, float* y, int n) noexcept { return fourAtATime<TanQuads> (x, y, n); }
 #undef T617_AVX2
 
 // Eight at a time, likewise returning how many they did.
@@ -314,35 +376,8 @@ inline void exp2Batch (const float* x, float* y, int n) noexcept
 {
     int i = 0;
 #if defined(__SSE2__)
-    using namespace detail;
-    i = runWideBatch<exp2Batch8, exp2Batch4> (x, y, n);
-    const Constants<DoubleLanes2> c;
-    for (; i + 2 <= n; i += 2)
-    {
-        const __m128d xd = loadTwo (x + i);
-        if (! bothBelow (_mm_andnot_pd (c[vcSignMask], xd), c[vcExp2BatchLimit]))
-        {
-            exp2Pair (x + i, y + i);
-            continue;
-        }
-        __m128d shifted, steps, r, q;
-        splitSixtyFourths (xd, shifted, steps, r, c);
-        const __m128i k = integerOf (shifted);
-        const int k0 = _mm_cvtsi128_si32 (k) & 63;
-        const int k1 = _mm_cvtsi128_si32 (_mm_srli_si128 (k, 8)) & 63;
-        const __m128d t = _mm_loadh_pd (_mm_load_sd (exp2Table + k0), exp2Table + k1);
-        // 2^floor(k / 64): k + 1023 x 64 is positive for |k| <= 64000.
-        const __m128i biased = _mm_add_epi64 (k, _mm_set1_epi64x (1023 * 64));
-        const __m128d scale = _mm_castsi128_pd (_mm_slli_epi64 (_mm_srli_epi64 (biased, 6), 52));
-        exp2MinusOneSmall (r, q, c);
-        const __m128d v = (t + t * q) * scale;
-        if (! neitherNearTie (v))
-        {
-            exp2Pair (x + i, y + i);
-            continue;
-        }
-        storeTwo (y + i, v);
-    }
+    i = detail::runWideBatch<detail::exp2Batch8, detail::exp2Batch4> (x, y, n);
+    i += detail::twoAtATime<detail::Exp2Pairs> (x + i, y + i, n - i);
 #endif
     for (; i < n; ++i)
         y[i] = exactmath::exp2 (x[i]);
@@ -352,28 +387,8 @@ inline void sinBatch (const float* x, float* y, int n) noexcept
 {
     int i = 0;
 #if defined(__SSE2__)
-    using namespace detail;
-    i = runWideBatch<sinBatch8, sinBatch4> (x, y, n);
-    const Constants<DoubleLanes2> c;
-    for (; i + 2 <= n; i += 2)
-    {
-        __m128i k;
-        __m128d r;
-        if (! reduceHalfPi (loadTwo (x + i), k, r, c))
-        {
-            sinPair (x + i, y + i);
-            continue;
-        }
-        const __m128d v = sineOrCosine (r, laneHasBit (k, 1), c);
-        const __m128d sign = _mm_and_pd (laneHasBit (k, 2), c[vcSignMask]);
-        const __m128d s = _mm_xor_pd (v, sign);
-        if (! neitherNearTie (s))
-        {
-            sinPair (x + i, y + i);
-            continue;
-        }
-        storeTwo (y + i, s);
-    }
+    i = detail::runWideBatch<detail::sinBatch8, detail::sinBatch4> (x, y, n);
+    i += detail::twoAtATime<detail::SinPairs> (x + i, y + i, n - i);
 #endif
     for (; i < n; ++i)
         y[i] = exactmath::sin (x[i]);
@@ -383,31 +398,8 @@ inline void tanBatch (const float* x, float* y, int n) noexcept
 {
     int i = 0;
 #if defined(__SSE2__)
-    using namespace detail;
-    i = runWideBatch<tanBatch8, tanBatch4> (x, y, n);
-    const Constants<DoubleLanes2> c;
-    for (; i + 2 <= n; i += 2)
-    {
-        __m128i k;
-        __m128d r;
-        if (! reduceHalfPi (loadTwo (x + i), k, r, c))
-        {
-            tanPair (x + i, y + i);
-            continue;
-        }
-        __m128d s, co;
-        sinKernel (r, s, c);
-        cosKernel (r, co, c);
-        const __m128d odd = laneHasBit (k, 1);
-        const __m128d minusCo = _mm_xor_pd (co, c[vcSignMask]);
-        const __m128d v = _mm_div_pd (select (odd, minusCo, s), select (odd, s, co));
-        if (! neitherNearTie (v))
-        {
-            tanPair (x + i, y + i);
-            continue;
-        }
-        storeTwo (y + i, v);
-    }
+    i = detail::runWideBatch<detail::tanBatch8, detail::tanBatch4> (x, y, n);
+    i += detail::twoAtATime<detail::TanPairs> (x + i, y + i, n - i);
 #endif
     for (; i < n; ++i)
         y[i] = exactmath::tan (x[i]);

@@ -93,19 +93,10 @@ T617_AVX512 inline __m512d expOfDoubled (__m512d ax, const Exp2Table& table, con
     return _mm512_scalef_pd (t + t * p, k * c[vcInv32]); // times 2^floor(k / 32)
 }
 
-// A group of eight the fast way cannot do, or whose results it cannot prove
-// (near a float tie), goes the scalar way: rare, so kept out of the loop.
-template <float (*scalar) (float)>
-__attribute__ ((noinline)) void scalarEight (const float* x, float* y) noexcept
-{
-    for (int i = 0; i < 8; ++i)
-        y[i] = scalar (x[i]);
-}
-
 // The loop all functions share. Way::fast computes a group of eight without a
 // branch and says whether all of it lay in its range; the loop runs `groups`
 // of them side by side, so that their long dependent chains overlap, then
-// stores each group it can prove. Returns how many it did (a multiple of
+// stores each group it can prove; the rest go the scalar way (scalarRun). Returns how many it did (a multiple of
 // eight).
 template <typename Way, std::size_t groups>
 T617_AVX512 inline int eightAtATime (const float* x, float* y, int n) noexcept
@@ -127,7 +118,7 @@ T617_AVX512 inline int eightAtATime (const float* x, float* y, int n) noexcept
             if (inRange[g] && noneNearTie (v[g], way.c))
                 storeEight (y + at, v[g]);
             else
-                scalarEight<Way::scalar> (x + at, y + at);
+                scalarRun<Way::scalar, 8> (x + at, y + at);
         }
     }
     if constexpr (groups > 1)
