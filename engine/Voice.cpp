@@ -258,7 +258,7 @@ void Voice::setUpCall (Block& b, const EngineParams& params, float bendSemitones
     an.ratio = params.analogRatio;
     an.level = params.anLevel;
     an.subLevel = params.subLevel;
-    an.subFactor = params.subWave == voiceosc::AnalogOscillator::squareDown2 ? 0.25f : 0.5f;
+    an.subFactor = params.subWave == SubWave::squareDown2 ? 0.25f : 0.5f;
     an.pulseWidth = params.anPW;
     an.pwm = params.anPwm;
     an.pwmFromEnv = params.anPwmFromEnv;

@@ -19,6 +19,7 @@
 #include "engine/ExactMathBatch.h"
 #include "engine/FloatLanes.h"
 #include "engine/FloatMath.h"
+#include "engine/ParameterChoices.h"
 #include "engine/VoiceRandom.h"
 
 #include <cmath>
@@ -29,16 +30,6 @@ namespace t617
 class VoiceFilter
 {
 public:
-    enum Type
-    {
-        ladder24 = 0,
-        lowPass12 = 1,
-        bandPass12 = 2,
-        highPass12 = 3,
-        notch = 4,
-        t617 = 5
-    };
-
     // The filter types grouped by the code that runs them, so that a render loop
     // can be made for one group without a per-sample switch.
     enum Kind
@@ -53,13 +44,13 @@ public:
     {
         switch (type)
         {
-            case ladder24:   return ladderKind;
-            case lowPass12:
-            case bandPass12:
-            case highPass12:
-            case notch:      return stateVariableKind;
-            case t617:       return t617Kind;
-            default:         return silentKind;
+            case FilterType::ladder24:   return ladderKind;
+            case FilterType::lowPass12:
+            case FilterType::bandPass12:
+            case FilterType::highPass12:
+            case FilterType::notch:      return stateVariableKind;
+            case FilterType::t617:       return t617Kind;
+            default:                     return silentKind;
         }
     }
 
@@ -83,7 +74,7 @@ public:
 
     struct Setup
     {
-        int type = ladder24;
+        int type = FilterType::ladder24; // "fltType"
         bool analog = true;
         float reso = 0.0f;          // after the analog tolerance
         float driveGain = 1.0f;     // 1 + 6 x drive
@@ -338,10 +329,10 @@ private:
 
         switch (type)
         {
-            case lowPass12:  return lp;
-            case bandPass12: return (0.5f * k + 0.5f) * bp;
-            case highPass12: return x - k * bp - lp;
-            default:         return x - k * bp; // notch
+            case FilterType::lowPass12:  return lp;
+            case FilterType::bandPass12: return (0.5f * k + 0.5f) * bp;
+            case FilterType::highPass12: return x - k * bp - lp;
+            default:                     return x - k * bp; // notch
         }
     }
 

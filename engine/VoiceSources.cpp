@@ -93,7 +93,7 @@ template <bool hybrid, bool settled>
     start.vibHeld = vibHeld;
     start.noiseOn = b.noiseOn;
     start.noiseLevel = params.noiseLevel;
-    start.readsHeld = b.vibratoUsed && params.l1Wave == vibSampleHold;
+    start.readsHeld = b.vibratoUsed && params.l1Wave == LfoShape::sampleAndHold;
     start.readsPhase = b.vibratoUsed && ! start.readsHeld;
     start.readsDraws = b.filterSetup.analog;
     controls.setLane (lane, start);
@@ -106,7 +106,7 @@ template <bool hybrid, bool settled>
     int32_t vexCount = vexCountdown;
     const float ampSmooth = b.ampSmooth;
     const int32_t clockPeriod = b.clockPeriod, vexPeriod = b.vexPeriod;
-    const bool vexMode = b.mode == voiceosc::vex;
+    const bool vexMode = b.mode == WaveMode::vex;
 
     if constexpr (settled)
     {
@@ -219,8 +219,8 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
     frames.driftAt = controls.drifts (lane);
     // The delay and fade shape the programmed vibrato depths only.
     frames.fadeAt = controls.fades (lane);
-    frames.vibShapeAt = b.vibratoUsed && b.params->l1Wave == vibSampleHold ? controls.vibHelds (lane)
-                                                                          : controls.vibPhases (lane);
+    frames.vibShapeAt = b.vibratoUsed && b.params->l1Wave == LfoShape::sampleAndHold ? controls.vibHelds (lane)
+                                                                                     : controls.vibPhases (lane);
     frames.noiseAt = controls.sourceNoises (lane);
 
     pitch = controls.glideAt (lane, n - 1);
@@ -240,28 +240,28 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
     const float* __restrict shape = frames.vibShapeAt;
     switch (b.vibratoUsed ? params.l1Wave : -1)
     {
-        case vibSine:
+        case LfoShape::sine:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = twoPi * shape[i];
             exactmath::sinBatch (frames.lfoAt, frames.lfoAt, n);
             break;
-        case vibTriangle:
+        case LfoShape::triangle:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = 1.0f - 4.0f * std::abs (shape[i] - 0.5f);
             break;
-        case vibSawUp:
+        case LfoShape::sawUp:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = 2.0f * shape[i] - 1.0f;
             break;
-        case vibSawDown:
+        case LfoShape::sawDown:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = 1.0f - 2.0f * shape[i];
             break;
-        case vibSquare:
+        case LfoShape::square:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = shape[i] < 0.5f ? 1.0f : -1.0f;
             break;
-        case vibSampleHold:
+        case LfoShape::sampleAndHold:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = shape[i];
             break;
