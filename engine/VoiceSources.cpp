@@ -597,19 +597,12 @@ constexpr Voice::SourcesLoop Voice::loopOf() noexcept
 template <bool wide>
 Voice::SourcesLoop Voice::sourcesLoopIn (const EngineParams& params) noexcept
 {
-    // One loop per engine, filter group and filter mode, without per-sample
+    // One loop per engine, filter kind and filter mode, without per-sample
     // switches between them.
-    static constexpr SourcesLoop loops[2][4][2] = {
-        { { loopOf<wide, false, 0, false>(), loopOf<wide, false, 0, true>() },
-          { loopOf<wide, false, 1, false>(), loopOf<wide, false, 1, true>() },
-          { loopOf<wide, false, 2, false>(), loopOf<wide, false, 2, true>() },
-          { loopOf<wide, false, 3, false>(), loopOf<wide, false, 3, true>() } },
-        { { loopOf<wide, true, 0, false>(), loopOf<wide, true, 0, true>() },
-          { loopOf<wide, true, 1, false>(), loopOf<wide, true, 1, true>() },
-          { loopOf<wide, true, 2, false>(), loopOf<wide, true, 2, true>() },
-          { loopOf<wide, true, 3, false>(), loopOf<wide, true, 3, true>() } }
-    };
-    return loops[params.hybrid ? 1 : 0][VoiceFilter::kindOf (params.fltType)][params.fltAnalog ? 1 : 0];
+    const bool hybrid = params.hybrid;
+    return VoiceFilter::dispatch (params.fltType, params.fltAnalog, [hybrid] (auto kind, auto analog) {
+        return hybrid ? loopOf<wide, true, kind, analog>() : loopOf<wide, false, kind, analog>();
+    });
 }
 
 Voice::SourcesLoop Voice::sourcesLoopFor (const EngineParams& params) const noexcept

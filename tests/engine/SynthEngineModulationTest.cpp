@@ -220,7 +220,7 @@ TEST (SynthEngineModLfo, HostileRatesAndPositionsStayInRange)
     };
 
     for (const auto& c : cases)
-        for (int shape = 0; shape <= 5; ++shape)
+        for (int shape = 0; shape < LfoShape::count; ++shape)
         {
             ModLfo lfo;
             lfo.setSampleRate (44100.0);

@@ -43,10 +43,10 @@ std::vector<LaneFixture> makeLanes (int numLanes, int type, bool analog, int len
         const auto setup = filter.makeSetup (type, analog, unit (rng), unit (rng), unit (rng), 3.1415927f / 48000.0f,
                                              48000.0f, 21600.0f);
         lane.constants = VoiceFilter::constants (setup);
-        for (auto* s : { &lane.state.svf1, &lane.state.svf2, &lane.state.t617State1, &lane.state.t617State2 })
-            *s = 0.2f * (unit (rng) - 0.5f);
-        for (auto& s : lane.state.ladder)
+        float state[sizeof (lane.state) / sizeof (float)];
+        for (auto& s : state)
             s = 0.2f * (unit (rng) - 0.5f);
+        std::memcpy (&lane.state, state, sizeof state);
 
         for (int i = 0; i < length; ++i)
         {
