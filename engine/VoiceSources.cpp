@@ -600,8 +600,8 @@ Voice::SourcesLoop Voice::sourcesLoopIn (const EngineParams& params) noexcept
     // One loop per engine, filter kind and filter mode, without per-sample
     // switches between them.
     const bool hybrid = params.hybrid;
-    return VoiceFilter::dispatch (params.fltType, params.fltAnalog, [hybrid] (auto kind, auto analog) {
-        return hybrid ? loopOf<wide, true, kind, analog>() : loopOf<wide, false, kind, analog>();
+    return VoiceFilter::dispatch (params.fltType, params.fltAnalog, [hybrid] (auto kind, auto analogFilter) {
+        return hybrid ? loopOf<wide, true, kind, analogFilter>() : loopOf<wide, false, kind, analogFilter>();
     });
 }
 
