@@ -5,7 +5,8 @@
 // the editor rounds it the same way. A choice added to a list goes in here at
 // its place, before `count`, which tests and tables go by.
 //
-// Constants only; any thread.
+// Constants, and the few questions about them asked in more than one place;
+// any thread.
 #pragma once
 
 namespace t617
