@@ -60,8 +60,8 @@ const std::vector<EnableRule>& enablingRules()
         { { C::l1CutKnob }, [] (const I& i) { return ! i.t617(); } },
         { { C::l2WaveBox, C::l2SyncChip, C::l2DivKnob }, [] (const I& i) { return ! i.t617(); } },
         // Under T617 the mod LFO only drives the pulse width, and only as its source.
-        { { C::l2RateKnob }, [] (const I& i) { return ! i.t617() || (i.pulse() && i.anPwmSrc == 0); } },
-        { { C::chRateKnob, C::chDepthKnob }, [] (const I& i) { return i.chorusMode == 2; } },
+        { { C::l2RateKnob }, [] (const I& i) { return ! i.t617() || (i.pulse() && i.anPwmSrc == t617::PwmSource::lfo); } },
+        { { C::chRateKnob, C::chDepthKnob }, [] (const I& i) { return i.chorusMode == t617::ChorusMode::modeIII; } },
     };
     return rules;
 }
@@ -110,10 +110,10 @@ std::vector<VisibilityRule> buildVisibilityRules()
     using S = VisibilityStep;
 
     std::vector<VisibilityRule> rules {
-        { C::hwProgBox, S::engineChanged, [] (const V& v) { return v.engine == 2; } },
-        { C::romPrevButton, S::engineChanged, [] (const V& v) { return v.engine == 2; } },
-        { C::romNextButton, S::engineChanged, [] (const V& v) { return v.engine == 2; } },
-        { C::hwTuneSlider, S::engineChanged, [] (const V& v) { return v.engine == 2; } },
+        { C::hwProgBox, S::engineChanged, [] (const V& v) { return v.engine == t617::EngineChoice::t617; } },
+        { C::romPrevButton, S::engineChanged, [] (const V& v) { return v.engine == t617::EngineChoice::t617; } },
+        { C::romNextButton, S::engineChanged, [] (const V& v) { return v.engine == t617::EngineChoice::t617; } },
+        { C::hwTuneSlider, S::engineChanged, [] (const V& v) { return v.engine == t617::EngineChoice::t617; } },
         { C::l1RateKnob, S::everyTick, [] (const V& v) { return v.l1Sync <= 0.5f; } },
         { C::l1DivKnob, S::everyTick, [] (const V& v) { return v.l1Sync > 0.5f; } },
         { C::l2RateKnob, S::everyTick, [] (const V& v) { return v.l2Sync <= 0.5f; } },

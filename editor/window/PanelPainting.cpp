@@ -2,6 +2,7 @@
 
 #include "editor/theme/Palette.h"
 #include "editor/window/SizeRules.h"
+#include "engine/ParameterChoices.h"
 
 namespace window
 {
@@ -181,14 +182,14 @@ std::array<juce::Rectangle<float>, 3> analogCaptionBands (juce::Rectangle<float>
 
 juce::String voiceModeHint (int voiceMode)
 {
-    static const std::array<const char*, 5> hints {
+    static const std::array<const char*, t617::VoiceMode::count> hints {
         "Poly: up to 16 voices, one per note",
         "Mono: single voice, last-note priority, legato / glide",
         "Dual: 2 voices per note (Detune / Interval / Spread)",
         "Quad: 4 voices per note for a thick, fat stack",
         "Unison: mono, 8 stacked voices",
     };
-    return hints[(size_t) juce::jlimit (0, 4, voiceMode)];
+    return hints[(size_t) juce::jlimit (0, t617::VoiceMode::count - 1, voiceMode)];
 }
 
 juce::Rectangle<float> voiceModeHintArea (juce::Rectangle<int> card)
@@ -202,6 +203,6 @@ juce::Rectangle<float> voiceModeHintArea (juce::Rectangle<int> card)
 
 bool drawsVoiceModeHint (const PanelCard& card, int engine)
 {
-    return card.accent == theme::Palette::voice && engine != 2;
+    return card.accent == theme::Palette::voice && engine != t617::EngineChoice::t617;
 }
 } // namespace window
