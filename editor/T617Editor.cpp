@@ -74,7 +74,7 @@ juce::AffineTransform T617Editor::getDesignTransform() const
 //==============================================================================
 void T617Editor::timerCallback()
 {
-    scope.repaint();
+    scope.refresh();
     for (auto wheel : { Control::pitchWheelControl, Control::modWheelControl })
         if (auto* w = dynamic_cast<WheelControl*> (registry.get (wheel)))
             w->refresh();
@@ -99,8 +99,8 @@ void T617Editor::timerCallback()
     if (actions.engineChanged)
         window::applyVisibility (window::VisibilityStep::engineChanged, visibility, registry.resolver());
 
-    if (actions.repaintWindow)
-        repaint();
+    if (actions.repaintVoiceModeHint)
+        repaint (window::toWindowPixels (window::voiceModeHintBox (cards), getDesignScale()));
 
     if (bankPanel.isVisible())
         bankPanel.followBank();

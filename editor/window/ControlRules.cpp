@@ -2,13 +2,23 @@
 
 #include "editor/window/ControlMap.h"
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <string>
+
 namespace window
 {
 RawValue rawValuesOf (juce::AudioProcessorValueTreeState& parameters)
 {
-    return [&parameters] (const char* id)
+    // The window's timer reads the same few IDs many times a tick: each is looked
+    // up in the tree (a map keyed by text) once and remembered.
+    auto known = std::make_shared<std::vector<std::pair<std::string, std::atomic<float>*>>>();
+    return [&parameters, known] (const char* id)
     {
-        auto* value = parameters.getRawParameterValue (id);
+        const auto found = std::find_if (known->begin(), known->end(), [id] (const auto& k) { return k.first == id; });
+        auto* value = found != known->end() ? found->second
+                                            : known->emplace_back (id, parameters.getRawParameterValue (id)).second;
         return value != nullptr ? value->load() : 0.0f;
     };
 }
