@@ -643,16 +643,27 @@ void WaveDisplay::timerCallback()
     const int version = table != nullptr ? table->version.load() : -1;
     const int oscFlags = shownFlags();
     const float position = shownPosition();
-    const bool unchanged = std::abs (live - lastLivePos) <= 0.0001f && sounding == lastSounding && key == lastKey
-                           && version == lastVersion && oscFlags == lastFlags && position == lastShownPos;
-    if (! unchanged)
+
+    // The live outline (and the selected outline's dimming while a voice sounds)
+    // is drawn in the 3D view only, and compared with what was drawn last, so
+    // that a slow sweep still shows once it has moved far enough.
+    const bool liveShown = viewMode == stackView;
+    const bool liveMoved = sounding != lastSounding || (sounding && std::abs (live - lastLivePos) > 0.0001f);
+    const bool changed = key != lastKey || version != lastVersion || oscFlags != lastFlags || position != lastShownPos
+                         || (liveShown && liveMoved);
+    if (changed)
         repaint (plotArea);
 
+    // Outside the 3D view the live values are only followed, so that the 3D view
+    // opens with the current ones.
+    if (changed || ! liveShown)
+    {
+        lastLivePos = live;
+        lastSounding = sounding;
+    }
     lastKey = key;
     lastVersion = version;
     lastFlags = oscFlags;
-    lastLivePos = live;
-    lastSounding = sounding;
     lastShownPos = position;
 }
 
@@ -663,7 +674,12 @@ void WaveDisplay::updateFrameControls()
         return;
 
     const int n = table->numFrames;
-    frameLabel.setText (juce::String (currentFrameIndex() + 1) + " / " + juce::String (n), juce::dontSendNotification);
+    const std::pair<int, int> label { currentFrameIndex() + 1, n };
+    if (label != shownFrameLabel)
+    {
+        shownFrameLabel = label;
+        frameLabel.setText (juce::String (label.first) + " / " + juce::String (n), juce::dontSendNotification);
+    }
 
     const auto* choice = std::find (std::begin (waveedit::frameCountChoices), std::end (waveedit::frameCountChoices), n);
     const int id = choice != std::end (waveedit::frameCountChoices)

@@ -27,6 +27,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class WaveDisplay : public juce::Component, private juce::Timer
@@ -170,11 +171,13 @@ private:
 
     waveedit::FrameUndo undo;
 
-    // What the previous tick saw, to repaint only on a change.
+    // What the plot shows, to repaint only on a change: the live values as last
+    // drawn, the rest as the previous tick saw them.
     float lastLivePos = 0.0f, lastShownPos = -1.0f;
     bool lastSounding = false;
     TableKey lastKey;
     int lastVersion = -1, lastFlags = -1;
+    std::pair<int, int> shownFrameLabel { -1, -1 }; // frame number and count on the label
 
     std::unique_ptr<juce::FileChooser> fileChooser;
 
