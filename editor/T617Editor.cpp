@@ -86,7 +86,7 @@ void T617Editor::timerCallback()
 
     const auto visibility = visibilityInputs();
     window::applyVisibility (window::VisibilityStep::everyTick, visibility, registry.resolver());
-    showFxPage();
+    window::applyVisibility (window::VisibilityStep::fxPage, visibility, registry.resolver()); // as showFxPage
     updateControlStates();
 
     const auto actions = window::decideTimerActions (timerMemory, { processor.activeVoiceCount.load(),

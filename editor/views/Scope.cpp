@@ -16,14 +16,18 @@ Scope::Scope (T617Processor& p) : processor (p) {}
 
 void Scope::readTrace (std::vector<float>& heights)
 {
-    views::copyScopeRing (processor.scopeBuffer, processor.scopeWritePos.load (std::memory_order_relaxed), snapshot,
-                          views::scopeFirstRead);
+    readPosition = processor.scopeWritePos.load (std::memory_order_relaxed);
+    views::copyScopeRing (processor.scopeBuffer, readPosition, snapshot, views::scopeFirstRead);
     const int t = views::findScopeTrigger (snapshot);
     views::scopeTraceHeights (snapshot, t, views::scopeScale (snapshot, t, (float) getHeight()), heights);
 }
 
 void Scope::refresh()
 {
+    // A host that processes no audio leaves the ring as it was.
+    if (processor.scopeWritePos.load (std::memory_order_relaxed) == readPosition && ! shownTrace.empty())
+        return;
+
     readTrace (latestTrace);
     if (! views::tracesDiffer (latestTrace, shownTrace, traceTolerance))
         return;

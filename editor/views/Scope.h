@@ -28,6 +28,7 @@ private:
     std::vector<float> snapshot;
     std::vector<float> shownTrace; // as last painted, or as the pending repaint will paint it
     std::vector<float> latestTrace;
+    int readPosition = -1; // the ring's write position at the last read
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Scope)
 };

@@ -111,7 +111,11 @@ WaveDisplay::WaveDisplay (T617Processor& p)
     for (int count : waveedit::frameCountChoices)
         frameCountBox.addItem (juce::String (count) + (count == 1 ? " frame" : " frames"), id++);
     frameCountBox.setTooltip ("Number of frames in the User table (frames are re-interpolated)");
-    frameCountBox.onChange = [this] { setFrameCountFromBox(); };
+    frameCountBox.onChange = [this]
+    {
+        setFrameCountFromBox();
+        shownFrameCount = -1; // the box shows the table's count again at the next tick, also after a refusal
+    };
     addAndMakeVisible (frameCountBox);
 
     startTimerHz (30);
@@ -680,6 +684,12 @@ void WaveDisplay::updateFrameControls()
         shownFrameLabel = label;
         frameLabel.setText (juce::String (label.first) + " / " + juce::String (n), juce::dontSendNotification);
     }
+
+    // Asking the box what it shows walks its items; it changes only with the
+    // count or through the box itself.
+    if (n == shownFrameCount)
+        return;
+    shownFrameCount = n;
 
     const auto* choice = std::find (std::begin (waveedit::frameCountChoices), std::end (waveedit::frameCountChoices), n);
     const int id = choice != std::end (waveedit::frameCountChoices)

@@ -178,6 +178,7 @@ private:
     TableKey lastKey;
     int lastVersion = -1, lastFlags = -1;
     std::pair<int, int> shownFrameLabel { -1, -1 }; // frame number and count on the label
+    int shownFrameCount = -1;                       // the count the frame-count box was set to
 
     std::unique_ptr<juce::FileChooser> fileChooser;
 

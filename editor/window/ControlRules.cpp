@@ -12,14 +12,24 @@ namespace window
 RawValue rawValuesOf (juce::AudioProcessorValueTreeState& parameters)
 {
     // The window's timer reads the same few IDs many times a tick: each is looked
-    // up in the tree (a map keyed by text) once and remembered.
-    auto known = std::make_shared<std::vector<std::pair<std::string, std::atomic<float>*>>>();
+    // up in the tree (a map keyed by text) once and remembered, and found again
+    // by the literal's address before its text is compared.
+    struct Known
+    {
+        const char* address;
+        std::string id;
+        std::atomic<float>* value;
+    };
+    auto known = std::make_shared<std::vector<Known>>();
     return [&parameters, known] (const char* id)
     {
-        const auto found = std::find_if (known->begin(), known->end(), [id] (const auto& k) { return k.first == id; });
-        auto* value = found != known->end() ? found->second
-                                            : known->emplace_back (id, parameters.getRawParameterValue (id)).second;
-        return value != nullptr ? value->load() : 0.0f;
+        auto found = std::find_if (known->begin(), known->end(),
+                                   [id] (const Known& k) { return k.address == id && k.id == id; });
+        if (found == known->end())
+            found = std::find_if (known->begin(), known->end(), [id] (const Known& k) { return k.id == id; });
+        if (found == known->end())
+            found = known->insert (known->end(), { id, id, parameters.getRawParameterValue (id) });
+        return found->value != nullptr ? found->value->load() : 0.0f;
     };
 }
 

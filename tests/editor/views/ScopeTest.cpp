@@ -84,7 +84,10 @@ TEST (Scope, RefreshRepaintsOnlyWhenTheTraceLooksDifferent)
     scope.refresh(); // the first trace differs from none
     EXPECT_EQ (counter.count(), 1);
 
-    const auto sine = [] (float peak) { return [peak] (int i) { return peak * std::sin ((float) i * 0.1f); }; };
+    // A period of 64 samples: moving the write position by a multiple of it shows
+    // the same picture.
+    const auto sine = [] (float peak)
+    { return [peak] (int i) { return peak * std::sin ((float) i * juce::MathConstants<float>::twoPi / 64.0f); }; };
     struct Step
     {
         const char* what;
@@ -95,10 +98,10 @@ TEST (Scope, RefreshRepaintsOnlyWhenTheTraceLooksDifferent)
     const Step steps[] = {
         { "silence, the host writing on", [] (int) { return 0.0f; }, 4000, 0 },
         { "noise far below a pixel", [] (int i) { return i % 2 == 0 ? 1.0e-5f : -1.0e-5f; }, 4100, 0 },
-        { "a tone starts", sine (0.8f), 4200, 1 },
-        { "the same tone", sine (0.8f), 4200, 0 },
-        { "louder: scaled to its peak, it looks the same", sine (0.9f), 4200, 0 },
-        { "quiet, under the scale's floor", sine (0.1f), 4200, 1 },
+        { "a tone starts", sine (0.8f), 64 * 66, 1 },
+        { "the same tone", sine (0.8f), 64 * 67, 0 },
+        { "louder: scaled to its peak, it looks the same", sine (0.9f), 64 * 68, 0 },
+        { "quiet, under the scale's floor", sine (0.1f), 64 * 69, 1 },
         { "silence again", [] (int) { return 0.0f; }, 5000, 1 },
     };
     for (const auto& s : steps)
@@ -113,7 +116,8 @@ TEST (Scope, RefreshRepaintsOnlyWhenTheTraceLooksDifferent)
     }
 
     // A paint shows the ring as it is then; a refresh after it finds nothing new.
-    fillRing (processor, sine (0.5f));
+    fillRing (processor, sine (0.05f));
+    processor.scopeWritePos.store (100);
     cantavel::test::paintToImage (scope);
     counter.reset();
     scope.refresh();

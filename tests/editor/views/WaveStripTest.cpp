@@ -162,7 +162,6 @@ TEST_F (WaveStripFixture, AMovingLiveMarkerRepaintsOnlyItsColumns)
         strip.refresh();
         areas = repaints.areas();
     }
-    strip.setCachedComponentImage (nullptr); // the counter's; it would paint nothing
     ASSERT_EQ (areas.size(), 2u);
     for (const auto& area : areas)
         EXPECT_LE (area.getWidth(), 5) << area.toString();
