@@ -29,6 +29,7 @@
 #include "editor/window/ControlRegistry.h"
 #include "editor/window/ControlRules.h"
 #include "editor/window/DesignSpaceTooltips.h"
+#include "editor/window/HoverTooltips.h"
 #include "editor/window/PanelPainting.h"
 #include "editor/window/PresetFileDialogs.h"
 #include "editor/window/ProcessorLinks.h"
@@ -115,7 +116,7 @@ private:
     juce::AudioProcessorValueTreeState& parameters;
     window::RawValue rawValue;
     window::DesignSpaceTooltips<theme::LookAndFeel> lookAndFeel;
-    juce::TooltipWindow tooltipWindow { this, 600 };
+    window::HoverTooltips tooltips { *this, 600, [this] { return getDesignTransform(); } };
     std::vector<window::PanelCard> cards;
     window::PanelBackdrop backdrop;
 
