@@ -8,6 +8,7 @@
 #include "editor/window/PanelLayout.h"
 #include "editor/window/SizeRules.h"
 
+#include <functional>
 #include <map>
 #include <tuple>
 #include <typeinfo>
@@ -106,6 +107,32 @@ TEST_F (EditorRepaintTest, WhileANotePlaysOnlyTheLiveViewsPaintAndTheScopeOnlyIt
         if (std::none_of (liveBoxes.begin(), liveBoxes.end(), [&] (auto box) { return box.contains (area); }))
             outside.push_back (area);
     EXPECT_TRUE (outside.empty()) << describe (outside);
+}
+
+// JUCE's tooltip window and every JUCE text editor keep the desktop asking the
+// display server where the pointer is, several times a second, for as long as
+// they live: an editor nobody points at, with its overlays closed, holds none.
+TEST_F (EditorRepaintTest, AnIdleEditorHoldsNothingThatPollsThePointer)
+{
+    auto& e = open();
+    e.setVisible (true); // as in its window
+    tick();
+    std::vector<const juce::Component*> polling;
+    std::function<void (const juce::Component&)> walk = [&] (const juce::Component& c)
+    {
+        if (dynamic_cast<const juce::TextEditor*> (&c) != nullptr || dynamic_cast<const juce::TooltipWindow*> (&c) != nullptr)
+            polling.push_back (&c);
+        for (auto* child : c.getChildren())
+            walk (*child);
+    };
+    walk (e);
+    EXPECT_TRUE (polling.empty()) << polling.size() << " found, the first a " << typeid (*polling.front()).name();
+
+    // Opened, the bank browser has its name field.
+    e.openBankPanel();
+    polling.clear();
+    walk (e);
+    EXPECT_EQ (polling.size(), 1u);
 }
 
 // Quiet is not stale: a moved parameter still reaches the view that shows it
