@@ -16,6 +16,8 @@
 //   --audio        render silent blocks in real time on a thread of its own, as
 //                  a host with its transport stopped does (the engine's cost of
 //                  silence is then in the figure too)
+//   --pointer-over leave the pointer over the middle of the editor; by default
+//                  it is moved off the window, where a user at rest leaves it
 //
 // It needs a display with a window manager, and one core to itself for steady
 // figures, e.g.:
@@ -40,6 +42,7 @@ struct Options
     bool vst2 = false;
     bool editor = true;
     bool audio = false;
+    bool pointerOver = false;
     juce::String plugin;
 };
 
@@ -60,6 +63,8 @@ Options parse (const juce::StringArray& args)
             o.editor = false;
         else if (args[i] == "--audio")
             o.audio = true;
+        else if (args[i] == "--pointer-over")
+            o.pointerOver = true;
     }
     return o;
 }
@@ -201,12 +206,15 @@ int main (int argc, char** argv)
         window.setUsingNativeTitleBar (true);
         window.setContentNonOwned (content.get(), true);
         window.setVisible (true);
+        const auto area = window.getScreenBounds();
+        juce::Desktop::setMousePosition (options.pointerOver ? area.getCentre() : area.getBottomRight() + juce::Point<int> (40, 40));
 
         Stopwatch stopwatch (2.0, options.seconds);
         juce::MessageManager::getInstance()->runDispatchLoop();
 
-        std::printf ("%s, %s, %d wide%s: %.1f ms CPU in %.1f s = %.3f %% of a core\n", options.vst2 ? "VST2" : "VST3",
+        std::printf ("%s, %s, %d wide%s%s: %.1f ms CPU in %.1f s = %.3f %% of a core\n", options.vst2 ? "VST2" : "VST3",
                      options.editor ? "editor" : "no editor", content->getWidth(), options.audio ? ", silent audio" : "",
+                     options.pointerOver ? ", pointer over it" : "",
                      stopwatch.cpuMs, stopwatch.wallMs / 1000.0, 100.0 * stopwatch.cpuMs / stopwatch.wallMs);
 
         window.clearContentComponent();
