@@ -21,7 +21,7 @@
 //                           (target: under 20 us, no repaint)
 //   BM_IdleEditorSecond/<width> one second of an open editor on a silent
 //                           instrument, as a host pays for it: 30 passes of the
-//                           window's and the wavetable editor's timers, each after
+//                           window's timer (it ticks the wavetable editor), each after
 //                           1/30 s of silence reached the scope's ring, and the
 //                           painting of the areas they asked to repaint; the
 //                           counter "areas" says how many (target: none, so well
@@ -202,7 +202,6 @@ void BM_IdleEditorSecond (benchmark::State& state)
     T617Processor processor;
     const auto width = (int) state.range (0);
     auto editor = openEditor (processor, width);
-    auto& display = dynamic_cast<WaveDisplay&> (*editor->componentFor (window::Control::waveDisplay));
     editor->setVisible (true); // as in a window: hidden components ask for no repaint
     auto* dirty = new DirtyAreas (*editor);
     editor->setCachedComponentImage (dirty); // the editor owns it from here
@@ -215,7 +214,6 @@ void BM_IdleEditorSecond (benchmark::State& state)
         t617::writeScopeRing (processor.scopeBuffer, processor.scopeWritePos, silence.data(), silence.data(),
                               (int) silence.size());
         editor->timerCallback();
-        display.tick();
         for (const auto& area : dirty->areas)
         {
             juce::Graphics g (window);

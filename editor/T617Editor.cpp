@@ -83,6 +83,7 @@ void T617Editor::timerCallback()
     envelopeView.refresh();
     filterView.refresh();
     lfoView.refresh();
+    waveDisplay.tick();
 
     const auto visibility = visibilityInputs();
     window::applyVisibility (window::VisibilityStep::everyTick, visibility, registry.resolver());

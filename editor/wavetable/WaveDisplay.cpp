@@ -1,5 +1,5 @@
 // WaveDisplay: construction, layout, frames, the edit buttons, the mouse
-// gestures and the timer. Painting is in WaveDisplayPainting.cpp.
+// gestures and the 30 Hz tick. Painting is in WaveDisplayPainting.cpp.
 #include "editor/wavetable/WaveDisplay.h"
 
 #include "editor/theme/Palette.h"
@@ -118,13 +118,11 @@ WaveDisplay::WaveDisplay (T617Processor& p)
     };
     addAndMakeVisible (frameCountBox);
 
-    startTimerHz (30);
-    timerCallback();
+    tick();
 }
 
 WaveDisplay::~WaveDisplay()
 {
-    stopTimer();
     // What is saved must be what is heard: a drawn frame still waiting for its
     // rebuild gets it now, and an open position gesture is closed for the host.
     flushDrawing();
@@ -631,7 +629,7 @@ void WaveDisplay::analyseShownFrame()
 }
 
 //==============================================================================
-void WaveDisplay::timerCallback()
+void WaveDisplay::tick()
 {
     if (drawTable != nullptr && ! drawTableIsCurrent())
         finishDrawGesture();

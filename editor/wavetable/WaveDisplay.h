@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-class WaveDisplay : public juce::Component, private juce::Timer
+class WaveDisplay : public juce::Component
 {
 public:
     explicit WaveDisplay (T617Processor& processor);
@@ -62,8 +62,9 @@ public:
     void importFile (const juce::File& file);
     bool exportFile (const juce::File& target);
 
-    // The 30 Hz tick, also for tests.
-    void tick() { timerCallback(); }
+    // The 30 Hz tick: the editor's timer runs it, so that one timer wakes the
+    // message thread for both; tests and pictures call it themselves.
+    void tick();
 
     juce::Rectangle<int> getPlotArea() const noexcept { return plotArea; }
     size_t undoDepth() const noexcept { return undo.size(); }
@@ -98,8 +99,6 @@ private:
         std::atomic<float>* flip = nullptr;
         std::atomic<float>* invert = nullptr;
     };
-
-    void timerCallback() override;
 
     const OscParams& shownParams() const noexcept { return oscParams[(size_t) oscIndex]; }
     const t617::Wavetable* shownTable() const;

@@ -1,8 +1,8 @@
 // What the open editor paints again over time: nothing while the instrument is
 // idle, and only the boxes of the live views while a note plays. The window's
-// and the wavetable editor's 30 Hz timers are ticked by hand after each 1/30 s
-// of audio, and the message queue is emptied after each tick (JUCE's own timers,
-// the keyboard's and the tooltip window's, fire there as they come due), so ten
+// 30 Hz timer (which ticks the wavetable editor too) is ticked by hand after
+// each 1/30 s of audio, and the message queue is emptied after each tick (JUCE's
+// own timers, such as the keyboard's, fire there as they come due), so ten
 // seconds take a fraction of one.
 #include "editor/window/EditorWindowRig.h"
 #include "editor/window/PanelLayout.h"
@@ -26,13 +26,13 @@ class EditorRepaintTest : public EditorWindowTest
 protected:
     EditorRepaintTest() { processor.prepareToPlay (rate, samplesPerTick); }
 
-    // 1/30 s of audio, then one pass of both timers, then what they posted.
+    // 1/30 s of audio, then one pass of the window's timer (it ticks the
+    // wavetable editor too), then what it posted.
     void tick (juce::MidiBuffer midi = {})
     {
         juce::AudioBuffer<float> buffer (2, samplesPerTick);
         processor.processBlock (buffer, midi);
         editor->timerCallback();
-        dynamic_cast<WaveDisplay&> (component (Control::waveDisplay)).tick();
         pumpMessages();
     }
 
