@@ -85,9 +85,15 @@ void T617Editor::timerCallback()
     lfoView.refresh();
     waveDisplay.tick();
 
+    // The rules set the controls from their inputs alone: with the inputs as at
+    // the last pass, every control already is as they want it.
     const auto visibility = visibilityInputs();
-    window::applyVisibility (window::VisibilityStep::everyTick, visibility, registry.resolver());
-    window::applyVisibility (window::VisibilityStep::fxPage, visibility, registry.resolver()); // as showFxPage
+    if (visibility != appliedVisibility)
+    {
+        appliedVisibility = visibility;
+        window::applyVisibility (window::VisibilityStep::everyTick, visibility, registry.resolver());
+        window::applyVisibility (window::VisibilityStep::fxPage, visibility, registry.resolver()); // as showFxPage
+    }
     updateControlStates();
 
     const auto actions = window::decideTimerActions (timerMemory, { processor.activeVoiceCount.load(),

@@ -41,6 +41,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class T617Processor;
@@ -128,6 +129,8 @@ private:
     juce::ComboBox presetBox;
     window::ProcessorPrograms programs;
     window::TimerMemory timerMemory;
+    std::optional<window::VisibilityInputs> appliedVisibility; // what the every-tick and FX-page rules last applied
+    std::optional<window::RuleInputs> appliedRules;            // what the enabling rules last applied
 
     Scope scope;
     WaveStrip waveStripA, waveStripB;
