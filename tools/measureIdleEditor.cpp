@@ -16,6 +16,8 @@
 //   --audio        render silent blocks in real time on a thread of its own, as
 //                  a host with its transport stopped does (the engine's cost of
 //                  silence is then in the figure too)
+//   --note         hold a note (A3) through the audio, for what the editor costs
+//                  while sound plays (implies --audio)
 //   --pointer-over leave the pointer over the middle of the editor; by default
 //                  it is moved off the window, where a user at rest leaves it
 //
@@ -42,6 +44,7 @@ struct Options
     bool vst2 = false;
     bool editor = true;
     bool audio = false;
+    bool note = false;
     bool pointerOver = false;
     juce::String plugin;
 };
@@ -63,6 +66,8 @@ Options parse (const juce::StringArray& args)
             o.editor = false;
         else if (args[i] == "--audio")
             o.audio = true;
+        else if (args[i] == "--note")
+            o.audio = o.note = true;
         else if (args[i] == "--pointer-over")
             o.pointerOver = true;
     }
@@ -77,18 +82,18 @@ double processCpuMs()
     return ms (usage.ru_utime) + ms (usage.ru_stime);
 }
 
-// Silent blocks at the pace a sound card asks for them.
-class SilentAudio
+// Blocks at the pace a sound card asks for them: silence, or one held note.
+class HostAudio
 {
 public:
-    explicit SilentAudio (juce::AudioPluginInstance& p) : instance (p)
+    HostAudio (juce::AudioPluginInstance& p, bool holdNote) : instance (p), note (holdNote)
     {
         instance.setPlayConfigDetails (0, 2, rate, block);
         instance.prepareToPlay (rate, block);
         thread = std::thread ([this] { run(); });
     }
 
-    ~SilentAudio()
+    ~HostAudio()
     {
         running = false;
         thread.join();
@@ -102,10 +107,13 @@ private:
         juce::MidiBuffer midi;
         const auto period = std::chrono::microseconds ((long long) (1.0e6 * block / rate));
         auto next = std::chrono::steady_clock::now();
+        if (note)
+            midi.addEvent (juce::MidiMessage::noteOn (1, 57, (juce::uint8) 100), 0);
         while (running)
         {
             buffer.clear();
             instance.processBlock (buffer, midi);
+            midi.clear();
             next += period;
             std::this_thread::sleep_until (next);
         }
@@ -114,6 +122,7 @@ private:
     static constexpr double rate = 48000.0;
     static constexpr int block = 512;
     juce::AudioPluginInstance& instance;
+    bool note;
     std::atomic<bool> running { true };
     std::thread thread;
 };
@@ -184,9 +193,9 @@ int main (int argc, char** argv)
         return 1;
     }
 
-    std::unique_ptr<SilentAudio> audio;
+    std::unique_ptr<HostAudio> audio;
     if (options.audio)
-        audio = std::make_unique<SilentAudio> (*instance);
+        audio = std::make_unique<HostAudio> (*instance, options.note);
 
     const int height = (options.width * 880 + 620) / 1240;
     std::unique_ptr<juce::Component> content;
@@ -212,8 +221,9 @@ int main (int argc, char** argv)
         Stopwatch stopwatch (2.0, options.seconds);
         juce::MessageManager::getInstance()->runDispatchLoop();
 
+        const auto* sound = options.note ? ", a note held" : (options.audio ? ", silent audio" : "");
         std::printf ("%s, %s, %d wide%s%s: %.1f ms CPU in %.1f s = %.3f %% of a core\n", options.vst2 ? "VST2" : "VST3",
-                     options.editor ? "editor" : "no editor", content->getWidth(), options.audio ? ", silent audio" : "",
+                     options.editor ? "editor" : "no editor", content->getWidth(), sound,
                      options.pointerOver ? ", pointer over it" : "",
                      stopwatch.cpuMs, stopwatch.wallMs / 1000.0, 100.0 * stopwatch.cpuMs / stopwatch.wallMs);
 
