@@ -17,8 +17,9 @@
 //                           (target: under 100 ms at 1240)
 //   BM_RepaintEditor/<width> a full repaint of the window with all its children
 //                           (target: under 16 ms at 2480)
-//   BM_EditorIdleTick       the window's own 30 Hz pass with nothing changed
-//                           (target: under 20 us, no repaint)
+//   BM_EditorIdleTick       the window's 30 Hz pass (with the wavetable editor's
+//                           tick) with nothing changed (target: under 20 us, no
+//                           repaint)
 //   BM_IdleEditorSecond/<width> one second of an open editor on a silent
 //                           instrument, as a host pays for it: 30 passes of the
 //                           window's timer (it ticks the wavetable editor), each after

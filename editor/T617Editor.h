@@ -8,7 +8,8 @@
 // bar does live as tables and plain functions in editor/window/, which the tests
 // reach without a window. The editor talks to the processor through its public
 // members and program interface only. A 30 Hz timer polls the parameters and the
-// published status and touches a control only when its state changes.
+// published status (and ticks the wavetable editor) and touches a control or
+// repaints a view only when what it shows changes.
 //
 // Message thread only. The member functions are split by job: T617Editor.cpp
 // (construction, size, timer, mouse), T617EditorControls.cpp (controls from the

@@ -2,7 +2,7 @@
 // the processor's 8192-sample ring, triggered on a rising zero crossing and
 // scaled to its peak. The editor's 30 Hz timer calls refresh, which repaints the
 // scope's box only when the trace the ring gives now differs visibly from the
-// one on screen: silence, a stopped host or a steady tone cost no painting.
+// one on screen: silence or a host that processes nothing costs no painting.
 // Message thread only.
 #pragma once
 
