@@ -76,7 +76,7 @@ juce::AffineTransform T617Editor::getDesignTransform() const
 //==============================================================================
 void T617Editor::timerCallback()
 {
-    scope.repaint();
+    scope.refresh();
     for (auto wheel : { Control::pitchWheelControl, Control::modWheelControl })
         if (auto* w = dynamic_cast<WheelControl*> (registry.get (wheel)))
             w->refresh();
@@ -85,10 +85,17 @@ void T617Editor::timerCallback()
     envelopeView.refresh();
     filterView.refresh();
     lfoView.refresh();
+    waveDisplay.tick();
 
+    // The rules set the controls from their inputs alone: with the inputs as at
+    // the last pass, every control already is as they want it.
     const auto visibility = visibilityInputs();
-    window::applyVisibility (window::VisibilityStep::everyTick, visibility, registry.resolver());
-    showFxPage();
+    if (visibility != appliedVisibility)
+    {
+        appliedVisibility = visibility;
+        window::applyVisibility (window::VisibilityStep::everyTick, visibility, registry.resolver());
+        window::applyVisibility (window::VisibilityStep::fxPage, visibility, registry.resolver()); // as showFxPage
+    }
     updateControlStates();
 
     const auto actions = window::decideTimerActions (timerMemory, { processor.activeVoiceCount.load(),
@@ -101,8 +108,8 @@ void T617Editor::timerCallback()
     if (actions.engineChanged)
         window::applyVisibility (window::VisibilityStep::engineChanged, visibility, registry.resolver());
 
-    if (actions.repaintWindow)
-        repaint();
+    if (actions.repaintVoiceModeHint)
+        repaint (window::toWindowPixels (window::voiceModeHintBox (cards), getDesignScale()));
 
     if (bankPanel.isVisible())
         bankPanel.followBank();

@@ -150,5 +150,8 @@ void T617Editor::updateControlStates()
     const auto* tiles = dynamic_cast<TileChoice*> (registry.get (Control::chModeTiles));
     const auto inputs = window::readRuleInputs (rawValue, selectedTab (Control::envelopeTabs),
                                                 tiles != nullptr ? tiles->selected : 2);
+    if (inputs == appliedRules)
+        return; // every ruled control already is as these inputs want it
+    appliedRules = inputs;
     window::applyEnabledStates (inputs, registry.resolver());
 }

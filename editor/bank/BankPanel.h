@@ -27,6 +27,7 @@
 #include "editor/bank/BankRows.h"
 #include "editor/window/PresetFileDialogs.h"
 #include "editor/window/PresetPaths.h"
+#include "editor/widgets/TextField.h"
 #include "editor/window/RefusalNotes.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -76,7 +77,7 @@ public:
     juce::Rectangle<int> getPanelBounds() const noexcept { return panelBounds; }
     juce::TextButton& getButton (bank::BankButton button) { return buttons[(size_t) button]; }
     juce::ListBox& getList() noexcept { return presetList; }
-    juce::TextEditor& getNameEditor() noexcept { return nameEditor; }
+    TextField& getNameEditor() noexcept { return nameEditor; }
     juce::ComboBox& getCategoryBox() noexcept { return categoryBox; }
     const juce::Label& getBankLabel() const noexcept { return bankLabel; }
     const juce::Label& getHelpLabel() const noexcept { return helpLabel; }
@@ -122,7 +123,7 @@ private:
     juce::Rectangle<int> panelBounds;
 
     juce::ListBox presetList { "presets", this };
-    juce::TextEditor nameEditor;
+    TextField nameEditor; // its text editor only while the panel shows
     juce::ComboBox categoryBox;
     juce::Label bankLabel, helpLabel, nameCaption, categoryCaption;
     std::array<juce::TextButton, bank::buttonCount> buttons;

@@ -1,6 +1,6 @@
 // WaveDisplay: construction, layout, frames, the edit buttons, the mouse
-// gestures and the timer. Painting is in WaveDisplayPainting.cpp, the shared
-// user table and the wavetable files in WaveDisplayUserTable.cpp.
+// gestures and the 30 Hz tick. Painting is in WaveDisplayPainting.cpp, the
+// shared user table and the wavetable files in WaveDisplayUserTable.cpp.
 #include "editor/wavetable/WaveDisplay.h"
 
 #include "editor/theme/Palette.h"
@@ -112,17 +112,19 @@ WaveDisplay::WaveDisplay (T617Processor& p, std::unique_ptr<window::Prompts> que
     for (int count : waveedit::frameCountChoices)
         frameCountBox.addItem (juce::String (count) + (count == 1 ? " frame" : " frames"), id++);
     frameCountBox.setTooltip ("Number of frames in the User table (frames are re-interpolated)");
-    frameCountBox.onChange = [this] { setFrameCountFromBox(); };
+    frameCountBox.onChange = [this]
+    {
+        setFrameCountFromBox();
+        shownFrameCount = -1; // the box shows the table's count again at the next tick, also after a refusal
+    };
     addAndMakeVisible (frameCountBox);
 
-    startTimerHz (30);
-    timerCallback();
+    tick();
 }
 
 WaveDisplay::~WaveDisplay()
 {
     alive.reset();
-    stopTimer();
     // What is saved must be what is heard: a drawn frame still waiting for its
     // rebuild gets it now, and an open position gesture is closed for the host.
     flushDrawing();
@@ -576,7 +578,7 @@ void WaveDisplay::analyseShownFrame()
 }
 
 //==============================================================================
-void WaveDisplay::timerCallback()
+void WaveDisplay::tick()
 {
     if (drawTable != nullptr && ! drawTableIsCurrent())
         finishDrawGesture();
@@ -592,16 +594,27 @@ void WaveDisplay::timerCallback()
     const int version = table != nullptr ? table->version.load() : -1;
     const int oscFlags = shownFlags();
     const float position = shownPosition();
-    const bool unchanged = std::abs (live - lastLivePos) <= 0.0001f && sounding == lastSounding && key == lastKey
-                           && version == lastVersion && oscFlags == lastFlags && position == lastShownPos;
-    if (! unchanged)
+
+    // The live outline (and the selected outline's dimming while a voice sounds)
+    // is drawn in the 3D view only, and compared with what was drawn last, so
+    // that a slow sweep still shows once it has moved far enough.
+    const bool liveShown = viewMode == stackView;
+    const bool liveMoved = sounding != lastSounding || (sounding && std::abs (live - lastLivePos) > 0.0001f);
+    const bool changed = key != lastKey || version != lastVersion || oscFlags != lastFlags || position != lastShownPos
+                         || (liveShown && liveMoved);
+    if (changed)
         repaint (plotArea);
 
+    // Outside the 3D view the live values are only followed, so that the 3D view
+    // opens with the current ones.
+    if (changed || ! liveShown)
+    {
+        lastLivePos = live;
+        lastSounding = sounding;
+    }
     lastKey = key;
     lastVersion = version;
     lastFlags = oscFlags;
-    lastLivePos = live;
-    lastSounding = sounding;
     lastShownPos = position;
 }
 
@@ -612,7 +625,18 @@ void WaveDisplay::updateFrameControls()
         return;
 
     const int n = table->numFrames;
-    frameLabel.setText (juce::String (currentFrameIndex() + 1) + " / " + juce::String (n), juce::dontSendNotification);
+    const std::pair<int, int> label { currentFrameIndex() + 1, n };
+    if (label != shownFrameLabel)
+    {
+        shownFrameLabel = label;
+        frameLabel.setText (juce::String (label.first) + " / " + juce::String (n), juce::dontSendNotification);
+    }
+
+    // Asking the box what it shows walks its items; it changes only with the
+    // count or through the box itself.
+    if (n == shownFrameCount)
+        return;
+    shownFrameCount = n;
 
     const auto* choice = std::find (std::begin (waveedit::frameCountChoices), std::end (waveedit::frameCountChoices), n);
     const int id = choice != std::end (waveedit::frameCountChoices)

@@ -37,9 +37,10 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
-class WaveDisplay : public juce::Component, private juce::Timer
+class WaveDisplay : public juce::Component
 {
 public:
     // Without prompts the questions and notes are alert windows on the desktop;
@@ -74,8 +75,9 @@ public:
     void importFile (const juce::File& file);
     bool exportFile (const juce::File& target);
 
-    // The 30 Hz tick, also for tests.
-    void tick() { timerCallback(); }
+    // The 30 Hz tick: the editor's timer runs it, so that one timer wakes the
+    // message thread for both; tests and pictures call it themselves.
+    void tick();
 
     juce::Rectangle<int> getPlotArea() const noexcept { return plotArea; }
     size_t undoDepth() const noexcept { return undo.size(); }
@@ -112,8 +114,6 @@ private:
         std::atomic<float>* flip = nullptr;
         std::atomic<float>* invert = nullptr;
     };
-
-    void timerCallback() override;
 
     const OscParams& shownParams() const noexcept { return oscParams[(size_t) oscIndex]; }
     const t617::Wavetable* shownTable() const;
@@ -213,11 +213,14 @@ private:
 
     waveedit::FrameUndo undo;
 
-    // What the previous tick saw, to repaint only on a change.
+    // What the plot shows, to repaint only on a change: the live values as last
+    // drawn, the rest as the previous tick saw them.
     float lastLivePos = 0.0f, lastShownPos = -1.0f;
     bool lastSounding = false;
     TableKey lastKey;
     int lastVersion = -1, lastFlags = -1;
+    std::pair<int, int> shownFrameLabel { -1, -1 }; // frame number and count on the label
+    int shownFrameCount = -1;                       // the count the frame-count box was set to
 
     std::unique_ptr<juce::FileChooser> fileChooser;
     std::unique_ptr<window::Prompts> prompts;

@@ -2,14 +2,34 @@
 
 #include "editor/window/ControlMap.h"
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <string>
+
 namespace window
 {
 RawValue rawValuesOf (juce::AudioProcessorValueTreeState& parameters)
 {
-    return [&parameters] (const char* id)
+    // The window's timer reads the same few IDs many times a tick: each is looked
+    // up in the tree (a map keyed by text) once and remembered, and found again
+    // by the literal's address before its text is compared.
+    struct Known
     {
-        auto* value = parameters.getRawParameterValue (id);
-        return value != nullptr ? value->load() : 0.0f;
+        const char* address;
+        std::string id;
+        std::atomic<float>* value;
+    };
+    auto known = std::make_shared<std::vector<Known>>();
+    return [&parameters, known] (const char* id)
+    {
+        auto found = std::find_if (known->begin(), known->end(),
+                                   [id] (const Known& k) { return k.address == id && k.id == id; });
+        if (found == known->end())
+            found = std::find_if (known->begin(), known->end(), [id] (const Known& k) { return k.id == id; });
+        if (found == known->end())
+            found = known->insert (known->end(), { id, id, parameters.getRawParameterValue (id) });
+        return found->value != nullptr ? found->value->load() : 0.0f;
     };
 }
 

@@ -40,6 +40,14 @@ struct RuleInputs
     int envelopeTab = 0;     // selected tab of the envelope strip
     int chorusMode = t617::ChorusMode::modeIII; // the index the chorus tiles show
 
+    bool operator== (const RuleInputs& o) const
+    {
+        return engine == o.engine && hwProg == o.hwProg && voiceMode == o.voiceMode && anWave == o.anWave
+               && anPwmSrc == o.anPwmSrc && subLevel == o.subLevel && envelopeTab == o.envelopeTab
+               && chorusMode == o.chorusMode;
+    }
+    bool operator!= (const RuleInputs& o) const { return ! (*this == o); }
+
     bool t617() const { return engine == t617::EngineChoice::t617; }
     bool panel() const { return ! t617() || hwProg == t617::T617Program::panel; }
     bool stacked() const { return t617::VoiceMode::stacks (voiceMode); }
@@ -81,6 +89,13 @@ struct VisibilityInputs
     float l1Sync = 0.0f, l2Sync = 0.0f, dlSync = 0.0f; // raw
     int fxPage = 0;
     int envelopePage = 0;
+
+    bool operator== (const VisibilityInputs& o) const
+    {
+        return engine == o.engine && l1Sync == o.l1Sync && l2Sync == o.l2Sync && dlSync == o.dlSync
+               && fxPage == o.fxPage && envelopePage == o.envelopePage;
+    }
+    bool operator!= (const VisibilityInputs& o) const { return ! (*this == o); }
 };
 
 VisibilityInputs readVisibilityInputs (const RawValue& raw, int fxPage, int envelopePage);

@@ -101,6 +101,11 @@ void paintAnalogCaptions (juce::Graphics& g)
         g.drawText (analogCaptions[i], bands[i], juce::Justification::centredLeft, false);
 }
 
+juce::Rectangle<int> hintBox (const PanelCard& card)
+{
+    return voiceModeHintArea (card.bounds).getSmallestIntegerContainer().expanded (1);
+}
+
 void paintVoiceModeHint (juce::Graphics& g, const PanelCard& card, int voiceMode)
 {
     g.setColour (P::textDim);
@@ -124,10 +129,11 @@ void paintStaticLayer (juce::Graphics& g, const std::vector<PanelCard>& cards)
 
 void paintLiveLayer (juce::Graphics& g, const std::vector<PanelCard>& cards, const PanelPaintState& state)
 {
-    paintVoiceCounter (g, state.voiceCount);
+    if (g.clipRegionIntersects (voiceCountArea))
+        paintVoiceCounter (g, state.voiceCount);
 
     for (const auto& card : cards)
-        if (drawsVoiceModeHint (card, state.engine))
+        if (drawsVoiceModeHint (card, state.engine) && g.clipRegionIntersects (hintBox (card)))
             paintVoiceModeHint (g, card, state.voiceMode);
 }
 
@@ -199,6 +205,14 @@ juce::Rectangle<float> voiceModeHintArea (juce::Rectangle<int> card)
     return juce::Rectangle<int> (card.getX() + 12, card.getY() + 10 + body - height, juce::jmax (0, card.getWidth() - 24),
                                  height)
         .toFloat();
+}
+
+juce::Rectangle<int> voiceModeHintBox (const std::vector<PanelCard>& cards)
+{
+    for (const auto& card : cards)
+        if (card.accent == theme::Palette::voice)
+            return hintBox (card);
+    return {};
 }
 
 bool drawsVoiceModeHint (const PanelCard& card, int engine)

@@ -38,6 +38,7 @@ juce::Image editorWithBankOpen (int width, bool userBank, std::function<void (Ba
 
     T617Editor editor (processor);
     editor.setSize (width, window::heightForWidth (width));
+    editor.setVisible (true); // as in its window: the name field makes its text editor only when shown
     editor.openBankPanel();
     editor.getBankPanel().getList().selectRow (userBank ? 4 : 1);
     if (ask)

@@ -326,6 +326,44 @@ TEST_F (WaveDisplayTest, timerRepaintsOnlyOnAChange)
     EXPECT_GT (repaints.count(), 0);
 }
 
+// The live position of a sounding voice is drawn in the 3D view only, and a
+// sweep too slow to pass the threshold from one tick to the next still shows
+// once it has moved that far from what was drawn.
+TEST_F (WaveDisplayTest, theLivePositionRepaintsThe3DViewOnlyAndFromWhatWasDrawn)
+{
+    RepaintCounter repaints (*display);
+    processor.voiceSounding = true;
+    processor.liveWavePosA = 0.5f;
+    display->tick();
+
+    struct Case
+    {
+        int view;
+        float step;      // live position moved per tick
+        int repaints;    // over ten ticks
+    };
+    const Case cases[] = {
+        { WaveDisplay::drawView, 0.01f, 0 },
+        { WaveDisplay::harmonicsView, 0.01f, 0 },
+        { WaveDisplay::stackView, 0.01f, 10 },
+        { WaveDisplay::stackView, 0.00004f, 3 }, // every third tick: 0.00012 from the drawn outline
+    };
+    for (const auto& c : cases)
+    {
+        display->setViewMode (c.view);
+        display->tick();
+        repaints.reset();
+        for (int i = 0; i < 10; ++i)
+        {
+            processor.liveWavePosA = processor.liveWavePosA.load() + c.step;
+            display->tick();
+        }
+        EXPECT_EQ (repaints.count(), c.repaints) << "view " << c.view << ", step " << c.step;
+        for (const auto& area : repaints.areas())
+            EXPECT_EQ (area, display->getPlotArea());
+    }
+}
+
 TEST_F (WaveDisplayTest, viewsPaintTheirContent)
 {
     setPlain (processor, "waTable", 48.0f);

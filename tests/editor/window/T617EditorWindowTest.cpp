@@ -225,23 +225,32 @@ TEST_F (EditorWindowTest, TheTitleOpensAboutAndTheOverlaysCloseOnAClickOutside)
 TEST_F (EditorWindowTest, TheTimerRepaintsOnlyWhatChanged)
 {
     auto& e = open();
+    processor.editorW = 1860; // at a scale, so that the boxes are mapped to pixels
+    e.setSize (1860, 1320);
     e.timerCallback();
     RepaintCounter counter (e);
     for (int i = 0; i < 5; ++i)
         e.timerCallback();
-    // The scope redraws every tick; nothing else asked for a repaint.
-    EXPECT_EQ (counter.count(), 5);
+    EXPECT_EQ (counter.count(), 0);
 
-    counter.reset();
     processor.activeVoiceCount = 3;
     e.timerCallback();
     e.timerCallback();
-    EXPECT_EQ (counter.count(), 2 + 1);
+    ASSERT_EQ (counter.count(), 1);
+    EXPECT_EQ (counter.areas()[0], window::toWindowPixels (window::voiceCountArea, 1.5f));
 
-    setPlain ("voiceMode", 3.0f);
-    counter.reset();
-    e.timerCallback();
-    EXPECT_GE (counter.count(), 2);
+    // The engine and the voice mode change the hint's box and the controls whose
+    // rules they drive, not the window.
+    for (auto [id, value] : { std::pair { "voiceMode", 3.0f }, std::pair { "engine", 2.0f } })
+    {
+        setPlain (id, value);
+        counter.reset();
+        e.timerCallback();
+        const auto hint = window::toWindowPixels (window::voiceModeHintBox (window::panelCards()), 1.5f);
+        EXPECT_NE (std::find (counter.areas().begin(), counter.areas().end(), hint), counter.areas().end()) << id;
+        for (const auto& area : counter.areas())
+            EXPECT_LT (area.getWidth() * area.getHeight(), e.getWidth() * e.getHeight() / 50) << id << ": " << area.toString();
+    }
 }
 
 struct VisibilityCase
