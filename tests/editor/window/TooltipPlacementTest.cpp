@@ -56,6 +56,13 @@ TEST_F (EditorWindowTest, TooltipsKeepOffTheReadoutsOfTheViewsUnderThePointer)
 {
     auto& e = open();
     e.setVisible (true); // so that it finds the component under a point
+    // The tooltip window exists while the pointer is over the editor: point at it.
+    e.addToDesktop (0);
+    auto* peer = e.getPeer();
+    ASSERT_NE (peer, nullptr);
+    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, { 10.0f, 10.0f }, {},
+                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                            juce::Time::currentTimeMillis());
     auto& tips = tooltipWindowOf (e);
 
     for (const int width : { 930, 1240, 2480 })
@@ -90,5 +97,6 @@ TEST_F (EditorWindowTest, TooltipsKeepOffTheReadoutsOfTheViewsUnderThePointer)
             EXPECT_GT (shown, 100) << (int) control;
         }
     }
+    e.removeFromDesktop();
 }
 } // namespace
