@@ -1,9 +1,12 @@
-# cantavel_plugin_host(<target>): makes a program a plug-in host of the built
-# deliverables, as a host vendor's would be: JUCE's VST3 and VST2 hosting code
-# compiled for that program only (the plug-in itself never carries it), VST2
-# through the same include layer as the plug-in, and the paths of the VST3
-# bundle and the VST2 library as CANTAVEL_VST3_PATH and CANTAVEL_VST2_PATH.
-function(cantavel_plugin_host target)
+# cantavel_add_plugin_host(<target> <source>...)
+#
+# A small plug-in host: a console program with JUCE's VST3 and VST2 hosting code,
+# compiled for that program only (the plug-in itself never carries hosting code),
+# that finds the built deliverables through CANTAVEL_VST3_PATH and
+# CANTAVEL_VST2_PATH and is built after them.
+function(cantavel_add_plugin_host target)
+    juce_add_console_app(${target} PRODUCT_NAME "${target}")
+    target_sources(${target} PRIVATE ${ARGN})
     target_compile_definitions(${target} PRIVATE
         JUCE_PLUGINHOST_VST3=1
         JUCE_PLUGINHOST_VST=1
@@ -14,6 +17,7 @@ function(cantavel_plugin_host target)
         JUCE_MODAL_LOOPS_PERMITTED=0
         CANTAVEL_VST3_PATH="$<GENEX_EVAL:$<TARGET_PROPERTY:Cantavel_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>"
         CANTAVEL_VST2_PATH="$<TARGET_FILE:Cantavel_VST>")
+    # VST2 through the same include layer as the plug-in.
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/processor/vst2sdk")
     target_compile_options(${target} PRIVATE -Wno-cpp) # the FST headers note their unconfirmed names
     target_link_libraries(${target} PRIVATE
