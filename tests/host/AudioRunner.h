@@ -1,6 +1,10 @@
-// A host's audio thread for the host-side tests: renders blocks with notes
-// coming and going on a thread of its own until stopped, counting the blocks and
-// noting whether every sample stayed finite.
+// A host's audio thread for the host-side tests.
+//
+// BlockRenderer renders blocks of a prepared instance on a thread of its own
+// until stopped, each with the MIDI its caller gives for the block's number,
+// counting the blocks and noting whether every sample stayed finite.
+// AudioRunner prepares the instance, renders notes coming and going at about the
+// pace of a real audio device, and releases the instance when done.
 #pragma once
 
 #include "HostedPlugin.h"
@@ -8,25 +12,26 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace hosttest
 {
-class AudioRunner
+class BlockRenderer
 {
 public:
-    explicit AudioRunner (juce::AudioPluginInstance& p) : instance (p)
+    // Fills the (empty) MIDI of block `block`.
+    using MidiForBlock = std::function<void (juce::MidiBuffer&, int block)>;
+
+    // `pauseAfterBlock` zero yields instead, to keep the plug-in as busy as the
+    // machine allows.
+    BlockRenderer (juce::AudioPluginInstance& p, MidiForBlock m, std::chrono::milliseconds pauseAfterBlock)
+        : instance (p), midiFor (std::move (m)), pause (pauseAfterBlock)
     {
-        instance.setPlayConfigDetails (0, 2, sampleRate, blockSize);
-        instance.prepareToPlay (sampleRate, blockSize);
         thread = std::thread ([this] { run(); });
     }
 
-    ~AudioRunner()
-    {
-        stop();
-        instance.releaseResources();
-    }
+    ~BlockRenderer() { stop(); }
 
     void stop()
     {
@@ -45,10 +50,7 @@ private:
         while (running)
         {
             juce::MidiBuffer midi;
-            if (blocks % 40 == 0)
-                midi.addEvent (juce::MidiMessage::noteOn (1, 48 + blocks % 24, (juce::uint8) 100), 0);
-            if (blocks % 40 == 30)
-                midi.addEvent (juce::MidiMessage::allNotesOff (1), 0);
+            midiFor (midi, blocks);
             buffer.clear();
             instance.processBlock (buffer, midi);
             for (int ch = 0; ch < 2; ++ch)
@@ -56,12 +58,53 @@ private:
                     if (! std::isfinite (buffer.getSample (ch, i)))
                         finite = false;
             ++blocks;
-            std::this_thread::sleep_for (std::chrono::milliseconds (2));
+            if (pause.count() > 0)
+                std::this_thread::sleep_for (pause);
+            else
+                std::this_thread::yield();
         }
     }
 
     juce::AudioPluginInstance& instance;
+    MidiForBlock midiFor;
+    std::chrono::milliseconds pause;
     std::atomic<bool> running { true };
-    std::thread thread;
+    std::thread thread; // last: starts once the rest is set
+};
+
+class AudioRunner
+{
+public:
+    explicit AudioRunner (juce::AudioPluginInstance& p) : instance (prepared (p)) {}
+
+    ~AudioRunner()
+    {
+        stop();
+        instance.releaseResources();
+    }
+
+    void stop() { renderer.stop(); }
+
+    const std::atomic<int>& blocks = renderer.blocks;
+    const std::atomic<bool>& finite = renderer.finite;
+
+private:
+    static juce::AudioPluginInstance& prepared (juce::AudioPluginInstance& p)
+    {
+        p.setPlayConfigDetails (0, 2, sampleRate, blockSize);
+        p.prepareToPlay (sampleRate, blockSize);
+        return p;
+    }
+
+    static void notesComingAndGoing (juce::MidiBuffer& midi, int block)
+    {
+        if (block % 40 == 0)
+            midi.addEvent (juce::MidiMessage::noteOn (1, 48 + block % 24, (juce::uint8) 100), 0);
+        if (block % 40 == 30)
+            midi.addEvent (juce::MidiMessage::allNotesOff (1), 0);
+    }
+
+    juce::AudioPluginInstance& instance;
+    BlockRenderer renderer { instance, notesComingAndGoing, std::chrono::milliseconds (2) };
 };
 } // namespace hosttest
