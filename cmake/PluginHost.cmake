@@ -19,6 +19,7 @@ function(cantavel_add_plugin_host target)
         CANTAVEL_VST2_PATH="$<TARGET_FILE:Cantavel_VST>")
     # VST2 through the same include layer as the plug-in.
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/processor/vst2sdk")
+    target_compile_options(${target} PRIVATE -Wno-cpp) # the FST headers note their unconfirmed names
     target_link_libraries(${target} PRIVATE
         juce::juce_audio_processors
         juce::juce_recommended_config_flags
