@@ -85,8 +85,6 @@ public:
     const ModLfo& modLfo() const noexcept { return lfo; }
     const MasterChain& masterChain() const noexcept { return chain; }
     float blockBendSemitones() const noexcept { return bendSemitones; }
-    float blockModAmount() const noexcept { return modAmount; }
-    float channelPressure() const noexcept { return pressure; }
     bool isPrepared() const noexcept { return prepared; }
 
 private:

@@ -1,10 +1,12 @@
 // One full voice of the "Hybrid" and "Clean" engines: two wavetable oscillators,
 // an analog-style oscillator with a sub oscillator, noise, the pre-filter stage,
 // the filter, three envelopes, the vibrato LFO, the amplifier and an equal-power
-// panner. SynthEngine keeps sixteen of them and renders each sounding one per
-// sub-block of at most 32 samples, in two halves around a VoiceFilterBank that
-// runs all voices' filters side by side; the voice adds its output to the
-// channels.
+// panner. SynthEngine keeps sixteen of them and renders the sounding ones a
+// sub-block of at most 32 samples at a time, in steps between which banks run
+// their serial chains across all voices side by side (renderControls, the
+// VoiceControlBank, renderToFilterLane, the VoiceCutoffBank and the
+// VoiceFilterBank, finishFromFilterLanes; engine/README.md draws it); the voice
+// adds its output to the channels.
 //
 // "Hybrid" plays the raw 512-point (or 128-point) frame copies through 32-bit
 // accumulators with pitch from the frequency ROM, and its envelopes move in steps
@@ -120,7 +122,6 @@ public:
     //==============================================================================
     // Read-only views of the running state, for tests and displays.
     const Envelope& getAmpEnvelope() const noexcept { return ampEnv; }
-    const Envelope& getFilterEnvelope() const noexcept { return filterEnv; }
     const Envelope& getModEnvelope() const noexcept { return modEnv; }
     const VoiceFilter& getFilter() const noexcept { return filter; }
     float getPitch() const noexcept { return (float) pitch; }
