@@ -29,7 +29,7 @@ struct Voice::WaveLoop
     float romLow = 1.0f, romHigh = 0.0f;
     uint32_t romIncrement = 0;
 
-    WaveLoop (const WaveSettings& w, const Block& b, double ph, uint32_t ac, int32_t step, float fs,
+    WaveLoop (const WaveSettings& w, const CallSettings& b, double ph, uint32_t ac, int32_t step, float fs,
               const RomStepCache& cache) noexcept
         : table (w.table), rom (b.rom), lastFrame (w.lastFrame), mode (b.mode), lastFrameF ((float) w.lastFrame),
           basePos (w.pos), envPos (w.envPos), lfoPos (w.lfoPos), level (w.level), ratio (w.ratio), offset (w.offset),
