@@ -1,5 +1,5 @@
 #include "engine/Reverb.h"
-#include "engine/LaneTranspose.h"
+#include "engine/RegisterTranspose.h"
 #include "engine/WideCode.h"
 
 #include <algorithm>

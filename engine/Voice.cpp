@@ -1,7 +1,7 @@
 #include "engine/Voice.h"
 
 #include "engine/FloatMath.h"
-#include "engine/LaneTranspose.h"
+#include "engine/RegisterTranspose.h"
 #include "engine/VoiceRandom.h"
 #include "engine/VoiceRendering.h"
 
