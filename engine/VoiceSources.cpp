@@ -526,23 +526,9 @@ template <bool hybrid, bool analogFilter, bool wideLanes>
         lane.x[i * lane.stride] = 0.0f;
 
     if (oscAOn)
-    {
-        phaseA = waveA.phase;
-        accA = waveA.acc;
-        vexStepA = waveA.vexStep;
-        wavePosA = waveA.pos;
-        if (hybrid)
-            waveA.keep (romCacheA);
-    }
+        waveA.keepInto<hybrid> (phaseA, accA, vexStepA, wavePosA, romCacheA);
     if (oscBOn)
-    {
-        phaseB = waveB.phase;
-        accB = waveB.acc;
-        vexStepB = waveB.vexStep;
-        wavePosB = waveB.pos;
-        if (hybrid)
-            waveB.keep (romCacheB);
-    }
+        waveB.keepInto<hybrid> (phaseB, accB, vexStepB, wavePosB, romCacheB);
     analog = osc;
     hpfState = hpf;
     if constexpr (analogFilter)

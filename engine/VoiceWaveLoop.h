@@ -44,12 +44,22 @@ struct Voice::WaveLoop
         }
     }
 
-    void keep (RomStepCache& cache) const noexcept
+    // The running state back into the voice's members for this oscillator
+    // after a chunk, the position too for the display.
+    template <bool hybrid>
+    void keepInto (double& ph, uint32_t& ac, int32_t& step, float& shownPos, RomStepCache& cache) const noexcept
     {
-        cache.low = romLow;
-        cache.high = romHigh;
-        cache.romRate = romRate;
-        cache.increment = romIncrement;
+        ph = phase;
+        ac = acc;
+        step = vexStep;
+        shownPos = pos;
+        if constexpr (hybrid)
+        {
+            cache.low = romLow;
+            cache.high = romHigh;
+            cache.romRate = romRate;
+            cache.increment = romIncrement;
+        }
     }
 
     // The ROM step is nearest (16 x semitones), so it stays the same while the
