@@ -9,16 +9,15 @@ namespace t617
 {
 namespace
 {
-struct Call
+// Shared with the parking callback, which may outlive the call when abandoned.
+struct Handover
 {
-    enum State { waiting, taken, abandoned };
+    enum State { waiting, parked, abandoned };
 
-    explicit Call (const std::function<void()>& w) : work (w) {}
-
-    bool take()
+    bool park()
     {
         auto expected = waiting;
-        return state.compare_exchange_strong (expected, taken);
+        return state.compare_exchange_strong (expected, parked);
     }
 
     bool abandon()
@@ -27,40 +26,45 @@ struct Call
         return state.compare_exchange_strong (expected, abandoned);
     }
 
-    std::function<void()> work;
     std::atomic<State> state { waiting };
-    juce::WaitableEvent done;
+    juce::WaitableEvent isParked { true }; // manual reset: stays set once parked
+    juce::WaitableEvent workDone, roleReturned;
 };
 } // namespace
 
-void runOnMessageThreadAndWait (const std::function<void()>& work, int timeoutMs)
+void runAsMessageThread (const std::function<void()>& work, int timeoutMs)
 {
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+
+    if (messageManager == nullptr || messageManager->isThisTheMessageThread())
     {
         work();
         return;
     }
 
-    // Shared with the message, which may outlive this call when it is abandoned.
-    auto call = std::make_shared<Call> (work);
+    auto handover = std::make_shared<Handover>();
 
-    const bool posted = juce::MessageManager::getInstanceWithoutCreating() != nullptr
-                        && juce::MessageManager::callAsync ([call] {
-                               if (! call->take())
-                                   return;
-                               call->work();
-                               call->done.signal();
-                           });
+    const bool posted = juce::MessageManager::callAsync ([handover] {
+        if (! handover->park())
+            return;
+        handover->isParked.signal();
+        handover->workDone.wait (-1.0);
+        juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+        handover->roleReturned.signal();
+    });
 
-    if (posted && call->done.wait ((double) timeoutMs))
-        return;
-
-    if (! posted || call->abandon())
+    if (! posted || (! handover->isParked.wait ((double) timeoutMs) && handover->abandon()))
     {
         work();
         return;
     }
 
-    call->done.wait (-1.0); // taken just now: running on the message thread
+    handover->isParked.wait (-1.0); // parked, perhaps just as the timed wait ended
+    messageManager->setCurrentThreadAsMessageThread();
+    const juce::ScopeGuard handBack { [&handover] {
+        handover->workDone.signal();
+        handover->roleReturned.wait (-1.0);
+    } };
+    work();
 }
 } // namespace t617

@@ -1,19 +1,26 @@
-// Runs a piece of work on JUCE's message thread while the calling thread waits
-// for it: for calls that arrive on another thread but must act as if made on
-// the message thread (see T617Processor::setCurrentProgram).
+// Runs a piece of work on the calling thread as JUCE's message thread: for calls
+// that arrive on another thread but must act as if made on the message thread
+// (see T617Processor::setCurrentProgram).
 //
-// The work runs exactly once: on the message thread, or, when that thread has
-// not taken it up within `timeoutMs` (a message loop that no longer runs), on
-// the calling thread. Once the message thread has begun it, the caller waits
-// for the end however long it takes.
+// The message thread is parked in a callback of its own while the calling thread
+// holds the message thread's role (MessageManager::setCurrentThreadAsMessageThread,
+// which JUCE's own VST3 wrapper uses to hand the role to a host's thread), does
+// the work and hands the role back; the parked thread takes it back before it
+// runs anything else. So the work runs on the caller's thread, as the message
+// thread, with no other message-thread callback running beside it.
+//
+// When the message thread has not parked within `timeoutMs` (a message loop that
+// no longer runs), the work runs on the calling thread as it is. It runs exactly
+// once either way.
 //
 // Threads: any; on the message thread itself the work runs at once. The caller
-// must hold no lock that the work or the message thread's other callbacks take.
+// must hold no lock that the message thread's other callbacks take, and the work
+// must not wait for the message thread.
 #pragma once
 
 #include <functional>
 
 namespace t617
 {
-void runOnMessageThreadAndWait (const std::function<void()>& work, int timeoutMs);
+void runAsMessageThread (const std::function<void()>& work, int timeoutMs);
 } // namespace t617

@@ -49,9 +49,17 @@ void T617Processor::setCurrentProgram (int index)
     // plug-in. On Linux JUCE runs its message loop on a thread of its own until an
     // editor attaches the host's run loop (EventHandler::updateCurrentMessageThread,
     // lines 276-285), so a host selecting a program through the program parameter
-    // calls in on another thread. The program is therefore applied on the message
-    // thread while the host's call waits: the host hears every value before its
-    // call returns.
+    // calls in on another thread.
+    //
+    // Applying the program on JUCE's own message thread is not enough: JUCE's host
+    // takes the announcements made there (performEdit) as made off its UI thread
+    // and holds them back for its next timer (EditControllerParameterDispatcher,
+    // juce_VST3PluginFormat.cpp lines 128-137), and when the program change came
+    // from the flush at the start of a restore (lines 2994-2997), that timer hands
+    // the old program's values to the plug-in after the restore. So the host's
+    // thread applies the program itself, holding the message thread's role as
+    // JUCE's wrapper gives it to a host's thread when an editor attaches: the
+    // host hears every value on its own thread, before its call returns.
     //
     // The wrapper calls this only from its program parameter's setNormalized
     // (lines 915-921), which hosts reach through the edit controller's
@@ -59,14 +67,13 @@ void T617Processor::setCurrentProgram (int index)
     // audio block only sets the wrapper's own copy of it (processParameterChanges,
     // lines 3442-3445, inside a parameter-changed callback that paramChanged
     // ignores), so the audio thread never waits here. The host's thread holds
-    // none of our locks while it waits, and nothing the work does waits for the
-    // audio thread; its calls back into the host (performEdit) are UI-thread
-    // calls that VST3 hosts take from the thread they were made on. A message
-    // thread held up by the host itself leaves the work to the host's thread
-    // after the timeout.
+    // none of our locks while it waits for the message thread to park, and the
+    // work waits for neither the audio thread nor the message thread. A message
+    // thread that does not park in time leaves the work to the host's thread as
+    // it is.
     if (wrapperType == wrapperType_VST3 && ! juce::MessageManager::existsAndIsCurrentThread())
     {
-        t617::runOnMessageThreadAndWait ([this, index] { applyProgram (index); }, messageThreadTimeoutMs);
+        t617::runAsMessageThread ([this, index] { applyProgram (index); }, messageThreadTimeoutMs);
         return;
     }
 

@@ -242,8 +242,8 @@ private:
 
     // Programs, states and banks (message thread).
     void applyProgram (int index); // setCurrentProgram's work, on the thread it belongs to
-    // How long a host's call waits for the message thread to take up its work
-    // before doing it on the host's thread (a message loop that no longer runs).
+    // How long a host's call waits for the message thread to hand over its role
+    // before doing the work without it (a message loop that no longer runs).
     static constexpr int messageThreadTimeoutMs = 500;
     void resetParametersToDefaults();
     void applyFactoryPreset (const t617::FactoryPreset& preset);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -121,7 +122,11 @@ juce::MemoryBlock bigBankState()
 }
 
 //==============================================================================
-using HostState = HostedPlugin;
+class HostState : public HostedPlugin
+{
+protected:
+    void expectHostSeesWhatThePluginHoldsAfterARestore (bool otherValuesFromAnotherThread);
+};
 
 TEST_P (HostState, keepsTheClassIdentitySavedProjectsReferTo)
 {
@@ -256,7 +261,12 @@ TEST_P (HostState, restoreReportsEveryParameterAsAFreshInstanceWould)
 // audio. Afterwards the host must see every parameter as the plug-in holds it:
 // nothing the plug-in said about the sounds before the restore may arrive after
 // it, in the host's view or in the plug-in.
-TEST_P (HostState, afterProgramWritesAndARestoreTheHostSeesWhatThePluginHolds)
+//
+// The other values are written on the message thread, or on another thread as a
+// validator's test thread does: then JUCE's VST3 host holds them back and hands
+// them to the plug-in (the program among them) only inside the restore, just
+// before it.
+void HostState::expectHostSeesWhatThePluginHoldsAfterARestore (bool otherValuesFromAnotherThread)
 {
     auto instance = createInstance();
     ASSERT_NE (instance, nullptr);
@@ -277,8 +287,14 @@ TEST_P (HostState, afterProgramWritesAndARestoreTheHostSeesWhatThePluginHolds)
         pumpFor (100);
 
         const auto saved = stateOf (*instance);
-        for (auto* parameter : written)
-            parameter->setValue (random.nextFloat());
+        const auto writeOtherValues = [&] {
+            for (auto* parameter : written)
+                parameter->setValue (random.nextFloat());
+        };
+        if (otherValuesFromAnotherThread)
+            std::thread (writeOtherValues).join();
+        else
+            writeOtherValues();
         instance->setStateInformation (saved.getData(), (int) saved.getSize());
 
         const auto blocksAfterRestore = audio.blocks.load();
@@ -292,6 +308,16 @@ TEST_P (HostState, afterProgramWritesAndARestoreTheHostSeesWhatThePluginHolds)
     ASSERT_EQ (held.size(), seen.size());
     for (int i = 0; i < numPluginParameters; ++i)
         EXPECT_NEAR (seen[(size_t) i], held[(size_t) i], 1.0e-6f) << instance->getParameters()[i]->getName (100);
+}
+
+TEST_P (HostState, afterProgramWritesAndARestoreTheHostSeesWhatThePluginHolds)
+{
+    expectHostSeesWhatThePluginHoldsAfterARestore (false);
+}
+
+TEST_P (HostState, afterProgramWritesHeldBackUntilARestoreTheHostSeesWhatThePluginHolds)
+{
+    expectHostSeesWhatThePluginHoldsAfterARestore (true);
 }
 
 INSTANTIATE_TEST_SUITE_P (Deliverables, HostState, bothFormats(), formatLabel);
