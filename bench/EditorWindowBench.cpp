@@ -17,8 +17,16 @@
 //                           (target: under 100 ms at 1240)
 //   BM_RepaintEditor/<width> a full repaint of the window with all its children
 //                           (target: under 16 ms at 2480)
-//   BM_EditorIdleTick       the window's own 30 Hz pass with nothing changed
-//                           (target: under 20 us, no repaint but the scope's)
+//   BM_EditorIdleTick       the window's 30 Hz pass (with the wavetable editor's
+//                           tick) with nothing changed (target: under 20 us, no
+//                           repaint)
+//   BM_IdleEditorSecond/<width> one second of an open editor on a silent
+//                           instrument, as a host pays for it: 30 passes of the
+//                           window's timer (it ticks the wavetable editor), each after
+//                           1/30 s of silence reached the scope's ring, and the
+//                           painting of the areas they asked to repaint; the
+//                           counter "areas" says how many (target: none, so well
+//                           under 1 ms, 0.1 % of a core)
 //
 // Run from a Release build: build/bench/EditorWindowBench
 #include "editor/T617Editor.h"
@@ -29,6 +37,7 @@
 #include "editor/window/ProcessorLinks.h"
 #include "editor/window/SizeRules.h"
 #include "editor/window/TimerSteps.h"
+#include "processor/ScopeRing.h"
 #include "processor/T617Processor.h"
 
 #include <benchmark/benchmark.h>
@@ -176,6 +185,64 @@ void BM_EditorIdleTick (benchmark::State& state)
         editor->timerCallback();
 }
 BENCHMARK (BM_EditorIdleTick)->Unit (benchmark::kMicrosecond);
+
+// Collects the areas the window asks to repaint, as its peer would.
+struct DirtyAreas : juce::CachedComponentImage
+{
+    explicit DirtyAreas (juce::Component& c) : owner (c) {}
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { areas.add (owner.getLocalBounds()); return true; }
+    bool invalidate (const juce::Rectangle<int>& area) override { areas.add (area); return true; }
+    void releaseResources() override {}
+    juce::Component& owner;
+    juce::RectangleList<int> areas;
+};
+
+void BM_IdleEditorSecond (benchmark::State& state)
+{
+    T617Processor processor;
+    const auto width = (int) state.range (0);
+    auto editor = openEditor (processor, width);
+    editor->setVisible (true); // as in a window: hidden components ask for no repaint
+    auto* dirty = new DirtyAreas (*editor);
+    editor->setCachedComponentImage (dirty); // the editor owns it from here
+    juce::Image window (juce::Image::RGB, width, editor->getHeight(), true);
+    const std::vector<float> silence (1600, 0.0f);
+    int64_t areas = 0;
+
+    const auto tick = [&]
+    {
+        t617::writeScopeRing (processor.scopeBuffer, processor.scopeWritePos, silence.data(), silence.data(),
+                              (int) silence.size());
+        editor->timerCallback();
+        for (const auto& area : dirty->areas)
+        {
+            juce::Graphics g (window);
+            g.reduceClipRegion (area);
+            editor->paintEntireComponent (g, false);
+        }
+        areas += dirty->areas.getNumRectangles();
+        dirty->areas.clear();
+    };
+
+    // The window as it first appears, with every cache filled.
+    {
+        juce::Graphics g (window);
+        editor->paintEntireComponent (g, false);
+    }
+    for (int i = 0; i < 3; ++i)
+        tick();
+    areas = 0;
+
+    for (auto _ : state)
+    {
+        for (int i = 0; i < 30; ++i)
+            tick();
+        benchmark::DoNotOptimize (window.getPixelAt (10, 10));
+    }
+    state.counters["areas"] = benchmark::Counter ((double) areas, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK (BM_IdleEditorSecond)->Arg (1240)->Arg (2480)->Unit (benchmark::kMillisecond);
 } // namespace
 
 int main (int argc, char** argv)

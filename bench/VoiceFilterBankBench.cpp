@@ -35,7 +35,7 @@ void BM_FilterBank (benchmark::State& state)
         for (int i = 0; i < count; ++i)
         {
             io.x[i * io.stride] = unit (rng) - 0.5f;
-            io.w[i * io.stride] = type == t617::VoiceFilter::t617 ? 0.3f * unit (rng) : 0.05f + 0.2f * unit (rng);
+            io.w[i * io.stride] = type == t617::FilterType::t617 ? 0.3f * unit (rng) : 0.05f + 0.2f * unit (rng);
         }
     }
 

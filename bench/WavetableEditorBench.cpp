@@ -107,7 +107,7 @@ void BM_ImportWavetableFile (benchmark::State& state)
     }
     for (auto _ : state)
     {
-        auto t = waveedit::importWavetable (file.getFile());
+        auto t = waveedit::importWavetable (file.getFile()).table;
         if (rebuild)
             t->rebuildAll();
         benchmark::DoNotOptimize (t->frameData (0));

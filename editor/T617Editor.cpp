@@ -16,7 +16,7 @@ T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
       scope (p),
       waveStripA (p, 0, theme::Palette::waveA),
       waveStripB (p, 1, theme::Palette::waveB),
-      waveDisplay (p),
+      waveDisplay (p, std::make_unique<window::AlertPrompts> (this)),
       filterView (p.parameters),
       envelopeView (p.parameters),
       lfoView (p.parameters),
@@ -26,6 +26,7 @@ T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
       bankPanel (p)
 {
     setLookAndFeel (&lookAndFeel);
+    lookAndFeel.setReadoutFinder ([this] (juce::Point<int> position) { return readoutAt (position); });
     setOpaque (true);
 
     createControls();
@@ -51,6 +52,7 @@ T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
 T617Editor::~T617Editor()
 {
     stopTimer();
+    lookAndFeel.setReadoutFinder (nullptr);
     setLookAndFeel (nullptr);
 }
 
@@ -74,7 +76,7 @@ juce::AffineTransform T617Editor::getDesignTransform() const
 //==============================================================================
 void T617Editor::timerCallback()
 {
-    scope.repaint();
+    scope.refresh();
     for (auto wheel : { Control::pitchWheelControl, Control::modWheelControl })
         if (auto* w = dynamic_cast<WheelControl*> (registry.get (wheel)))
             w->refresh();
@@ -83,10 +85,17 @@ void T617Editor::timerCallback()
     envelopeView.refresh();
     filterView.refresh();
     lfoView.refresh();
+    waveDisplay.tick();
 
+    // The rules set the controls from their inputs alone: with the inputs as at
+    // the last pass, every control already is as they want it.
     const auto visibility = visibilityInputs();
-    window::applyVisibility (window::VisibilityStep::everyTick, visibility, registry.resolver());
-    showFxPage();
+    if (visibility != appliedVisibility)
+    {
+        appliedVisibility = visibility;
+        window::applyVisibility (window::VisibilityStep::everyTick, visibility, registry.resolver());
+        window::applyVisibility (window::VisibilityStep::fxPage, visibility, registry.resolver()); // as showFxPage
+    }
     updateControlStates();
 
     const auto actions = window::decideTimerActions (timerMemory, { processor.activeVoiceCount.load(),
@@ -99,8 +108,8 @@ void T617Editor::timerCallback()
     if (actions.engineChanged)
         window::applyVisibility (window::VisibilityStep::engineChanged, visibility, registry.resolver());
 
-    if (actions.repaintWindow)
-        repaint();
+    if (actions.repaintVoiceModeHint)
+        repaint (window::toWindowPixels (window::voiceModeHintBox (cards), getDesignScale()));
 
     if (bankPanel.isVisible())
         bankPanel.followBank();
@@ -109,6 +118,16 @@ void T617Editor::timerCallback()
         rebuildPresetList();
     else if (actions.refreshPresetName)
         refreshPresetName();
+}
+
+juce::Rectangle<int> T617Editor::readoutAt (juce::Point<int> designPosition) const
+{
+    // The children's bounds are in design units.
+    for (auto* child : getChildren())
+        if (auto* holder = dynamic_cast<const views::ReadoutHolder*> (child))
+            if (child->isVisible() && child->getBounds().contains (designPosition))
+                return holder->getReadoutArea() + child->getPosition();
+    return {};
 }
 
 //==============================================================================

@@ -8,7 +8,8 @@
 // bar does live as tables and plain functions in editor/window/, which the tests
 // reach without a window. The editor talks to the processor through its public
 // members and program interface only. A 30 Hz timer polls the parameters and the
-// published status and touches a control only when its state changes.
+// published status (and ticks the wavetable editor) and touches a control or
+// repaints a view only when what it shows changes.
 //
 // Message thread only. The member functions are split by job: T617Editor.cpp
 // (construction, size, timer, mouse), T617EditorControls.cpp (controls from the
@@ -29,6 +30,7 @@
 #include "editor/window/ControlRegistry.h"
 #include "editor/window/ControlRules.h"
 #include "editor/window/DesignSpaceTooltips.h"
+#include "editor/window/HoverTooltips.h"
 #include "editor/window/PanelPainting.h"
 #include "editor/window/PresetFileDialogs.h"
 #include "editor/window/ProcessorLinks.h"
@@ -40,6 +42,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class T617Processor;
@@ -73,8 +76,8 @@ public:
         }
     };
 
-    // The window's component for a control, or null (the wavetable editor's own
-    // wave-mode selector has none here).
+    // The component of a control, wherever it lives (the wave-mode selector sits
+    // inside the wavetable editor).
     juce::Component* componentFor (window::Control control) const { return registry.get (control); }
 
     // Window width / 1240; 1 before the first layout with a width.
@@ -104,18 +107,20 @@ public:
 private:
     void createControls();
     juce::Component* frameworkComponent (window::Control control);
+    juce::Component* nestedComponent (window::Control control);
     void wireControls();
     void applyStoredSize();
     void storeSize();
     int selectedTab (window::Control tabStrip) const;
     window::VisibilityInputs visibilityInputs() const;
     window::PanelPaintState paintState() const;
+    juce::Rectangle<int> readoutAt (juce::Point<int> designPosition) const;
 
     T617Processor& processor;
     juce::AudioProcessorValueTreeState& parameters;
     window::RawValue rawValue;
     window::DesignSpaceTooltips<theme::LookAndFeel> lookAndFeel;
-    juce::TooltipWindow tooltipWindow { this, 600 };
+    window::HoverTooltips tooltips { *this, 600, [this] { return getDesignTransform(); } };
     std::vector<window::PanelCard> cards;
     window::PanelBackdrop backdrop;
 
@@ -127,6 +132,8 @@ private:
     juce::ComboBox presetBox;
     window::ProcessorPrograms programs;
     window::TimerMemory timerMemory;
+    std::optional<window::VisibilityInputs> appliedVisibility; // what the every-tick and FX-page rules last applied
+    std::optional<window::RuleInputs> appliedRules;            // what the enabling rules last applied
 
     Scope scope;
     WaveStrip waveStripA, waveStripB;

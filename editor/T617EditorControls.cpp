@@ -43,6 +43,12 @@ juce::Component* T617Editor::frameworkComponent (Control control)
     return nullptr;
 }
 
+juce::Component* T617Editor::nestedComponent (Control control)
+{
+    // Controls that live inside another component; the rules reach them there.
+    return control == Control::wtModeChoice ? &waveDisplay.getWaveModeChoice() : nullptr;
+}
+
 void T617Editor::createControls()
 {
     const window::WheelSources wheels { [this] { return processor.pitchWheelPosition.load(); },
@@ -50,6 +56,12 @@ void T617Editor::createControls()
 
     for (const auto& entry : window::controlMap())
     {
+        if (auto* nested = nestedComponent (entry.control))
+        {
+            registry.add (entry.control, *nested);
+            continue;
+        }
+
         juce::Component* component = nullptr;
 
         if (auto widget = window::createWidget (entry, parameters, wheels))
@@ -70,7 +82,7 @@ void T617Editor::createControls()
         }
 
         if (component == nullptr)
-            continue; // the wavetable editor's own wave-mode selector
+            continue;
 
         addChildComponent (*component);
         component->setVisible (! entry.startsHidden);
@@ -138,5 +150,8 @@ void T617Editor::updateControlStates()
     const auto* tiles = dynamic_cast<TileChoice*> (registry.get (Control::chModeTiles));
     const auto inputs = window::readRuleInputs (rawValue, selectedTab (Control::envelopeTabs),
                                                 tiles != nullptr ? tiles->selected : 2);
+    if (inputs == appliedRules)
+        return; // every ruled control already is as these inputs want it
+    appliedRules = inputs;
     window::applyEnabledStates (inputs, registry.resolver());
 }

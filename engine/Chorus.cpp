@@ -34,7 +34,7 @@ void Chorus::reset() noexcept
 
 void Chorus::rest (int numSamples, float mix, float rate, int mode) noexcept
 {
-    const bool ensemble = mode == 0 || mode == 1;
+    const bool ensemble = ChorusMode::isEnsemble (mode);
     if (! (mix > offThreshold) || lineL.isEmpty() || ensemble)
     {
         process (nullptr, nullptr, numSamples, 0.0f, rate, 0.0f, mode);
@@ -57,7 +57,7 @@ void Chorus::rest (int numSamples, float mix, float rate, int mode) noexcept
 
 void Chorus::process (float* left, float* right, int numSamples, float mix, float rate, float depth, int mode) noexcept
 {
-    const bool ensemble = mode == 0 || mode == 1;
+    const bool ensemble = ChorusMode::isEnsemble (mode);
     const float lfoRate = ensemble ? ensembleRates[mode] : rate;
 
     if (! (mix > offThreshold) || lineL.isEmpty())

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "engine/DelayBuffer.h"
+#include "engine/ParameterChoices.h"
 #include "engine/QuietTime.h"
 
 #include <cstdint>
@@ -42,11 +43,11 @@ public:
     // no noise.
     bool isQuiet (float mix, int mode) const noexcept
     {
-        const bool hiss = (mode == 0 || mode == 1) && mix > offThreshold;
+        const bool hiss = ChorusMode::isEnsemble (mode) && mix > offThreshold;
         return ! hiss && input.atLeast ((int64_t) lineL.data.size());
     }
 
-    // mode 0 "I", 1 "II", anything else "III". rate (Hz, only "III") must lie
+    // mode is a ChorusMode; anything but "I" and "II" runs "III". rate (Hz, only "III") must lie
     // in 0..sampleRate/2 and depth (only "III") in 0..1; MasterChain sees to it.
     void process (float* left, float* right, int numSamples, float mix, float rate, float depth, int mode) noexcept;
 

@@ -7,7 +7,10 @@
 // nothing: the table and wave pointers are valid for the block they were filled
 // in. The member initialisers are the values of a freshly initialised record,
 // which is what the fill starts from; they are not the parameter defaults.
+// Choice fields hold the indices that ParameterChoices.h names.
 #pragma once
+
+#include "engine/ParameterChoices.h"
 
 #include <cstdint>
 
@@ -52,8 +55,8 @@ struct RomEngineParams
     float anLevel = 0.0f;
     float subLevel = 0.0f;
     float noiseLevel = 0.0f;
-    int anWave = 0;                  // 0 Saw, 1 Pulse, 2 Triangle, 3 Sine, 4 Saw+Pulse
-    int subWave = 0;                 // 0 Square -1, 1 Square -2, 2 Sine -1
+    int anWave = 0;                  // AnalogWave
+    int subWave = 0;                 // SubWave
     float anPW = 0.5f;
     float anPwm = 0.0f;
     bool anPwmFromEnv = false;       // pulse width follows the filter envelope, not the PWM LFO
@@ -62,7 +65,7 @@ struct RomEngineParams
     float drift = 0.0f;
     float l2Rate = 0.5f;             // PWM LFO in Hz, never tempo-synchronised
     float bassBoost = 0.0f;          // above 0, unison copies of a starting voice start in phase
-    int l1Wave = 0;                  // 0 Sine, 1 Triangle, 2 Saw Up, 3 Saw Down, 4 Square, 5 S&H
+    int l1Wave = 0;                  // LfoShape
     float l1RateHz = 5.0f;
     float l1Delay = 0.0f;
     float l1Fade = 0.0f;
@@ -96,9 +99,9 @@ struct EngineParams
     float wbLfoPos = 0.0f;
     float ratioB = 1.0f;
 
-    int wtMode = 0;                  // 0 Smooth, 1 Stepped, 2 Vintage, 3 Vex
+    int wtMode = 0;                  // WaveMode
 
-    int anWave = 0;
+    int anWave = 0;                  // AnalogWave
     float anPW = 0.5f;
     float anPwm = 0.0f;
     float analogRatio = 1.0f;
@@ -113,17 +116,17 @@ struct EngineParams
     float mwCut = 0.5f;
     int anHpf = 1;
     float subLevel = 0.0f;
-    int subWave = 0;
+    int subWave = 0;                 // SubWave
     float noiseLevel = 0.0f;
     float drift = 0.0f;
 
     bool hybrid = true;
-    int engine = 0;                  // 0 Hybrid, 1 Clean, 2 T617
+    int engine = 0;                  // EngineChoice
 
     RomEngineParams rom;
 
     bool fltAnalog = true;
-    int fltType = 0;
+    int fltType = 0;                 // FilterType
     float fltCutoff = 12000.0f;
     float fltReso = 0.0f;
     float fltDrive = 0.0f;
@@ -137,7 +140,7 @@ struct EngineParams
     float modAdsr[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
     float ampVel = 0.5f;
 
-    int l1Wave = 0;
+    int l1Wave = 0;                  // LfoShape
     float l1RateHz = 5.0f;           // already resolved against the tempo
     float l1Delay = 0.0f;
     float l1Fade = 0.0f;
@@ -146,12 +149,12 @@ struct EngineParams
     float l1Amp = 0.0f;
     float l1Wheel = 0.0f;
 
-    int l2Wave = 0;
+    int l2Wave = 0;                  // LfoShape
     float l2RateHz = 1.0f;           // already resolved against the tempo
     bool l2Sync = false;
     double l2Beats = 4.0;            // length of the chosen division in quarter notes
 
-    int voiceMode = 0;               // 0 Poly, 1 Mono, 2 Dual, 3 Quad, 4 Unison
+    int voiceMode = 0;               // VoiceMode
     bool legato = true;
     bool keySync = true;
     float glide = 0.0f;

@@ -7,7 +7,9 @@
 // fast range, or a result the check cannot prove, goes the scalar way. Where a
 // check is cheaper a little wider (it then doubts some lanes the scalar would
 // not), those lanes too go the scalar way, which decides them exactly. No fused
-// multiply-add anywhere.
+// multiply-add anywhere. The kernels all widths share (the polynomials and the
+// argument reductions) are in ExactMathKernels.h; what stays here is what each
+// instruction set does its own way, in code that must be compiled for it.
 //
 // Pure functions; any thread, no allocation; x and y may be the same array.
 #pragma once
@@ -30,46 +32,6 @@ namespace t617::exactmath
 #if defined(__SSE2__)
 namespace detail
 {
-// The constants of the vector code, each in both lanes.
-struct Both
-{
-    alignas (16) double v[2];
-    constexpr Both (double x) noexcept : v { x, x } {}
-};
-
-enum VectorConstant
-{
-    vcSignMask, vcShifter, vcOne, vcHalf, vc64, vcInv64, vcExp2Limit, vcTrigLimit,
-    vcE1, vcE2, vcE3, vcE4, vcE5, vcE6,
-    vcInvHalfPi, vcHalfPi1, vcHalfPi1t, vcLostLimit,
-    vcS1, vcS2, vcS3, vcS4, vcS5, vcS6,
-    vcC1, vcC2, vcC3, vcC4, vcC5, vcC6,
-    vcCosSmall, vcCosLarge, vcCosLargeQx, vcExp2BatchLimit,
-    vcCount
-};
-
-alignas (16) inline constexpr Both vectorConstants[vcCount] = {
-    -0.0, shifter, 1.0, 0.5, 64.0, 1.0 / 64.0, exp2Limit, trigLimit,
-    e1, e2, e3, e4, e5, e6,
-    invHalfPi, halfPi1, halfPi1t, lostLimit,
-    s1, s2, s3, s4, s5, s6,
-    c1, c2, c3, c4, c5, c6,
-    cosSmall, cosLarge, cosLargeQx, 126.0 // 2^x stays a normal float
-};
-
-// The table through a pointer the compiler cannot see through: it then reads
-// each constant as a memory operand instead of rebuilding it from a scalar at
-// every use.
-struct Constants
-{
-    const Both* table;
-    Constants() noexcept : table (vectorConstants) { __asm__ ("" : "+r" (table)); }
-    __m128d operator[] (int i) const noexcept { return _mm_load_pd (table[i].v); }
-};
-
-inline __m128d add (__m128d a, __m128d b) noexcept { return _mm_add_pd (a, b); }
-inline __m128d sub (__m128d a, __m128d b) noexcept { return _mm_sub_pd (a, b); }
-inline __m128d mul (__m128d a, __m128d b) noexcept { return _mm_mul_pd (a, b); }
 inline __m128d select (__m128d mask, __m128d a, __m128d b) noexcept
 {
     return _mm_or_pd (_mm_and_pd (mask, a), _mm_andnot_pd (mask, b));
@@ -109,110 +71,129 @@ inline __m128d laneHasBit (__m128i k, int bit) noexcept
     return _mm_castsi128_pd (_mm_shuffle_epi32 (low, _MM_SHUFFLE (2, 2, 0, 0)));
 }
 
-inline __m128d exp2MinusOneSmall (__m128d r, const Constants& c) noexcept
-{
-    __m128d p = mul (r, c[vcE6]);
-    p = mul (r, add (c[vcE5], p));
-    p = mul (r, add (c[vcE4], p));
-    p = mul (r, add (c[vcE3], p));
-    p = mul (r, add (c[vcE2], p));
-    return mul (r, add (c[vcE1], p));
-}
-
-inline __m128d sinKernel (__m128d x, const Constants& c) noexcept
-{
-    const __m128d z = mul (x, x);
-    const __m128d v = mul (z, x);
-    __m128d r = mul (z, c[vcS6]);
-    r = mul (z, add (c[vcS5], r));
-    r = mul (z, add (c[vcS4], r));
-    r = add (c[vcS2], mul (z, add (c[vcS3], r)));
-    return add (x, mul (v, add (c[vcS1], mul (z, r))));
-}
-
-inline __m128d cosKernel (__m128d x, const Constants& c) noexcept
-{
-    const __m128d z = mul (x, x);
-    __m128d r = mul (z, c[vcC6]);
-    r = mul (z, add (c[vcC5], r));
-    r = mul (z, add (c[vcC4], r));
-    r = mul (z, add (c[vcC3], r));
-    r = mul (z, add (c[vcC2], r));
-    r = mul (z, add (c[vcC1], r));
-    const __m128d ax = _mm_andnot_pd (c[vcSignMask], x);
-    const __m128d halfZ = mul (c[vcHalf], z);
-    const __m128d zr = mul (z, r);
-    // With qx = 0 the long form is the short one, operation for operation
-    // (subtracting zero changes nothing): so one form, qx zero below cosSmall.
-    const __m128i cutBits = _mm_and_si128 (_mm_sub_epi64 (_mm_castpd_si128 (ax), _mm_set1_epi64x ((int64_t) quarterBits)),
-                                           _mm_set1_epi64x ((int64_t) highWordMask));
-    const __m128d notSmall = _mm_cmpnlt_pd (ax, c[vcCosSmall]);
-    const __m128d qx = select (_mm_cmpgt_pd (ax, c[vcCosLarge]), c[vcCosLargeQx], _mm_and_pd (notSmall, _mm_castsi128_pd (cutBits)));
-    return sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
-}
-
 // The sine kernel in the lanes of an even quadrant, the cosine kernel in the
 // odd ones. Consecutive samples of a slow sine nearly always share the
 // quadrant's parity: then only the kernel they need.
-inline __m128d sineOrCosine (__m128d r, __m128d odd, const Constants& c) noexcept
+inline __m128d sineOrCosine (__m128d r, __m128d odd, const Constants<DoubleLanes2>& c) noexcept
 {
+    __m128d s, co;
     switch (_mm_movemask_pd (odd))
     {
-        case 0:  return sinKernel (r, c);
-        case 3:  return cosKernel (r, c);
-        default: return select (odd, cosKernel (r, c), sinKernel (r, c));
+        case 0:  sinKernel (r, s, c); return s;
+        case 3:  cosKernel (r, co, c); return co;
+        default: sinKernel (r, s, c); cosKernel (r, co, c); return select (odd, co, s);
     }
 }
 
-// x = k pi/2 + r as reduceHalfPi; false when a lane needs the scalar way. k
+// x = k pi/2 + r as splitHalfPi; false when a lane needs the scalar way. k
 // holds the quadrant in its low bits only. Any |r| below lostLimit goes the
 // scalar way: that takes the reductions that lost too much, zeros (r = x for
 // k = 0; the kernels would give +0 for -0) and, needlessly but rarely, tiny
 // arguments, which the scalar way computes exactly as well.
-inline bool reduceHalfPi (__m128d x, __m128i& k, __m128d& r, const Constants& c) noexcept
+inline bool reduceHalfPi (__m128d x, __m128i& k, __m128d& r, const Constants<DoubleLanes2>& c) noexcept
 {
     if (! bothBelow (_mm_andnot_pd (c[vcSignMask], x), c[vcTrigLimit]))
         return false;
-    const __m128d shifted = add (mul (x, c[vcInvHalfPi]), c[vcShifter]);
-    const __m128d kd = sub (shifted, c[vcShifter]);
+    __m128d shifted;
+    splitHalfPi (x, shifted, r, c);
     k = _mm_castpd_si128 (shifted);
-    r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
     return _mm_movemask_pd (_mm_cmpge_pd (_mm_andnot_pd (c[vcSignMask], r), c[vcLostLimit])) == 3;
 }
 
-// The rare pairs outside the fast range, kept out of the loops.
-__attribute__ ((noinline)) inline void exp2Pair (const float* x, float* y) noexcept
+// A run the fast way cannot do, or whose results it cannot prove (near a float
+// tie), goes the scalar way: rare, so kept out of the loops.
+template <float (*scalar) (float), int count>
+__attribute__ ((noinline)) void scalarRun (const float* x, float* y) noexcept
 {
-    y[0] = exactmath::exp2 (x[0]);
-    y[1] = exactmath::exp2 (x[1]);
+    for (int i = 0; i < count; ++i)
+        y[i] = scalar (x[i]);
 }
-__attribute__ ((noinline)) inline void sinPair (const float* x, float* y) noexcept
+
+// The loop of the two-wide functions: Way::fast computes a pair, or says
+// false as soon as an argument lies outside its fast range; a pair it cannot do
+// or prove goes the scalar way. Returns how many it did (a multiple of two).
+template <typename Way>
+inline int twoAtATime (const float* x, float* y, int n) noexcept
 {
-    y[0] = exactmath::sin (x[0]);
-    y[1] = exactmath::sin (x[1]);
+    const Way way;
+    int i = 0;
+    for (; i + 2 <= n; i += 2)
+    {
+        __m128d v;
+        if (way.fast (loadTwo (x + i), v) && neitherNearTie (v))
+            storeTwo (y + i, v);
+        else
+            scalarRun<Way::scalar, 2> (x + i, y + i);
+    }
+    return i;
 }
-__attribute__ ((noinline)) inline void tanPair (const float* x, float* y) noexcept
+
+struct Exp2Pairs
 {
-    y[0] = exactmath::tan (x[0]);
-    y[1] = exactmath::tan (x[1]);
-}
+    static constexpr float (*scalar) (float) = exactmath::exp2;
+    Constants<DoubleLanes2> c;
+
+    bool fast (__m128d xd, __m128d& v) const noexcept
+    {
+        if (! bothBelow (_mm_andnot_pd (c[vcSignMask], xd), c[vcExp2BatchLimit]))
+            return false;
+        __m128d shifted, steps, r, q;
+        splitSixtyFourths (xd, shifted, steps, r, c);
+        const __m128i k = integerOf (shifted);
+        const int k0 = _mm_cvtsi128_si32 (k) & 63;
+        const int k1 = _mm_cvtsi128_si32 (_mm_srli_si128 (k, 8)) & 63;
+        const __m128d t = _mm_loadh_pd (_mm_load_sd (exp2Table + k0), exp2Table + k1);
+        // 2^floor(k / 64): k + 1023 x 64 is positive for |k| <= 64000.
+        const __m128i biased = _mm_add_epi64 (k, _mm_set1_epi64x (1023 * 64));
+        const __m128d scale = _mm_castsi128_pd (_mm_slli_epi64 (_mm_srli_epi64 (biased, 6), 52));
+        exp2MinusOneSmall (r, q, c);
+        v = (t + t * q) * scale;
+        return true;
+    }
+};
+
+struct SinPairs
+{
+    static constexpr float (*scalar) (float) = exactmath::sin;
+    Constants<DoubleLanes2> c;
+
+    bool fast (__m128d xd, __m128d& v) const noexcept
+    {
+        __m128i k;
+        __m128d r;
+        if (! reduceHalfPi (xd, k, r, c))
+            return false;
+        const __m128d sign = _mm_and_pd (laneHasBit (k, 2), c[vcSignMask]);
+        v = _mm_xor_pd (sineOrCosine (r, laneHasBit (k, 1), c), sign);
+        return true;
+    }
+};
+
+struct TanPairs
+{
+    static constexpr float (*scalar) (float) = exactmath::tan;
+    Constants<DoubleLanes2> c;
+
+    bool fast (__m128d xd, __m128d& v) const noexcept
+    {
+        __m128i k;
+        __m128d r;
+        if (! reduceHalfPi (xd, k, r, c))
+            return false;
+        __m128d s, co;
+        sinKernel (r, s, c);
+        cosKernel (r, co, c);
+        const __m128d odd = laneHasBit (k, 1);
+        const __m128d minusCo = _mm_xor_pd (co, c[vcSignMask]);
+        v = _mm_div_pd (select (odd, minusCo, s), select (odd, s, co));
+        return true;
+    }
+};
 
 #if defined(__GNUC__) && defined(__x86_64__)
 // The same four arguments at a time, for processors with AVX2 (chosen at run
 // time). Lane for lane the same operations again; no fused multiply-add.
 #define T617_AVX2 __attribute__ ((target ("avx2")))
-T617_AVX2 inline __m256d load4 (const Both& c) noexcept { return _mm256_broadcast_pd (reinterpret_cast<const __m128d*> (c.v)); }
-
-struct Constants4
-{
-    const Both* table;
-    Constants4() noexcept : table (vectorConstants) { __asm__ ("" : "+r" (table)); }
-    T617_AVX2 __m256d operator[] (int i) const noexcept { return load4 (table[i]); }
-};
-
-T617_AVX2 inline __m256d add (__m256d a, __m256d b) noexcept { return _mm256_add_pd (a, b); }
-T617_AVX2 inline __m256d sub (__m256d a, __m256d b) noexcept { return _mm256_sub_pd (a, b); }
-T617_AVX2 inline __m256d mul (__m256d a, __m256d b) noexcept { return _mm256_mul_pd (a, b); }
 T617_AVX2 inline __m256d select (__m256d mask, __m256d a, __m256d b) noexcept { return _mm256_blendv_pd (b, a, mask); }
 T617_AVX2 inline __m256d loadFour (const float* x) noexcept { return _mm256_cvtps_pd (_mm_loadu_ps (x)); }
 T617_AVX2 inline void storeFour (float* y, __m256d v) noexcept { _mm_storeu_ps (y, _mm256_cvtpd_ps (v)); }
@@ -238,160 +219,108 @@ T617_AVX2 inline __m256d laneHasBit (__m256i k, int bit) noexcept
     return _mm256_castsi256_pd (_mm256_cmpeq_epi64 (_mm256_and_si256 (k, b), b));
 }
 
-T617_AVX2 inline __m256d exp2MinusOneSmall (__m256d r, const Constants4& c) noexcept
+T617_AVX2 inline __m256d sineOrCosine (__m256d r, __m256d odd, const Constants<DoubleLanes4>& c) noexcept
 {
-    __m256d p = mul (r, c[vcE6]);
-    p = mul (r, add (c[vcE5], p));
-    p = mul (r, add (c[vcE4], p));
-    p = mul (r, add (c[vcE3], p));
-    p = mul (r, add (c[vcE2], p));
-    return mul (r, add (c[vcE1], p));
-}
-
-T617_AVX2 inline __m256d sinKernel (__m256d x, const Constants4& c) noexcept
-{
-    const __m256d z = mul (x, x);
-    const __m256d v = mul (z, x);
-    __m256d r = mul (z, c[vcS6]);
-    r = mul (z, add (c[vcS5], r));
-    r = mul (z, add (c[vcS4], r));
-    r = add (c[vcS2], mul (z, add (c[vcS3], r)));
-    return add (x, mul (v, add (c[vcS1], mul (z, r))));
-}
-
-T617_AVX2 inline __m256d cosKernel (__m256d x, const Constants4& c) noexcept
-{
-    const __m256d z = mul (x, x);
-    __m256d r = mul (z, c[vcC6]);
-    r = mul (z, add (c[vcC5], r));
-    r = mul (z, add (c[vcC4], r));
-    r = mul (z, add (c[vcC3], r));
-    r = mul (z, add (c[vcC2], r));
-    r = mul (z, add (c[vcC1], r));
-    const __m256d ax = _mm256_andnot_pd (c[vcSignMask], x);
-    const __m256d halfZ = mul (c[vcHalf], z);
-    const __m256d zr = mul (z, r);
-    const __m256i cutBits = _mm256_and_si256 (_mm256_sub_epi64 (_mm256_castpd_si256 (ax), _mm256_set1_epi64x ((int64_t) quarterBits)),
-                                              _mm256_set1_epi64x ((int64_t) highWordMask));
-    const __m256d notSmall = _mm256_cmp_pd (ax, c[vcCosSmall], _CMP_NLT_UQ);
-    const __m256d qx = select (_mm256_cmp_pd (ax, c[vcCosLarge], _CMP_GT_OQ), c[vcCosLargeQx],
-                               _mm256_and_pd (notSmall, _mm256_castsi256_pd (cutBits)));
-    return sub (sub (c[vcOne], qx), sub (sub (halfZ, qx), zr));
-}
-
-T617_AVX2 inline __m256d sineOrCosine (__m256d r, __m256d odd, const Constants4& c) noexcept
-{
+    __m256d s, co;
     switch (_mm256_movemask_pd (odd))
     {
-        case 0:  return sinKernel (r, c);
-        case 15: return cosKernel (r, c);
-        default: return select (odd, cosKernel (r, c), sinKernel (r, c));
+        case 0:  sinKernel (r, s, c); return s;
+        case 15: cosKernel (r, co, c); return co;
+        default: sinKernel (r, s, c); cosKernel (r, co, c); return select (odd, co, s);
     }
 }
 
-T617_AVX2 inline bool reduceHalfPi (__m256d x, __m256i& k, __m256d& r, const Constants4& c) noexcept
+T617_AVX2 inline bool reduceHalfPi (__m256d x, __m256i& k, __m256d& r, const Constants<DoubleLanes4>& c) noexcept
 {
     if (! allBelow (_mm256_andnot_pd (c[vcSignMask], x), c[vcTrigLimit]))
         return false;
-    const __m256d shifted = add (mul (x, c[vcInvHalfPi]), c[vcShifter]);
-    const __m256d kd = sub (shifted, c[vcShifter]);
+    __m256d shifted;
+    splitHalfPi (x, shifted, r, c);
     k = _mm256_castpd_si256 (shifted);
-    r = sub (sub (x, mul (kd, c[vcHalfPi1])), mul (kd, c[vcHalfPi1t]));
     return _mm256_movemask_pd (_mm256_cmp_pd (_mm256_andnot_pd (c[vcSignMask], r), c[vcLostLimit], _CMP_GE_OQ)) == 15;
 }
 
-// Each returns how many arguments it did (a multiple of four); the caller does
-// the rest.
-T617_AVX2 inline int exp2Batch4 (const float* x, float* y, int n) noexcept
+// twoAtATime four at a time, for AVX2.
+template <typename Way>
+T617_AVX2 inline int fourAtATime (const float* x, float* y, int n) noexcept
 {
-    const Constants4 c;
+    const Way way;
     int i = 0;
     for (; i + 4 <= n; i += 4)
     {
-        const __m256d xd = loadFour (x + i);
+        __m256d v;
+        if (way.fast (loadFour (x + i), v) && noneNearTie (v))
+            storeFour (y + i, v);
+        else
+            scalarRun<Way::scalar, 4> (x + i, y + i);
+    }
+    return i;
+}
+
+struct Exp2Quads
+{
+    static constexpr float (*scalar) (float) = exactmath::exp2;
+    Constants<DoubleLanes4> c;
+
+    T617_AVX2 bool fast (__m256d xd, __m256d& v) const noexcept
+    {
         if (! allBelow (_mm256_andnot_pd (c[vcSignMask], xd), c[vcExp2BatchLimit]))
-        {
-            exp2Pair (x + i, y + i);
-            exp2Pair (x + i + 2, y + i + 2);
-            continue;
-        }
-        const __m256d shifted = add (mul (xd, c[vc64]), c[vcShifter]);
-        const __m256d kd = sub (shifted, c[vcShifter]);
-        const __m256d r = sub (xd, mul (kd, c[vcInv64]));
+            return false;
+        __m256d shifted, steps, r, q;
+        splitSixtyFourths (xd, shifted, steps, r, c);
         const __m256i k = integerOf (shifted);
         const __m256d t = _mm256_i64gather_pd (exp2Table, _mm256_and_si256 (k, _mm256_set1_epi64x (63)), 8);
         const __m256i biased = _mm256_add_epi64 (k, _mm256_set1_epi64x (1023 * 64));
         const __m256d scale = _mm256_castsi256_pd (_mm256_slli_epi64 (_mm256_srli_epi64 (biased, 6), 52));
-        const __m256d q = exp2MinusOneSmall (r, c);
-        const __m256d v = mul (add (t, mul (t, q)), scale);
-        if (! noneNearTie (v))
-        {
-            exp2Pair (x + i, y + i);
-            exp2Pair (x + i + 2, y + i + 2);
-            continue;
-        }
-        storeFour (y + i, v);
+        exp2MinusOneSmall (r, q, c);
+        v = (t + t * q) * scale;
+        return true;
     }
-    return i;
-}
+};
 
-T617_AVX2 inline int sinBatch4 (const float* x, float* y, int n) noexcept
+struct SinQuads
 {
-    const Constants4 c;
-    int i = 0;
-    for (; i + 4 <= n; i += 4)
+    static constexpr float (*scalar) (float) = exactmath::sin;
+    Constants<DoubleLanes4> c;
+
+    T617_AVX2 bool fast (__m256d xd, __m256d& v) const noexcept
     {
         __m256i k;
         __m256d r;
-        if (! reduceHalfPi (loadFour (x + i), k, r, c))
-        {
-            sinPair (x + i, y + i);
-            sinPair (x + i + 2, y + i + 2);
-            continue;
-        }
-        const __m256d v = sineOrCosine (r, laneHasBit (k, 1), c);
+        if (! reduceHalfPi (xd, k, r, c))
+            return false;
         const __m256d sign = _mm256_and_pd (laneHasBit (k, 2), c[vcSignMask]);
-        const __m256d s = _mm256_xor_pd (v, sign);
-        if (! noneNearTie (s))
-        {
-            sinPair (x + i, y + i);
-            sinPair (x + i + 2, y + i + 2);
-            continue;
-        }
-        storeFour (y + i, s);
+        v = _mm256_xor_pd (sineOrCosine (r, laneHasBit (k, 1), c), sign);
+        return true;
     }
-    return i;
-}
+};
 
-T617_AVX2 inline int tanBatch4 (const float* x, float* y, int n) noexcept
+struct TanQuads
 {
-    const Constants4 c;
-    int i = 0;
-    for (; i + 4 <= n; i += 4)
+    static constexpr float (*scalar) (float) = exactmath::tan;
+    Constants<DoubleLanes4> c;
+
+    T617_AVX2 bool fast (__m256d xd, __m256d& v) const noexcept
     {
         __m256i k;
         __m256d r;
-        if (! reduceHalfPi (loadFour (x + i), k, r, c))
-        {
-            tanPair (x + i, y + i);
-            tanPair (x + i + 2, y + i + 2);
-            continue;
-        }
-        const __m256d s = sinKernel (r, c);
-        const __m256d co = cosKernel (r, c);
+        if (! reduceHalfPi (xd, k, r, c))
+            return false;
+        __m256d s, co;
+        sinKernel (r, s, c);
+        cosKernel (r, co, c);
         const __m256d odd = laneHasBit (k, 1);
         const __m256d minusCo = _mm256_xor_pd (co, c[vcSignMask]);
-        const __m256d v = _mm256_div_pd (select (odd, minusCo, s), select (odd, s, co));
-        if (! noneNearTie (v))
-        {
-            tanPair (x + i, y + i);
-            tanPair (x + i + 2, y + i + 2);
-            continue;
-        }
-        storeFour (y + i, v);
+        v = _mm256_div_pd (select (odd, minusCo, s), select (odd, s, co));
+        return true;
     }
-    return i;
-}
+};
+
+// Each returns how many arguments it did (a multiple of four); the caller does
+// the rest.
+T617_AVX2 inline int exp2Batch4 (const float* x, float* y, int n) noexcept { return fourAtATime<Exp2Quads> (x, y, n); }
+T617_AVX2 inline int sinBatch4 (const float* x, float* y, int n) noexcept { return fourAtATime<SinQuads> (x, y, n); }
+T617_AVX2 inline int tanBatch4 (const float* x, float* y, int n) noexcept { return fourAtATime<TanQuads> (x, y, n); }
 #undef T617_AVX2
 
 // Eight at a time, likewise returning how many they did.
@@ -447,36 +376,8 @@ inline void exp2Batch (const float* x, float* y, int n) noexcept
 {
     int i = 0;
 #if defined(__SSE2__)
-    using namespace detail;
-    i = runWideBatch<exp2Batch8, exp2Batch4> (x, y, n);
-    const Constants c;
-    for (; i + 2 <= n; i += 2)
-    {
-        const __m128d xd = loadTwo (x + i);
-        if (! bothBelow (_mm_andnot_pd (c[vcSignMask], xd), c[vcExp2BatchLimit]))
-        {
-            exp2Pair (x + i, y + i);
-            continue;
-        }
-        const __m128d shifted = add (mul (xd, c[vc64]), c[vcShifter]);
-        const __m128d kd = sub (shifted, c[vcShifter]);
-        const __m128d r = sub (xd, mul (kd, c[vcInv64]));
-        const __m128i k = integerOf (shifted);
-        const int k0 = _mm_cvtsi128_si32 (k) & 63;
-        const int k1 = _mm_cvtsi128_si32 (_mm_srli_si128 (k, 8)) & 63;
-        const __m128d t = _mm_loadh_pd (_mm_load_sd (exp2Table + k0), exp2Table + k1);
-        // 2^floor(k / 64): k + 1023 x 64 is positive for |k| <= 64000.
-        const __m128i biased = _mm_add_epi64 (k, _mm_set1_epi64x (1023 * 64));
-        const __m128d scale = _mm_castsi128_pd (_mm_slli_epi64 (_mm_srli_epi64 (biased, 6), 52));
-        const __m128d q = exp2MinusOneSmall (r, c);
-        const __m128d v = mul (add (t, mul (t, q)), scale);
-        if (! neitherNearTie (v))
-        {
-            exp2Pair (x + i, y + i);
-            continue;
-        }
-        storeTwo (y + i, v);
-    }
+    i = detail::runWideBatch<detail::exp2Batch8, detail::exp2Batch4> (x, y, n);
+    i += detail::twoAtATime<detail::Exp2Pairs> (x + i, y + i, n - i);
 #endif
     for (; i < n; ++i)
         y[i] = exactmath::exp2 (x[i]);
@@ -486,28 +387,8 @@ inline void sinBatch (const float* x, float* y, int n) noexcept
 {
     int i = 0;
 #if defined(__SSE2__)
-    using namespace detail;
-    i = runWideBatch<sinBatch8, sinBatch4> (x, y, n);
-    const Constants c;
-    for (; i + 2 <= n; i += 2)
-    {
-        __m128i k;
-        __m128d r;
-        if (! reduceHalfPi (loadTwo (x + i), k, r, c))
-        {
-            sinPair (x + i, y + i);
-            continue;
-        }
-        const __m128d v = sineOrCosine (r, laneHasBit (k, 1), c);
-        const __m128d sign = _mm_and_pd (laneHasBit (k, 2), c[vcSignMask]);
-        const __m128d s = _mm_xor_pd (v, sign);
-        if (! neitherNearTie (s))
-        {
-            sinPair (x + i, y + i);
-            continue;
-        }
-        storeTwo (y + i, s);
-    }
+    i = detail::runWideBatch<detail::sinBatch8, detail::sinBatch4> (x, y, n);
+    i += detail::twoAtATime<detail::SinPairs> (x + i, y + i, n - i);
 #endif
     for (; i < n; ++i)
         y[i] = exactmath::sin (x[i]);
@@ -517,30 +398,8 @@ inline void tanBatch (const float* x, float* y, int n) noexcept
 {
     int i = 0;
 #if defined(__SSE2__)
-    using namespace detail;
-    i = runWideBatch<tanBatch8, tanBatch4> (x, y, n);
-    const Constants c;
-    for (; i + 2 <= n; i += 2)
-    {
-        __m128i k;
-        __m128d r;
-        if (! reduceHalfPi (loadTwo (x + i), k, r, c))
-        {
-            tanPair (x + i, y + i);
-            continue;
-        }
-        const __m128d s = sinKernel (r, c);
-        const __m128d co = cosKernel (r, c);
-        const __m128d odd = laneHasBit (k, 1);
-        const __m128d minusCo = _mm_xor_pd (co, c[vcSignMask]);
-        const __m128d v = _mm_div_pd (select (odd, minusCo, s), select (odd, s, co));
-        if (! neitherNearTie (v))
-        {
-            tanPair (x + i, y + i);
-            continue;
-        }
-        storeTwo (y + i, v);
-    }
+    i = detail::runWideBatch<detail::tanBatch8, detail::tanBatch4> (x, y, n);
+    i += detail::twoAtATime<detail::TanPairs> (x + i, y + i, n - i);
 #endif
     for (; i < n; ++i)
         y[i] = exactmath::tan (x[i]);

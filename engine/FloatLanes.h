@@ -7,8 +7,8 @@
 // Each operation is the IEEE operation of every lane: a lane computes bit for bit
 // what the same expression computes on a float, provided the expression is
 // written in the same order (no fused multiply-add exists in the baseline
-// instruction set or AVX2, and the files with AVX-512 code, which has one, are
-// built without contraction). Code that should run on both
+// instruction set or AVX2, and the engine layer, whose AVX-512 code could fuse,
+// is built without contraction: see CMakeLists.txt). Code that should run on both
 // is written once as a template over the value type, using the helpers below
 // where float and FloatLanes differ (constants, selects, loads and stores).
 #pragma once

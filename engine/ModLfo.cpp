@@ -62,7 +62,7 @@ void ModLfo::process (float* out, int firstSample, int count) noexcept
         return;
     }
 
-    if (out == nullptr || shape == sampleAndHold)
+    if (out == nullptr || shape == LfoShape::sampleAndHold)
     {
         for (int k = 0; k < count; ++k)
         {
@@ -102,12 +102,12 @@ void ModLfo::process (float* out, int firstSample, int count) noexcept
         float* const o = out + start;
         switch (shape)
         {
-            case sine:     shapeRun<sine> (at, o, n); break;
-            case triangle: shapeRun<triangle> (at, o, n); break;
-            case sawUp:    shapeRun<sawUp> (at, o, n); break;
-            case sawDown:  shapeRun<sawDown> (at, o, n); break;
-            case square:   shapeRun<square> (at, o, n); break;
-            default:       std::fill (o, o + n, 0.0f); break;
+            case LfoShape::sine:     shapeRun<LfoShape::sine> (at, o, n); break;
+            case LfoShape::triangle: shapeRun<LfoShape::triangle> (at, o, n); break;
+            case LfoShape::sawUp:    shapeRun<LfoShape::sawUp> (at, o, n); break;
+            case LfoShape::sawDown:  shapeRun<LfoShape::sawDown> (at, o, n); break;
+            case LfoShape::square:   shapeRun<LfoShape::square> (at, o, n); break;
+            default:                 std::fill (o, o + n, 0.0f); break;
         }
     }
 }
@@ -115,15 +115,15 @@ void ModLfo::process (float* out, int firstSample, int count) noexcept
 template <int kind>
 float ModLfo::shaped (float phi, float held) noexcept
 {
-    if constexpr (kind == sine)
+    if constexpr (kind == LfoShape::sine)
         return fmath::sin (twoPi * phi);
-    else if constexpr (kind == triangle)
+    else if constexpr (kind == LfoShape::triangle)
         return 1.0f - 4.0f * std::abs (phi - 0.5f);
-    else if constexpr (kind == sawUp)
+    else if constexpr (kind == LfoShape::sawUp)
         return 2.0f * phi - 1.0f;
-    else if constexpr (kind == sawDown)
+    else if constexpr (kind == LfoShape::sawDown)
         return 1.0f - 2.0f * phi;
-    else if constexpr (kind == square)
+    else if constexpr (kind == LfoShape::square)
         return phi < 0.5f ? 1.0f : -1.0f;
     else
         return held;
@@ -140,13 +140,13 @@ float ModLfo::shapeAt (float phi) const noexcept
 {
     switch (shape)
     {
-        case sine:          return shaped<sine> (phi, held);
-        case triangle:      return shaped<triangle> (phi, held);
-        case sawUp:         return shaped<sawUp> (phi, held);
-        case sawDown:       return shaped<sawDown> (phi, held);
-        case square:        return shaped<square> (phi, held);
-        case sampleAndHold: return shaped<sampleAndHold> (phi, held);
-        default:            return 0.0f;
+        case LfoShape::sine:          return shaped<LfoShape::sine> (phi, held);
+        case LfoShape::triangle:      return shaped<LfoShape::triangle> (phi, held);
+        case LfoShape::sawUp:         return shaped<LfoShape::sawUp> (phi, held);
+        case LfoShape::sawDown:       return shaped<LfoShape::sawDown> (phi, held);
+        case LfoShape::square:        return shaped<LfoShape::square> (phi, held);
+        case LfoShape::sampleAndHold: return shaped<LfoShape::sampleAndHold> (phi, held);
+        default:                      return 0.0f;
     }
 }
 

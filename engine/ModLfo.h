@@ -28,16 +28,6 @@ public:
     static constexpr uint32_t constructionSeed = 0x9E3779B9u;
     static constexpr uint32_t prepareSeed = 0xC0FFEEu;
 
-    enum Shape
-    {
-        sine = 0,
-        triangle = 1,
-        sawUp = 2,
-        sawDown = 3,
-        square = 4,
-        sampleAndHold = 5
-    };
-
     void setSampleRate (double newSampleRate) noexcept { sampleRate = newSampleRate; }
     void seed (uint32_t state) noexcept { random = state; }
     void resetPhase() noexcept { phase = 0.0f; }
@@ -67,7 +57,7 @@ private:
     float held = 0.0f;
     uint32_t random = constructionSeed;
 
-    int shape = triangle;
+    int shape = LfoShape::triangle; // "l2Wave"
     bool synced = false;
     float increment = 0.0f;
     double samplesPerBeat = 0.0;

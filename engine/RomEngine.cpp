@@ -247,8 +247,8 @@ RomEngine::TickSetup RomEngine::prepareTicks (const RomEngineParams& p) const no
     t.waveBOn = p.waveB != nullptr && p.levelB > levelThreshold;
     t.analogOn = p.anLevel > levelThreshold || p.subLevel > levelThreshold || p.noiseLevel > levelThreshold;
     t.subOn = p.subLevel > levelThreshold;
-    t.steadyVibrato = p.l1Wave == 0 && ! (p.l1Amp > 0.0f) && t.vibratoIncrement >= 0.0f && t.vibratoIncrement < 0.5f;
-    t.pulseOn = p.anWave == 1 || p.anWave == 4;
+    t.steadyVibrato = p.l1Wave == LfoShape::sine && ! (p.l1Amp > 0.0f) && t.vibratoIncrement >= 0.0f && t.vibratoIncrement < 0.5f;
+    t.pulseOn = AnalogWave::hasPulse (p.anWave);
     return t;
 }
 
@@ -378,12 +378,12 @@ double RomEngine::tick (const RomEngineParams& p, TickSetup& setup)
                 float g = 0.0f;
                 switch (p.l1Wave)
                 {
-                    case 0: g = exactmath::sin (twoPi * ph); break;
-                    case 1: g = 1.0f - 4.0f * std::abs (ph - 0.5f); break;
-                    case 2: g = 2.0f * ph - 1.0f; break;
-                    case 3: g = 1.0f - 2.0f * ph; break;
-                    case 4: g = ph < 0.5f ? 1.0f : -1.0f; break;
-                    case 5: g = v.vibratoHeld; break;
+                    case LfoShape::sine:          g = exactmath::sin (twoPi * ph); break;
+                    case LfoShape::triangle:      g = 1.0f - 4.0f * std::abs (ph - 0.5f); break;
+                    case LfoShape::sawUp:         g = 2.0f * ph - 1.0f; break;
+                    case LfoShape::sawDown:       g = 1.0f - 2.0f * ph; break;
+                    case LfoShape::square:        g = ph < 0.5f ? 1.0f : -1.0f; break;
+                    case LfoShape::sampleAndHold: g = v.vibratoHeld; break;
                     default: break;
                 }
 
@@ -473,22 +473,22 @@ double RomEngine::tick (const RomEngineParams& p, TickSetup& setup)
             float a;
             switch (p.anWave)
             {
-                case 0:
+                case AnalogWave::saw:
                     a = romwave::saw (x, dt);
                     break;
-                case 1:
-                case 4:
+                case AnalogWave::pulse:
+                case AnalogWave::sawPulse:
                 {
                     a = romwave::pulse (x, dt, pulseWidth);
-                    if (p.anWave == 4)
+                    if (p.anWave == AnalogWave::sawPulse)
                         a = (a + romwave::saw (x, dt)) * 0.65f;
                     break;
                 }
-                case 2:
+                case AnalogWave::triangle:
                     v.triState = (v.triState + 4.0f * dt * romwave::square (x, dt)) * 0.9995f;
                     a = v.triState;
                     break;
-                default:
+                default: // AnalogWave::sine
                     a = exactmath::sin (twoPi * x);
                     break;
             }
@@ -499,9 +499,9 @@ double RomEngine::tick (const RomEngineParams& p, TickSetup& setup)
             float b = 0.0f;
             if (setup.subOn)
             {
-                const float sd = p.subWave == 1 ? dt * 0.25f : dt * 0.5f;
+                const float sd = p.subWave == SubWave::squareDown2 ? dt * 0.25f : dt * 0.5f;
                 const auto xs = (float) v.subPhase;
-                b = p.subWave == 2 ? exactmath::sin (twoPi * xs) : romwave::square (xs, sd);
+                b = p.subWave == SubWave::sineDown1 ? exactmath::sin (twoPi * xs) : romwave::square (xs, sd);
                 v.subPhase += sd;
                 if (v.subPhase >= 1.0)
                     v.subPhase -= 1.0;

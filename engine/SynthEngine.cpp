@@ -105,7 +105,7 @@ void SynthEngine::render (juce::AudioBuffer<float>& buffer, const juce::MidiBuff
         std::fill (right, right + numSamples, 0.0f);
     }
 
-    if (params.engine == romEngineChoice)
+    if (params.engine == EngineChoice::t617)
     {
         romBlock = params.rom;
         romBlock.bendSemitones = bendSemitones;
@@ -151,7 +151,7 @@ void SynthEngine::applySettingChanges (const EngineParams& params) noexcept
 
     if (params.engine != lastEngine)
     {
-        if (lastEngine == romEngineChoice)
+        if (lastEngine == EngineChoice::t617)
             romEngine.releaseAll();
         else
             allocator.allNotesOff();
@@ -178,14 +178,14 @@ void SynthEngine::renderSubBlock (float* left, float* right, int firstSample, in
 {
     // Only sounding full voices read the LFO values; otherwise the LFO just
     // advances, which keeps its phase and draws exactly the same.
-    const bool valuesNeeded = params.engine != romEngineChoice && anyVoiceActive();
+    const bool valuesNeeded = params.engine != EngineChoice::t617 && anyVoiceActive();
     lfo.process (valuesNeeded ? lfoBuffer.data() : nullptr, firstSample, count);
     renderVoices (left, right, count, params);
 }
 
 void SynthEngine::renderVoices (float* left, float* right, int count, const EngineParams& params)
 {
-    if (params.engine == romEngineChoice)
+    if (params.engine == EngineChoice::t617)
     {
         romBlock.vibratoDepth = (modAmount + pressure) * params.l1Wheel;
         romEngine.render (left, right, count, romBlock);
@@ -254,7 +254,7 @@ void SynthEngine::renderVoices (float* left, float* right, int count, const Engi
 //==============================================================================
 void SynthEngine::handleMidi (const juce::MidiMessage& message, const EngineParams& params)
 {
-    const bool rom = params.engine == romEngineChoice;
+    const bool rom = params.engine == EngineChoice::t617;
 
     if (message.isNoteOn())
     {

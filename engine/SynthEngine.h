@@ -51,7 +51,6 @@ public:
     static_assert (maxSubBlock <= VoiceFilterBank::maxChunk && numVoices <= VoiceFilterBank::maxLanes);
     static_assert (maxSubBlock <= VoiceControlBank::maxChunk && numVoices <= VoiceControlBank::maxLanes);
     static_assert (maxSubBlock <= VoiceCutoffBank::maxChunk && numVoices <= VoiceCutoffBank::maxLanes);
-    static constexpr int romEngineChoice = 2;
 
     SynthEngine();
 
@@ -101,7 +100,7 @@ private:
     VoiceAllocator allocator;
     RomEngine romEngine;
     int lastEngine = -1;            // so that the first block counts as an engine change
-    int lastVoiceMode = VoiceAllocator::poly;
+    int lastVoiceMode = VoiceMode::poly;
     float bendSemitones = 0.0f;     // of the current block
     float modAmount = 0.0f;         // of the current block
     float pressure = 0.0f;          // last channel pressure, 0..1

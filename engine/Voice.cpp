@@ -258,7 +258,7 @@ void Voice::setUpCall (Block& b, const EngineParams& params, float bendSemitones
     an.ratio = params.analogRatio;
     an.level = params.anLevel;
     an.subLevel = params.subLevel;
-    an.subFactor = params.subWave == voiceosc::AnalogOscillator::squareDown2 ? 0.25f : 0.5f;
+    an.subFactor = params.subWave == SubWave::squareDown2 ? 0.25f : 0.5f;
     an.pulseWidth = params.anPW;
     an.pwm = params.anPwm;
     an.pwmFromEnv = params.anPwmFromEnv;
@@ -433,9 +433,7 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
             takeCutoff (cutoffs, 0);
         }
 
-        auto state = filter.state();
-        runFilter (&state, &chunk.filterConstants, x, w, y, chunk.count, 1, params.fltType);
-        filter.setState (state);
+        runFilter (&filter.state, &chunk.filterConstants, x, w, y, chunk.count, 1, params.fltType);
 
         finishChunk (y, 1, left + done, right + done);
         if (! active)
@@ -460,7 +458,7 @@ void Voice::renderToFilterLane (const VoiceControlBank& controls, VoiceCutoffBan
                                 int lane) noexcept
 {
     (this->*keptLoop) (keptBlock, controls, lane, cutoffs, bank.lane (lane));
-    bank.setLane (lane, filter.state(), chunk.filterConstants);
+    bank.setLane (lane, filter.state, chunk.filterConstants);
 }
 
 void Voice::takeCutoff (const VoiceCutoffBank& cutoffs, int lane) noexcept
@@ -477,7 +475,7 @@ void Voice::finishFromFilterLane (const VoiceCutoffBank& cutoffs, const VoiceFil
 {
     if (chunk.cutoffInBank)
         takeCutoff (cutoffs, lane);
-    filter.setState (bank.laneState (lane));
+    filter.state = bank.laneState (lane);
     finishChunk (bank.output (lane), VoiceFilterBank::maxLanes, left, right);
 }
 
@@ -502,7 +500,7 @@ void Voice::finishFromFilterLanes (Voice* const* laneVoices, int numLanes, int c
         Voice& v = *laneVoices[lane];
         if (v.chunk.cutoffInBank)
             v.takeCutoff (cutoffs, lane);
-        v.filter.setState (bank.laneState (lane));
+        v.filter.state = bank.laneState (lane);
         finishing[lane] = { v.chunk.scale, v.chunk.direct, v.chunk.outputGain, v.gainLeft, v.gainRight };
     }
     addLanesWide (finishing, numLanes, count, bank.output (0), left, right);

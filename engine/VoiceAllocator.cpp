@@ -8,10 +8,10 @@ int VoiceAllocator::stackSize (int voiceMode) noexcept
 {
     switch (voiceMode)
     {
-        case dual:   return 2;
-        case quad:   return 4;
-        case unison: return 8;
-        default:     return 1;
+        case VoiceMode::dual:   return 2;
+        case VoiceMode::quad:   return 4;
+        case VoiceMode::unison: return 8;
+        default:                return 1;
     }
 }
 

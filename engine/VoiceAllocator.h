@@ -33,17 +33,8 @@ class VoiceAllocator
 public:
     static constexpr int numVoices = 16;
 
-    enum VoiceMode
-    {
-        poly = 0,
-        mono = 1,
-        dual = 2,
-        quad = 3,
-        unison = 4
-    };
-
     static int stackSize (int voiceMode) noexcept;
-    static bool usesNoteStack (int voiceMode) noexcept { return voiceMode == mono || voiceMode == unison; }
+    static bool usesNoteStack (int voiceMode) noexcept { return voiceMode == VoiceMode::mono || voiceMode == VoiceMode::unison; }
 
     void noteOn (int note, float velocity, const EngineParams& params) noexcept;
     void noteOff (int note, const EngineParams& params) noexcept;

@@ -137,13 +137,7 @@ void VoiceCutoffBank::run (int numLanes, int count, int filterKind, float* w, in
     lanes::turn (targetRows, maxChunk, target, maxLanes, numLanes, count);
     smooth (numLanes, count);
 
-    switch (filterKind)
-    {
-        case VoiceFilter::ladderKind:        warp<VoiceFilter::ladderKind> (set, width, count); break;
-        case VoiceFilter::stateVariableKind: warp<VoiceFilter::stateVariableKind> (set, width, count); break;
-        case VoiceFilter::t617Kind:          warp<VoiceFilter::t617Kind> (set, width, count); break;
-        default:                             warp<VoiceFilter::silentKind> (set, width, count); break;
-    }
+    VoiceFilter::dispatchKind (filterKind, [&] (auto kind) { warp<kind> (set, width, count); });
 
     // Where the set lanes are the first ones and none ended early, the packed
     // rows go over as they lie.

@@ -19,26 +19,19 @@
 #include "engine/ExactMathBatch.h"
 #include "engine/FloatLanes.h"
 #include "engine/FloatMath.h"
+#include "engine/ParameterChoices.h"
 #include "engine/VoiceRandom.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace t617
 {
 class VoiceFilter
 {
 public:
-    enum Type
-    {
-        ladder24 = 0,
-        lowPass12 = 1,
-        bandPass12 = 2,
-        highPass12 = 3,
-        notch = 4,
-        t617 = 5
-    };
-
     // The filter types grouped by the code that runs them, so that a render loop
     // can be made for one group without a per-sample switch.
     enum Kind
@@ -46,20 +39,44 @@ public:
         ladderKind = 0,
         stateVariableKind = 1,
         t617Kind = 2,
-        silentKind = 3 // an unknown type: no output, but the input stage still runs
+        silentKind = 3, // an unknown type: no output, but the input stage still runs
+        kindCount
     };
+
+    // The kind of each type, in the order of FilterType ("fltType"): a new type
+    // is a row here; a new kind is a case of dispatchKind, `step`, warpArgument
+    // and warpArguments.
+    static constexpr Kind kindOfType[] = { ladderKind,        stateVariableKind, stateVariableKind,
+                                           stateVariableKind, stateVariableKind, t617Kind };
+    static_assert (sizeof (kindOfType) / sizeof (kindOfType[0]) == FilterType::count);
 
     static int kindOf (int type) noexcept
     {
-        switch (type)
+        return type >= 0 && type < FilterType::count ? kindOfType[type] : silentKind;
+    }
+
+    // Where a filter type known only at run time meets the code compiled for its
+    // kind and mode: calls run (kind, analog) with both as compile-time constants
+    // (std::integral_constant) and returns its result. The voice's render loops,
+    // the cutoff bank's and the filter bank's are all chosen through here.
+    template <typename Run>
+    static decltype (auto) dispatch (int type, bool analog, Run&& run) noexcept
+    {
+        return dispatchKind (kindOf (type), [analog, &run] (auto kind) -> decltype (auto) {
+            return analog ? run (kind, std::true_type {}) : run (kind, std::false_type {});
+        });
+    }
+
+    // The same for a kind, where the mode does not matter.
+    template <typename Run>
+    static decltype (auto) dispatchKind (int kind, Run&& run) noexcept
+    {
+        switch (kind)
         {
-            case ladder24:   return ladderKind;
-            case lowPass12:
-            case bandPass12:
-            case highPass12:
-            case notch:      return stateVariableKind;
-            case t617:       return t617Kind;
-            default:         return silentKind;
+            case ladderKind:        return run (std::integral_constant<int, ladderKind> {});
+            case stateVariableKind: return run (std::integral_constant<int, stateVariableKind> {});
+            case t617Kind:          return run (std::integral_constant<int, t617Kind> {});
+            default:                return run (std::integral_constant<int, silentKind> {});
         }
     }
 
@@ -83,7 +100,7 @@ public:
 
     struct Setup
     {
-        int type = ladder24;
+        int type = FilterType::ladder24; // "fltType"
         bool analog = true;
         float reso = 0.0f;          // after the analog tolerance
         float driveGain = 1.0f;     // 1 + 6 x drive
@@ -200,7 +217,9 @@ public:
     //==============================================================================
     // The filter proper, for one voice (V = float) or for a voice in each lane
     // (V = FloatLanes): the running state, what the voice's tolerances and the
-    // block's parameters fix, and one sample.
+    // block's parameters fix, and one sample. State and Constants are records of
+    // V and nothing else, copied whole: the filter bank reads and writes a
+    // voice's lane of them value by value, in the order declared.
     template <typename V>
     struct State
     {
@@ -230,50 +249,27 @@ public:
             return lanes::broadcast<V> (0.0f);
     }
 
-    State<float> state() const noexcept
-    {
-        return { { ladder[0], ladder[1], ladder[2], ladder[3] }, svf1, svf2, t617State1, t617State2 };
-    }
-
-    void setState (const State<float>& s) noexcept
-    {
-        for (int i = 0; i < 4; ++i)
-            ladder[i] = s.ladder[i];
-        svf1 = s.svf1;
-        svf2 = s.svf2;
-        t617State1 = s.t617State1;
-        t617State2 = s.t617State2;
-    }
-
     static Constants<float> constants (const Setup& s) noexcept
     {
         return { s.ladderK, s.ladderInputGain, s.svfK, s.t617Resonance };
     }
 
-    void clearStates() noexcept
-    {
-        ladder[0] = ladder[1] = ladder[2] = ladder[3] = 0.0f;
-        svf1 = svf2 = 0.0f;
-        t617State1 = t617State2 = 0.0f;
-    }
+    void clearStates() noexcept { state = {}; }
 
     // Once per render call: a state that has decayed below the normal range, or
     // was broken by a damaged input, starts again from 0.
     void flushStates() noexcept
     {
-        for (auto& v : ladder)
+        float values[sizeof (State<float>) / sizeof (float)];
+        std::memcpy (values, &state, sizeof state);
+        for (auto& v : values)
             v = flushed (v);
-        svf1 = flushed (svf1);
-        svf2 = flushed (svf2);
-        t617State1 = flushed (t617State1);
-        t617State2 = flushed (t617State2);
+        std::memcpy (&state, values, sizeof state);
     }
 
     static float flushed (float v) noexcept { return std::abs (v) >= 1.0e-20f && std::abs (v) <= 1.0e20f ? v : 0.0f; }
 
-    float ladder[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
-    float svf1 = 0.0f, svf2 = 0.0f;
-    float t617State1 = 0.0f, t617State2 = 0.0f;
+    State<float> state {};         // between chunks; the filter bank runs it in a lane
     float cutoffSpread = 1.0f;     // this voice's analog tolerances
     float resonanceSpread = 1.0f;
     uint32_t noiseRandom = 1;      // circuit noise only
@@ -338,10 +334,10 @@ private:
 
         switch (type)
         {
-            case lowPass12:  return lp;
-            case bandPass12: return (0.5f * k + 0.5f) * bp;
-            case highPass12: return x - k * bp - lp;
-            default:         return x - k * bp; // notch
+            case FilterType::lowPass12:  return lp;
+            case FilterType::bandPass12: return (0.5f * k + 0.5f) * bp;
+            case FilterType::highPass12: return x - k * bp - lp;
+            default:                     return x - k * bp; // notch
         }
     }
 

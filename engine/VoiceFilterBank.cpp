@@ -84,47 +84,51 @@ using WideRun = void (*) (VoiceFilter::State<FloatLanes>*, const VoiceFilter::Co
 template <typename Lanes, std::size_t groups>
 WideRun wideRunFor (int filterType, bool analog) noexcept
 {
-    static constexpr WideRun runs[4][2] = {
-        { &Lanes::template run<VoiceFilter::ladderKind, false, groups>,
-          &Lanes::template run<VoiceFilter::ladderKind, true, groups> },
-        { &Lanes::template run<VoiceFilter::stateVariableKind, false, groups>,
-          &Lanes::template run<VoiceFilter::stateVariableKind, true, groups> },
-        { &Lanes::template run<VoiceFilter::t617Kind, false, groups>,
-          &Lanes::template run<VoiceFilter::t617Kind, true, groups> },
-        { &Lanes::template run<VoiceFilter::silentKind, false, groups>,
-          &Lanes::template run<VoiceFilter::silentKind, true, groups> }
-    };
-    return runs[VoiceFilter::kindOf (filterType)][analog ? 1 : 0];
+    return VoiceFilter::dispatch (filterType, analog, [] (auto kind, auto analogMode) -> WideRun {
+        return &Lanes::template run<kind, analogMode, groups>;
+    });
+}
+
+// One lane of a record of four-lane values (the filter's state or constants)
+// as the record of that lane's floats, and back: value v of lane L is float L
+// of the record's v-th four-lane value.
+template <typename One, typename Lanes>
+constexpr std::size_t laneValues() noexcept
+{
+    static_assert (sizeof (Lanes) == sizeof (One) / sizeof (float) * sizeof (FloatLanes));
+    return sizeof (One) / sizeof (float);
+}
+
+template <typename One, typename Lanes>
+void setLaneOf (Lanes& record, int lane, const One& one) noexcept
+{
+    for (std::size_t v = 0; v < laneValues<One, Lanes>(); ++v)
+        std::memcpy (reinterpret_cast<char*> (&record) + v * sizeof (FloatLanes) + (std::size_t) lane * sizeof (float),
+                     reinterpret_cast<const char*> (&one) + v * sizeof (float), sizeof (float));
+}
+
+template <typename One, typename Lanes>
+One laneOf (const Lanes& record, int lane) noexcept
+{
+    One one {};
+    for (std::size_t v = 0; v < laneValues<One, Lanes>(); ++v)
+        std::memcpy (reinterpret_cast<char*> (&one) + v * sizeof (float),
+                     reinterpret_cast<const char*> (&record) + v * sizeof (FloatLanes) + (std::size_t) lane * sizeof (float),
+                     sizeof (float));
+    return one;
 }
 } // namespace
 
 void VoiceFilterBank::setLane (int index, const VoiceFilter::State<float>& s,
                                const VoiceFilter::Constants<float>& c) noexcept
 {
-    auto& state = states[index / laneCount];
-    auto& k = constants[index / laneCount];
-    const int l = index % laneCount;
-    for (int i = 0; i < 4; ++i)
-        state.ladder[i][l] = s.ladder[i];
-    state.svf1[l] = s.svf1;
-    state.svf2[l] = s.svf2;
-    state.t617State1[l] = s.t617State1;
-    state.t617State2[l] = s.t617State2;
-    k.ladderK[l] = c.ladderK;
-    k.ladderInputGain[l] = c.ladderInputGain;
-    k.svfK[l] = c.svfK;
-    k.t617Resonance[l] = c.t617Resonance;
+    setLaneOf (states[index / laneCount], index % laneCount, s);
+    setLaneOf (constants[index / laneCount], index % laneCount, c);
 }
 
 VoiceFilter::State<float> VoiceFilterBank::laneState (int index) const noexcept
 {
-    const auto& state = states[index / laneCount];
-    const int l = index % laneCount;
-    return { { state.ladder[0][l], state.ladder[1][l], state.ladder[2][l], state.ladder[3][l] },
-             state.svf1[l],
-             state.svf2[l],
-             state.t617State1[l],
-             state.t617State2[l] };
+    return laneOf<VoiceFilter::State<float>> (states[index / laneCount], index % laneCount);
 }
 
 void VoiceFilterBank::silenceLane (int index, int count) noexcept

@@ -72,17 +72,9 @@ using FilterLanesRun = void (*) (VoiceFilter::State<V>*, const VoiceFilter::Cons
 template <typename V, std::size_t groups>
 FilterLanesRun<V, groups> filterLanesRunFor (int filterType, bool analog) noexcept
 {
-    static constexpr FilterLanesRun<V, groups> runs[4][2] = {
-        { &runFilterLanes<VoiceFilter::ladderKind, false, V, groups>,
-          &runFilterLanes<VoiceFilter::ladderKind, true, V, groups> },
-        { &runFilterLanes<VoiceFilter::stateVariableKind, false, V, groups>,
-          &runFilterLanes<VoiceFilter::stateVariableKind, true, V, groups> },
-        { &runFilterLanes<VoiceFilter::t617Kind, false, V, groups>,
-          &runFilterLanes<VoiceFilter::t617Kind, true, V, groups> },
-        { &runFilterLanes<VoiceFilter::silentKind, false, V, groups>,
-          &runFilterLanes<VoiceFilter::silentKind, true, V, groups> }
-    };
-    return runs[VoiceFilter::kindOf (filterType)][analog ? 1 : 0];
+    return VoiceFilter::dispatch (filterType, analog, [] (auto kind, auto analogMode) -> FilterLanesRun<V, groups> {
+        return &runFilterLanes<kind, analogMode, V, groups>;
+    });
 }
 
 class VoiceFilterBank

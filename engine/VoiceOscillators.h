@@ -20,6 +20,7 @@
 #include "engine/ExactMathBatch.h"
 #include "engine/FloatLanes.h"
 #include "engine/FloatMath.h"
+#include "engine/ParameterChoices.h"
 #include "engine/RomTables.h"
 #include "engine/Wavetable.h"
 
@@ -31,14 +32,6 @@ namespace t617
 {
 namespace voiceosc
 {
-enum WaveMode
-{
-    smooth = 0,
-    stepped = 1,
-    vintage = 2,
-    vex = 3
-};
-
 constexpr float inv1023 = 1.0f / 1023.0f;
 constexpr float inv127 = 1.0f / 127.0f;
 
@@ -138,28 +131,12 @@ template <typename V>
 // The analog-style oscillator and its sub oscillator, which shares its pitch.
 struct AnalogOscillator
 {
-    enum Wave
-    {
-        saw = 0,
-        pulse = 1,
-        triangle = 2,
-        sine = 3,
-        sawPulse = 4
-    };
-
-    enum SubWave
-    {
-        squareDown1 = 0,
-        squareDown2 = 1,
-        sineDown1 = 2
-    };
-
     // Per render call.
     struct Settings
     {
         bool analogOn = false, subOn = false;
-        int wave = saw;
-        int subWave = squareDown1;
+        int wave = AnalogWave::saw;
+        int subWave = SubWave::squareDown1;
         float ratio = 1.0f;
         float level = 0.0f, subLevel = 0.0f;
         float subFactor = 0.5f;
@@ -210,7 +187,7 @@ struct AnalogOscillator
                 analogPhase = advancedPhase (analogPhase, dt[i]);
             }
         }
-        const bool pulseUsed = s.analogOn && (s.wave == pulse || s.wave == sawPulse);
+        const bool pulseUsed = s.analogOn && AnalogWave::hasPulse (s.wave);
         if (pulseUsed)
             for (int i = 0; i < n; ++i)
                 pw[i] = pulseWidth (m[i], envValue[i], s);
@@ -220,9 +197,9 @@ struct AnalogOscillator
         // The sines of the chunk in one call: the array function overlaps
         // their long chains, and gives the scalar function's bits.
         alignas (32) float sineAt[maxChunk], subSineAt[maxChunk];
-        if (s.analogOn && s.wave == sine)
+        if (s.analogOn && s.wave == AnalogWave::sine)
             sinesOf (ph, sineAt, padded);
-        if (s.subOn && s.subWave == sineDown1)
+        if (s.subOn && s.subWave == SubWave::sineDown1)
             sinesOf (sp, subSineAt, padded);
 
         const V zero = lanes::broadcast<V> (0.0f), half = lanes::broadcast<V> (0.5f);
@@ -235,26 +212,26 @@ struct AnalogOscillator
                 V a = zero;
                 switch (s.wave)
                 {
-                    case saw:
+                    case AnalogWave::saw:
                         a = 1.0f - 2.0f * p + polyBlep (p, d);
                         break;
-                    case pulse:
+                    case AnalogWave::pulse:
                         a = pulseWave (p, lanes::load<V> (pw + i), d);
                         break;
-                    case triangle:
+                    case AnalogWave::triangle:
                         // The leaky integrator runs serially below.
                         a = pulseWave (p, half, d);
                         break;
-                    case sine:
+                    case AnalogWave::sine:
                         a = lanes::load<V> (sineAt + i);
                         break;
-                    case sawPulse:
+                    case AnalogWave::sawPulse:
                         a = 0.65f * (pulseWave (p, lanes::load<V> (pw + i), d) + (1.0f - 2.0f * p + polyBlep (p, d)));
                         break;
                     default:
                         break;
                 }
-                if (s.wave == triangle)
+                if (s.wave == AnalogWave::triangle)
                 {
                     alignas (32) float steps[sizeof (V) / sizeof (float)];
                     lanes::store (steps, a);
@@ -272,7 +249,7 @@ struct AnalogOscillator
             {
                 const V q = lanes::load<V> (sp + i);
                 V sub;
-                if (s.subWave == sineDown1)
+                if (s.subWave == SubWave::sineDown1)
                     sub = lanes::load<V> (subSineAt + i);
                 else
                     sub = pulseWave (q, half, lanes::load<V> (dt2 + i));

@@ -19,16 +19,6 @@ constexpr float inv255 = 1.0f / 255.0f;
 constexpr float quietLevel = 0.0001f;   // below this an oscillator, noise or "Hybrid" tail counts as off
 constexpr float outputScale = 0.42f;
 
-enum VibratoShape
-{
-    vibSine = 0,
-    vibTriangle = 1,
-    vibSawUp = 2,
-    vibSawDown = 3,
-    vibSquare = 4,
-    vibSampleHold = 5
-};
-
 // Levels that have decayed far below audibility are set to 0, so that no state
 // drifts into the subnormal range; a broken value also restarts from 0.
 inline void flushTiny (float& v) noexcept

@@ -93,7 +93,7 @@ template <bool hybrid, bool settled>
     start.vibHeld = vibHeld;
     start.noiseOn = b.noiseOn;
     start.noiseLevel = params.noiseLevel;
-    start.readsHeld = b.vibratoUsed && params.l1Wave == vibSampleHold;
+    start.readsHeld = b.vibratoUsed && params.l1Wave == LfoShape::sampleAndHold;
     start.readsPhase = b.vibratoUsed && ! start.readsHeld;
     start.readsDraws = b.filterSetup.analog;
     controls.setLane (lane, start);
@@ -106,7 +106,7 @@ template <bool hybrid, bool settled>
     int32_t vexCount = vexCountdown;
     const float ampSmooth = b.ampSmooth;
     const int32_t clockPeriod = b.clockPeriod, vexPeriod = b.vexPeriod;
-    const bool vexMode = b.mode == voiceosc::vex;
+    const bool vexMode = b.mode == WaveMode::vex;
 
     if constexpr (settled)
     {
@@ -219,8 +219,8 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
     frames.driftAt = controls.drifts (lane);
     // The delay and fade shape the programmed vibrato depths only.
     frames.fadeAt = controls.fades (lane);
-    frames.vibShapeAt = b.vibratoUsed && b.params->l1Wave == vibSampleHold ? controls.vibHelds (lane)
-                                                                          : controls.vibPhases (lane);
+    frames.vibShapeAt = b.vibratoUsed && b.params->l1Wave == LfoShape::sampleAndHold ? controls.vibHelds (lane)
+                                                                                     : controls.vibPhases (lane);
     frames.noiseAt = controls.sourceNoises (lane);
 
     pitch = controls.glideAt (lane, n - 1);
@@ -240,28 +240,28 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
     const float* __restrict shape = frames.vibShapeAt;
     switch (b.vibratoUsed ? params.l1Wave : -1)
     {
-        case vibSine:
+        case LfoShape::sine:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = twoPi * shape[i];
             exactmath::sinBatch (frames.lfoAt, frames.lfoAt, n);
             break;
-        case vibTriangle:
+        case LfoShape::triangle:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = 1.0f - 4.0f * std::abs (shape[i] - 0.5f);
             break;
-        case vibSawUp:
+        case LfoShape::sawUp:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = 2.0f * shape[i] - 1.0f;
             break;
-        case vibSawDown:
+        case LfoShape::sawDown:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = 1.0f - 2.0f * shape[i];
             break;
-        case vibSquare:
+        case LfoShape::square:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = shape[i] < 0.5f ? 1.0f : -1.0f;
             break;
-        case vibSampleHold:
+        case LfoShape::sampleAndHold:
             for (int i = 0; i < n; ++i)
                 frames.lfoAt[i] = shape[i];
             break;
@@ -597,19 +597,12 @@ constexpr Voice::SourcesLoop Voice::loopOf() noexcept
 template <bool wide>
 Voice::SourcesLoop Voice::sourcesLoopIn (const EngineParams& params) noexcept
 {
-    // One loop per engine, filter group and filter mode, without per-sample
+    // One loop per engine, filter kind and filter mode, without per-sample
     // switches between them.
-    static constexpr SourcesLoop loops[2][4][2] = {
-        { { loopOf<wide, false, 0, false>(), loopOf<wide, false, 0, true>() },
-          { loopOf<wide, false, 1, false>(), loopOf<wide, false, 1, true>() },
-          { loopOf<wide, false, 2, false>(), loopOf<wide, false, 2, true>() },
-          { loopOf<wide, false, 3, false>(), loopOf<wide, false, 3, true>() } },
-        { { loopOf<wide, true, 0, false>(), loopOf<wide, true, 0, true>() },
-          { loopOf<wide, true, 1, false>(), loopOf<wide, true, 1, true>() },
-          { loopOf<wide, true, 2, false>(), loopOf<wide, true, 2, true>() },
-          { loopOf<wide, true, 3, false>(), loopOf<wide, true, 3, true>() } }
-    };
-    return loops[params.hybrid ? 1 : 0][VoiceFilter::kindOf (params.fltType)][params.fltAnalog ? 1 : 0];
+    const bool hybrid = params.hybrid;
+    return VoiceFilter::dispatch (params.fltType, params.fltAnalog, [hybrid] (auto kind, auto analogFilter) {
+        return hybrid ? loopOf<wide, true, kind, analogFilter>() : loopOf<wide, false, kind, analogFilter>();
+    });
 }
 
 Voice::SourcesLoop Voice::sourcesLoopFor (const EngineParams& params) const noexcept

@@ -119,7 +119,7 @@ struct Voice::WaveLoop
     [[gnu::always_inline]] void block (const float* core, const float* freq, const float* modEnvValue, const float* m,
                 const bool* vexMark, float* out, int n) noexcept
     {
-        if (mode == voiceosc::vex)
+        if (mode == WaveMode::vex)
         {
             vexBlock<hybrid> (core, freq, modEnvValue, m, vexMark, out, n);
             return;
@@ -138,9 +138,9 @@ struct Voice::WaveLoop
         for (int i = 0; i < n; ++i)
             fp[i] *= lastFrameF;
 
-        const bool interpolated = hybrid ? ! (mode == voiceosc::stepped || mode == voiceosc::vintage)
-                                         : mode != voiceosc::vintage;
-        const bool roundFrame = hybrid ? ! interpolated : mode == voiceosc::stepped;
+        const bool interpolated = hybrid ? ! (mode == WaveMode::stepped || mode == WaveMode::vintage)
+                                         : mode != WaveMode::vintage;
+        const bool roundFrame = hybrid ? ! interpolated : mode == WaveMode::stepped;
 
         // Frames: j, and j + 1 with the crossfade weight when there is one.
         int frame0[voicerender::chunkSize], frame1[voicerender::chunkSize];
@@ -234,7 +234,7 @@ struct Voice::WaveLoop
             // The increment and its band-limited level.
             float dtAt[voicerender::chunkSize];
             int mipAt[voicerender::chunkSize];
-            const bool bandLimited = mode == voiceosc::smooth || mode == voiceosc::stepped;
+            const bool bandLimited = mode == WaveMode::smooth || mode == WaveMode::stepped;
             for (int i = 0; i < n; ++i)
             {
                 const float dt = ratio * freq[i] / sampleRate;

@@ -1,5 +1,6 @@
 #include "presets/RomPresets.h"
 
+#include "engine/ParameterChoices.h"
 #include "engine/RomTables.h"
 
 #include <cmath>
@@ -62,11 +63,11 @@ FactoryPreset makeRomPreset (int programNumber, const RomProgram& record)
     add (preset, "waTable", 0.0f);
     add (preset, "waPos", static_cast<float> (wave) / 7.0f);
     add (preset, "waLevel", 0.8f);
-    add (preset, "wtMode", 1.0f);
-    add (preset, "engine", 2.0f);
+    add (preset, "wtMode", WaveMode::stepped);
+    add (preset, "engine", EngineChoice::t617);
     add (preset, "hwProg", static_cast<float> (programNumber));
     add (preset, "fltAnalog", 0.0f);
-    add (preset, "fltType", 5.0f);
+    add (preset, "fltType", FilterType::t617);
     add (preset, "fltReso", static_cast<float> (resonance) / 3.0f * 0.8f);
     add (preset, "fltKey", 0.3f);
     add (preset, "fltVel", 0.1f);
@@ -111,7 +112,7 @@ FactoryPreset makeRomPreset (int programNumber, const RomProgram& record)
 
     if (unison)
     {
-        add (preset, "voiceMode", 2.0f);
+        add (preset, "voiceMode", VoiceMode::dual);
         add (preset, "stackDetune", 14.0f);
         add (preset, "stackSpread", 0.5f);
     }

@@ -124,8 +124,8 @@ void T617Processor::fillEngineParams (t617::EngineParams& p, t617::TransportInfo
     p.anPwm = param (raw::anPwm);
     p.analogRatio = octaveRatio (param (raw::anOct), param (raw::anSemi), param (raw::anFine));
     p.anLevel = param (raw::anLevel);
-    p.anRouteDirect = nearest (param (raw::anRoute)) == 1;
-    p.anPwmFromEnv = nearest (param (raw::anPwmSrc)) == 1;
+    p.anRouteDirect = nearest (param (raw::anRoute)) == t617::AnalogRoute::direct;
+    p.anPwmFromEnv = nearest (param (raw::anPwmSrc)) == t617::PwmSource::envelope;
 
     p.modPitch = param (raw::modPitch);
     p.bassBoost = param (raw::bassBoost);
@@ -139,7 +139,7 @@ void T617Processor::fillEngineParams (t617::EngineParams& p, t617::TransportInfo
     p.drift = param (raw::drift);
 
     p.engine = nearest (param (raw::engine));
-    p.hybrid = p.engine == 0;
+    p.hybrid = p.engine == t617::EngineChoice::hybrid;
 
     p.fltAnalog = param (raw::fltAnalog) > 0.5f;
     p.fltType = nearest (param (raw::fltType));
@@ -191,7 +191,7 @@ void T617Processor::fillEngineParams (t617::EngineParams& p, t617::TransportInfo
     p.stackInterval = nearest (param (raw::stackInterval));
     p.bendRange = nearest (param (raw::bendRange));
 
-    if (p.engine == 2)
+    if (p.engine == t617::EngineChoice::t617)
         fillRomEngineParams (p);
 }
 
@@ -270,8 +270,8 @@ void T617Processor::fillRomEngineParams (t617::EngineParams& p)
     rom.subWave = nearest (param (raw::subWave));
     rom.anPW = param (raw::anPW);
     rom.anPwm = param (raw::anPwm);
-    rom.anPwmFromEnv = nearest (param (raw::anPwmSrc)) == 1;
-    rom.anRouteDirect = nearest (param (raw::anRoute)) == 1;
+    rom.anPwmFromEnv = nearest (param (raw::anPwmSrc)) == t617::PwmSource::envelope;
+    rom.anRouteDirect = nearest (param (raw::anRoute)) == t617::AnalogRoute::direct;
     rom.analogRatio = std::exp2 ((double) (nearest (param (raw::anOct)) * 12 + nearest (param (raw::anSemi))) / 12.0
                                  + (double) param (raw::anFine) / 1200.0);
     rom.drift = param (raw::drift);
@@ -295,9 +295,9 @@ void T617Processor::fillRomEngineParams (t617::EngineParams& p)
     rom.analogFilter = param (raw::fltAnalog) > 0.5f;
 
     const int program = nearest (param (raw::hwProg));
-    if (program >= 1)
+    if (program >= t617::T617Program::firstRom)
     {
-        const auto& record = *t617::getRomProgram (program - 1);
+        const auto& record = *t617::getRomProgram (program - t617::T617Program::firstRom);
         rom.filterStart = record.filterStart();
         rom.filterStep = record.filterStep();
         rom.filterEnd = record.filterEnd();
@@ -325,6 +325,6 @@ void T617Processor::fillRomEngineParams (t617::EngineParams& p)
     rom.filterSustain = juce::jlimit (0, 255, rom.filterStart + nearest ((float) (rom.filterEnd - rom.filterStart)
                                                                          * param (raw::fltS)));
     rom.resonance = juce::jlimit (0, 3, nearest (param (raw::fltReso) * 3.0f));
-    rom.unison = nearest (param (raw::voiceMode)) > 1;
+    rom.unison = t617::VoiceMode::stacks (nearest (param (raw::voiceMode)));
     rom.unisonRatio = 1.0 + (double) param (raw::stackDetune) * 0.008 / 14.0;
 }

@@ -14,13 +14,23 @@ bool T617Processor::savePresetFile (const juce::File& file)
 {
     presetName = file.getFileNameWithoutExtension();
     const auto xml = createStateTree().createXml();
-    return xml != nullptr && t617::writeXmlFile (*xml, file);
+    const bool written = xml != nullptr && t617::writeXmlFile (*xml, file);
+    if (written)
+        userTableIsSaved = true;
+    return written;
 }
 
-bool T617Processor::loadPresetFile (const juce::File& file)
+t617::FileOutcome T617Processor::loadPresetFile (const juce::File& file)
 {
-    const auto root = t617::readPresetFile (file);
-    return root != nullptr && loadPresetElement (*root, file.getFileNameWithoutExtension());
+    const auto read = t617::readPresetFile (file);
+
+    if (read.root == nullptr)
+        return t617::FileOutcome::refused (read.refusal);
+
+    if (! loadPresetElement (*read.root, file.getFileNameWithoutExtension()))
+        return t617::FileOutcome::refused ("not a preset file");
+
+    return {};
 }
 
 bool T617Processor::loadPresetElement (const juce::XmlElement& root, const juce::String& name)
@@ -37,12 +47,17 @@ bool T617Processor::loadPresetElement (const juce::XmlElement& root, const juce:
     return true;
 }
 
-int T617Processor::importPresetFile (const juce::File& file, const juce::String& category)
+t617::FileOutcome T617Processor::importPresetFile (const juce::File& file, const juce::String& category)
 {
     if (factoryBankSelected)
-        return -1;
+        return t617::FileOutcome::refused ("the factory bank cannot take presets");
 
-    return importPresetElement (t617::readPresetFile (file), file.getFileNameWithoutExtension(), category);
+    auto read = t617::readPresetFile (file);
+
+    if (read.root == nullptr)
+        return t617::FileOutcome::refused (read.refusal);
+
+    return { {}, importPresetElement (std::move (read.root), file.getFileNameWithoutExtension(), category) };
 }
 
 int T617Processor::importPresetElement (std::unique_ptr<juce::XmlElement> root, const juce::String& name,
@@ -69,17 +84,17 @@ bool T617Processor::saveBankFile (const juce::File& file)
     return t617::writeXmlFile (*createBankXml(), file);
 }
 
-bool T617Processor::loadBankFile (const juce::File& file)
+t617::FileOutcome T617Processor::loadBankFile (const juce::File& file)
 {
-    const auto root = t617::readBankFile (file);
+    const auto read = t617::readBankFile (file);
 
-    if (root == nullptr)
-        return false;
+    if (read.root == nullptr)
+        return t617::FileOutcome::refused (read.refusal);
 
-    auto bank = t617::readBankXml (*root);
+    auto bank = t617::readBankXml (*read.root);
 
     if (! bank)
-        return false;
+        return t617::FileOutcome::refused ("not a bank file");
 
     const bool named = bank->hasName;
     replaceUserBank (std::move (*bank));
@@ -92,5 +107,5 @@ bool T617Processor::loadBankFile (const juce::File& file)
     if (! userBank.empty())
         setCurrentProgram (0);
 
-    return true;
+    return {};
 }

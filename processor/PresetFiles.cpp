@@ -1,6 +1,7 @@
 #include "processor/PresetFiles.h"
 
 #include "processor/BankElement.h"
+#include "processor/FileNameLimits.h"
 #include "processor/XmlInput.h"
 
 namespace t617
@@ -32,24 +33,60 @@ juce::File getPresetFolder()
     return folder;
 }
 
-std::unique_ptr<juce::XmlElement> readPresetFile (const juce::File& file)
+namespace
 {
-    auto root = readXmlFile (file, maxPresetFileBytes);
+// The file's root when its tag is `tag`; otherwise why not, in the user's words
+// for the two kinds of file, which are easily mistaken for each other.
+XmlFileRead readRoot (const juce::File& file, juce::int64 maxBytes, const char* tag, const char* kind,
+                      const char* otherTag, const char* otherKind)
+{
+    if (const auto why = unreadableFileReason (file); why.isNotEmpty())
+        return { nullptr, why };
 
-    if (root == nullptr || ! root->hasTagName (stateTag))
-        return {};
+    if (file.getSize() > maxBytes)
+        return { nullptr, "the file is too large" };
 
-    return root;
+    auto root = readXmlFile (file, maxBytes);
+    const juce::String notThisKind = juce::String ("not a ") + kind + " file";
+
+    if (root == nullptr)
+        return { nullptr, notThisKind };
+
+    if (root->hasTagName (tag))
+        return { std::move (root), {} };
+
+    if (root->hasTagName (otherTag))
+        return { nullptr, juce::String ("a ") + otherKind + " file, " + notThisKind };
+
+    return { nullptr, notThisKind };
+}
+} // namespace
+
+XmlFileRead readPresetFile (const juce::File& file)
+{
+    return readRoot (file, maxPresetFileBytes, stateTag, "preset", bankTag, "bank");
 }
 
-std::unique_ptr<juce::XmlElement> readBankFile (const juce::File& file)
+XmlFileRead readBankFile (const juce::File& file)
 {
-    return readXmlFile (file, maxBankFileBytes);
+    return readRoot (file, maxBankFileBytes, bankTag, "bank", stateTag, "preset");
 }
 
 bool writeXmlFile (const juce::XmlElement& element, const juce::File& file)
 {
-    return element.writeTo (file, juce::XmlElement::TextFormat());
+    // As XmlElement::writeTo (File) does, but under a temporary name that fits
+    // beside a target whose name is already at the file system's limit.
+    juce::TemporaryFile temporary (file, temporaryFileBeside (file));
+    {
+        juce::FileOutputStream out (temporary.getFile());
+        if (! out.openedOk())
+            return false;
+        element.writeTo (out, juce::XmlElement::TextFormat());
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+    return temporary.overwriteTargetFileWithTemporary();
 }
 
 juce::String makeLegalFileName (const juce::String& name, const juce::String& fallback)

@@ -2,7 +2,8 @@
 // written as XML text; a bank file (".fbank") is a bank element. Both are written
 // with JUCE's default text format (declaration line, indented), through a
 // temporary file that replaces the target only once it is complete, so a failed
-// save never destroys the previous file.
+// save never destroys the previous file; its name fits beside any target
+// (FileNameLimits.h).
 //
 // Reading goes through XmlInput.h: size-capped (16 MB for a preset, 1 GB for a
 // bank, refused before reading), no external entities, bounded nesting.
@@ -12,11 +13,13 @@
 // outside the folder it is saved in.
 //
 // T617Processor's file operations (PresetFileOperations.cpp) read and write
-// through these; they report failure only through their result and change
-// nothing on a file they refuse.
+// through these; they report failure only through their result, with the reason
+// for a refused file (FileOutcome.h), and change nothing on a file they refuse.
 //
 // Threads: message thread.
 #pragma once
+
+#include "processor/FileOutcome.h"
 
 #include <juce_core/juce_core.h>
 
@@ -31,11 +34,18 @@ inline const char* const bankFileExtension = ".fbank";
 // "Cantavel Presets" in the user's documents folder, created when missing.
 juce::File getPresetFolder();
 
-// The root of a preset file when its tag is "T617" in any letter case, else null.
-std::unique_ptr<juce::XmlElement> readPresetFile (const juce::File& file);
+// A preset or bank file as read: its root element, or null and why.
+struct XmlFileRead
+{
+    std::unique_ptr<juce::XmlElement> root;
+    juce::String refusal;
+};
 
-// The root of a bank file, whatever its tag (the caller checks), or null.
-std::unique_ptr<juce::XmlElement> readBankFile (const juce::File& file);
+// The root of a preset file when its tag is "T617" in any letter case.
+XmlFileRead readPresetFile (const juce::File& file);
+
+// The root of a bank file when its tag is "CantavelBank" in any letter case.
+XmlFileRead readBankFile (const juce::File& file);
 
 bool writeXmlFile (const juce::XmlElement& element, const juce::File& file);
 

@@ -19,7 +19,7 @@ void T617Processor::applyStateXml (const juce::XmlElement& element)
 void T617Processor::applyDecodedState (t617::DecodedState&& state)
 {
     if (state.userTable != nullptr)
-        installUserTable (state.userTable);
+        installUserTable (state.userTable, { true, true }); // kept where it came from
 
     currentProgram = limitProgram (state.program);
     presetName = state.presetName;

@@ -36,6 +36,7 @@
 
 #include "engine/Wavetable.h"
 #include "processor/AudioBlockGate.h"
+#include "processor/FileOutcome.h"
 #include "processor/HostParameterEcho.h"
 #include "processor/RawParams.h"
 #include "processor/ScopeRing.h"
@@ -114,22 +115,23 @@ public:
 
     // Programs, preset files and bank files (preset bar and bank browser; message
     // thread): the factory presets while the factory bank is selected, otherwise
-    // the user bank. Failures show only in the result.
+    // the user bank. Failures show only in the result; a refused file's says why.
     juce::String getProgramCategory (int index);
     // A selection the user makes in the editor: applied even when it names the
     // program a state restore just set (that skip is for the host's repeat only).
     void selectProgramByUser (int index);
     void selectFactoryBank();
     bool savePresetFile (const juce::File& file);
-    bool loadPresetFile (const juce::File& file);
-    int importPresetFile (const juce::File& file, const juce::String& category);
+    t617::FileOutcome loadPresetFile (const juce::File& file);
+    // Taken: `entry` is the new entry's index.
+    t617::FileOutcome importPresetFile (const juce::File& file, const juce::String& category);
     // The same for a preset file's root element already read (t617::readPresetFile),
     // `name` being the file's name without its extension: one read serves both.
     bool loadPresetElement (const juce::XmlElement& root, const juce::String& name);
     int importPresetElement (std::unique_ptr<juce::XmlElement> root, const juce::String& name,
                              const juce::String& category);
     bool saveBankFile (const juce::File& file);
-    bool loadBankFile (const juce::File& file);
+    t617::FileOutcome loadBankFile (const juce::File& file);
 
     // User bank edits (bank browser; message thread): ignored while the factory
     // bank is selected; every change raises bankVersion.
@@ -164,8 +166,25 @@ public:
     // the audio thread.
     void rebuildUserTableFrame (int frame);
     void rebuildUserTable();
+    // What the user table holds: the user's own work (drawn, generated,
+    // imported, or restored with a state or preset) rather than an untouched copy
+    // of a factory table, and whether that work is saved anywhere (the state or
+    // preset file it came with, a preset file, a bank entry or an exported file)
+    // since it last changed. The editor asks before an edit of another table
+    // replaces work that would be lost. A host's project counts once it is
+    // reloaded: hosts ask for the state at any time without saving it.
+    struct UserTableWork
+    {
+        bool usersOwn = false;
+        bool saved = false;
+    };
+    UserTableWork getUserTableWork() const noexcept { return { userTableIsUsersOwn.load(), userTableIsSaved.load() }; }
+    // After the user table was written to a file of its own (a WAV export).
+    void noteUserTableSaved() noexcept { userTableIsSaved = true; }
+
     // Makes `table` the user table (the pointer is emptied); null is ignored.
-    void installUserTable (std::unique_ptr<t617::Wavetable>& table);
+    // `work` says what it holds: by default new work of the user's.
+    void installUserTable (std::unique_ptr<t617::Wavetable>& table, UserTableWork work = { true, false });
     // Unless the oscillator plays the user table already, copies its table into a
     // new user table and points the oscillator at it. Returns the user table.
     t617::Wavetable* copyTableToUser (int oscillator);
@@ -247,6 +266,14 @@ private:
     t617::AudioBlockGate audioBlocks;
     t617::UserTableMirrors userTableMirrors { publishedUserTable, audioBlocks };
     std::vector<RetiredTable> retiredTables;
+    // What the user table holds (UserTableWork); atomic because a VST2 host
+    // restores states from its own thread. The initial table is a factory copy.
+    std::atomic<bool> userTableIsUsersOwn { false }, userTableIsSaved { false };
+    void setUserTableWork (UserTableWork work) noexcept
+    {
+        userTableIsUsersOwn = work.usersOwn;
+        userTableIsSaved = work.saved;
+    }
     MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
     t617::HostParameterEcho hostParameterEcho { *this }; // around every change of program or preset file
 

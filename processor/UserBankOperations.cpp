@@ -41,6 +41,7 @@ int T617Processor::addCurrentPreset (const juce::String& name, const juce::Strin
                                                   category.isNotEmpty() ? category : juce::String (t617::defaultUserCategory),
                                                   std::move (state) });
     ++bankVersion;
+    userTableIsSaved = true; // the entry keeps it
     currentProgram = index;
     presetName = userBank[(size_t) index].name;
     return index;
@@ -55,6 +56,7 @@ void T617Processor::storePreset (int index)
     {
         userBank[(size_t) index].state = std::move (state);
         ++bankVersion;
+        userTableIsSaved = true;
     }
 }
 

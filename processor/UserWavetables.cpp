@@ -47,6 +47,7 @@ void T617Processor::rebuildUserTableFrame (int frame)
 
     userTable->rebuildFrame (frame);
     userTableMirrors.publishFrames (*userTable, frame, 1);
+    setUserTableWork ({ true, false });
 }
 
 void T617Processor::rebuildUserTable()
@@ -56,15 +57,17 @@ void T617Processor::rebuildUserTable()
 
     userTable->rebuildAll();
     userTableMirrors.publishFrames (*userTable, 0, userTable->numFrames);
+    setUserTableWork ({ true, false });
 }
 
-void T617Processor::installUserTable (std::unique_ptr<t617::Wavetable>& table)
+void T617Processor::installUserTable (std::unique_ptr<t617::Wavetable>& table, UserTableWork work)
 {
     const juce::ScopedLock lock (hostCallLock);
 
     if (table == nullptr)
         return;
 
+    setUserTableWork (work);
     ++table->version;
     auto previous = std::move (userTable);
     userTable = std::move (table);
@@ -88,7 +91,7 @@ t617::Wavetable* T617Processor::copyTableToUser (int oscillator)
 
     auto copy = std::make_unique<t617::Wavetable> (*getTable (index));
     copy->name = "User";
-    installUserTable (copy);
+    installUserTable (copy, { false, true }); // the factory table keeps it
 
     if (auto* tableParameter = parameters.getParameter (oscillator == 0 ? "waTable" : "wbTable"))
         tableParameter->setValueNotifyingHost (tableParameter->convertTo0to1 ((float) userTableIndex));

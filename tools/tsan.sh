@@ -9,7 +9,7 @@ flags="-fsanitize=thread"
 # Line tables and inlined frames are all a report shows; full debug information
 # made the compiles about a third slower.
 optimise="-O2 -g1 -DNDEBUG"
-processorTests='UserTableConcurrency.*:UserTable.*:ProcessorFactoryTables.*:ProcessorBlock.*:ProcessorMidiScan.*'
+processorTests='UserTableConcurrency.*:UserTable.*:ProcessorFactoryTables.*:ProcessorBlock.*:ProcessorMidiScan.*:HostView.*'
 editorTests='WaveEditConcurrency.*'
 suites="$(sed 's/\.[^:]*//g; s/:/;/g' <<< "$processorTests:$editorTests")"
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

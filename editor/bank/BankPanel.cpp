@@ -1,6 +1,8 @@
 #include "editor/bank/BankPanel.h"
 
 #include "editor/theme/Palette.h"
+#include "editor/window/PresetBar.h"
+#include "processor/PresetFiles.h"
 #include "processor/T617Processor.h"
 #include "processor/UserBank.h"
 
@@ -323,12 +325,22 @@ void BankPanel::loadBank (const juce::File& file)
 {
     const auto agreed = std::exchange (loadAgreedVersion, noAgreement);
 
-    if (! file.existsAsFile())
+    if (file == juce::File())
         return;
+
+    // A file that is no bank is refused before any question about the bank it
+    // would have replaced.
+    if (const auto read = t617::readBankFile (file); read.root == nullptr)
+    {
+        tellRefused ("Bank not loaded", "load", { { file, read.refusal } });
+        return;
+    }
 
     const auto load = [this, file]
     {
-        if (processor.loadBankFile (file))
+        if (const auto outcome = processor.loadBankFile (file); ! outcome)
+            tellRefused ("Bank not loaded", "load", { { file, outcome.refusal } });
+        else
             refreshAndSelect (0);
     };
     replaceUserBankAsking (false, load, agreed);
@@ -363,14 +375,29 @@ void BankPanel::importFiles (const juce::Array<juce::File>& files)
 {
     const auto category = categoryBox.getText().trim();
     int lastAccepted = -1;
+    std::vector<window::RefusedFile> refused;
 
     for (const auto& file : files)
-        if (const auto row = processor.importPresetFile (file, category); row >= 0)
-            lastAccepted = row;
+    {
+        if (const auto outcome = processor.importPresetFile (file, category))
+            lastAccepted = outcome.entry;
+        else
+            refused.push_back ({ file, outcome.refusal });
+    }
 
     // Any accepted file changed the bank, even when a later one was refused.
     if (lastAccepted >= 0)
         refreshAndSelect (lastAccepted);
+
+    if (! refused.empty())
+        tellRefused (refused.size() == 1 ? "Preset not imported" : "Presets not imported", "import", refused);
+}
+
+void BankPanel::tellRefused (const juce::String& title, const juce::String& verb,
+                             const std::vector<window::RefusedFile>& refused)
+{
+    const auto note = window::refusalNote (title, verb, refused);
+    prompts->tell (note.title, note.message);
 }
 
 //==============================================================================
@@ -433,7 +460,8 @@ void BankPanel::paintListBoxItem (int row, juce::Graphics& g, int width, int hei
     const bool current = row == processor.currentProgram;
     g.setColour (current ? theme::Palette::accent : theme::Palette::text);
     g.setFont (juce::Font (13.0f, current ? juce::Font::bold : juce::Font::plain));
-    g.drawText (processor.getProgramName (row), 132, 0, width - 140, height, juce::Justification::centredLeft, true);
+    g.drawText (window::presetItemText (processor.getProgramName (row)), 132, 0, width - 140, height,
+                juce::Justification::centredLeft, true);
 }
 
 void BankPanel::listBoxItemDoubleClicked (int row, const juce::MouseEvent&)

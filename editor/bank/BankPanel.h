@@ -15,7 +15,7 @@
 // entries, before any name dialog or chooser, and replace it only while it is the
 // bank the user agreed to drop; a delete asks, and deletes only when the bank has
 // not changed since the click; a save asks before replacing a file the user did
-// not pick.
+// not pick. A bank or preset file that is refused gets a note naming it and why.
 //
 // Message thread only. Its dialogs are asynchronous and owned by the panel (the
 // prompts, the file chooser); their answers are dropped once the panel is gone.
@@ -27,12 +27,15 @@
 #include "editor/bank/BankRows.h"
 #include "editor/window/PresetFileDialogs.h"
 #include "editor/window/PresetPaths.h"
+#include "editor/widgets/TextField.h"
+#include "editor/window/RefusalNotes.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class T617Processor;
 
@@ -74,7 +77,7 @@ public:
     juce::Rectangle<int> getPanelBounds() const noexcept { return panelBounds; }
     juce::TextButton& getButton (bank::BankButton button) { return buttons[(size_t) button]; }
     juce::ListBox& getList() noexcept { return presetList; }
-    juce::TextEditor& getNameEditor() noexcept { return nameEditor; }
+    TextField& getNameEditor() noexcept { return nameEditor; }
     juce::ComboBox& getCategoryBox() noexcept { return categoryBox; }
     const juce::Label& getBankLabel() const noexcept { return bankLabel; }
     const juce::Label& getHelpLabel() const noexcept { return helpLabel; }
@@ -110,6 +113,8 @@ private:
     void moveSelected (int offset);
     void deleteIfUnchanged (int row, int version, const bank::RowIdentity& entry);
     void writeBank (const juce::File& file);
+    // The note naming each refused file and why; nothing else changes.
+    void tellRefused (const juce::String& title, const juce::String& verb, const std::vector<window::RefusedFile>& refused);
     void launchChooser (const juce::String& title, const juce::File& start, const window::FileKind& kind, int chooserFlags,
                         std::function<void (const juce::FileChooser&)> onFinished);
 
@@ -118,7 +123,7 @@ private:
     juce::Rectangle<int> panelBounds;
 
     juce::ListBox presetList { "presets", this };
-    juce::TextEditor nameEditor;
+    TextField nameEditor; // its text editor only while the panel shows
     juce::ComboBox categoryBox;
     juce::Label bankLabel, helpLabel, nameCaption, categoryCaption;
     std::array<juce::TextButton, bank::buttonCount> buttons;

@@ -12,6 +12,19 @@ const char* const envelopeIds[3][4] = { { "ampA", "ampD", "ampS", "ampR" },
                                         { "modA", "modD", "modS", "modR" } };
 
 constexpr float refreshThreshold = 0.00001f;
+constexpr float readoutFontHeight = 11.0f;
+
+// Which way a node moves. X draws these from its cursor font; JUCE 7.0.5 decodes
+// its dragging hand from a GIF with a decoder that reads before its buffer.
+juce::MouseCursor::StandardCursorType nodeCursor (int node)
+{
+    switch (node)
+    {
+        case 0: case 2: return juce::MouseCursor::LeftRightResizeCursor;
+        case 1: return juce::MouseCursor::UpDownLeftRightResizeCursor;
+        default: return juce::MouseCursor::NormalCursor;
+    }
+}
 } // namespace
 
 EnvelopeView::EnvelopeView (juce::AudioProcessorValueTreeState& parameterTree)
@@ -70,8 +83,9 @@ int EnvelopeView::hitTestNode (juce::Point<float> p) const { return views::hitTe
 //==============================================================================
 void EnvelopeView::mouseMove (const juce::MouseEvent& e)
 {
-    const int node = hitTestNode (e.position);
-    setMouseCursor (node >= 0 ? juce::MouseCursor::DraggingHandCursor : juce::MouseCursor::NormalCursor);
+    // JUCE sends mouse events to disabled components too; a disabled view offers no node.
+    const int node = isEnabled() ? hitTestNode (e.position) : -1;
+    setMouseCursor (nodeCursor (node));
     if (node != hoverNode)
     {
         hoverNode = node;
@@ -87,7 +101,7 @@ void EnvelopeView::mouseExit (const juce::MouseEvent&)
 
 void EnvelopeView::mouseDown (const juce::MouseEvent& e)
 {
-    dragNode = hitTestNode (e.position);
+    dragNode = isEnabled() ? hitTestNode (e.position) : -1;
     dragEnvelope = envelope;
     if (dragNode < 0)
     {
@@ -100,7 +114,7 @@ void EnvelopeView::mouseDown (const juce::MouseEvent& e)
 
 void EnvelopeView::mouseDrag (const juce::MouseEvent& e)
 {
-    if (dragNode < 0)
+    if (dragNode < 0 || ! isEnabled())
         return;
 
     const auto layout = layoutOf (dragEnvelope);
@@ -125,7 +139,7 @@ void EnvelopeView::mouseDoubleClick (const juce::MouseEvent& e)
 {
     // JUCE sends the double-click while the second press's gestures are open; a
     // reset of a parameter in them joins that gesture instead of nesting one.
-    const int node = hitTestNode (e.position);
+    const int node = isEnabled() ? hitTestNode (e.position) : -1;
     for (int slot : views::envelopeNodeParameters (node))
     {
         auto* parameter = parameterOf (envelope, slot);
@@ -153,6 +167,16 @@ juce::String EnvelopeView::readoutText (int node) const
         case 1: return "Decay " + text (1) + "  Sustain " + text (2);
         default: return "Release " + text (3);
     }
+}
+
+juce::Rectangle<int> EnvelopeView::readoutTextArea() const
+{
+    return getLocalBounds().reduced (8, 3);
+}
+
+juce::Rectangle<int> EnvelopeView::getReadoutArea() const
+{
+    return views::firstTextLine (readoutTextArea(), readoutFontHeight);
 }
 
 void EnvelopeView::paint (juce::Graphics& g)
@@ -210,10 +234,8 @@ void EnvelopeView::paint (juce::Graphics& g)
     const int node = dragNode >= 0 ? dragNode : hoverNode;
     if (node >= 0)
     {
-        g.setFont (juce::Font (11.0f, juce::Font::bold));
+        g.setFont (juce::Font (readoutFontHeight, juce::Font::bold));
         g.setColour (colour);
-        const juce::Rectangle<int> area ((int) b.getX() + 8, (int) b.getY() + 3, juce::jmax ((int) b.getWidth() - 16, 0),
-                                         juce::jmax ((int) b.getHeight() - 6, 0));
-        g.drawText (readoutText (node), area, juce::Justification::topRight, true);
+        g.drawText (readoutText (node), readoutTextArea(), juce::Justification::topRight, true);
     }
 }

@@ -6,18 +6,20 @@
 //
 // A drag keeps editing the envelope it began on, even when another envelope is
 // selected meanwhile, and ends exactly the gestures it began; a view destroyed
-// mid-drag ends them too (GestureSet), so no host gesture stays open.
-// Message thread only.
+// mid-drag ends them too (GestureSet), so no host gesture stays open. A
+// disabled view takes no input. Message thread only.
 #pragma once
 
 #include "editor/views/EnvelopeGeometry.h"
 #include "editor/views/ParameterGesture.h"
+#include "editor/views/ReadoutHolder.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class EnvelopeView : public juce::Component,
-                     public juce::SettableTooltipClient
+                     public juce::SettableTooltipClient,
+                     public views::ReadoutHolder
 {
 public:
     explicit EnvelopeView (juce::AudioProcessorValueTreeState& parameterTree);
@@ -39,6 +41,8 @@ public:
 
     // The readout for a node: "Attack ..", "Decay ..  Sustain ..", "Release ..".
     juce::String readoutText (int node) const;
+    // The line at the top where that readout shows.
+    juce::Rectangle<int> getReadoutArea() const override;
 
     int getHoverNode() const noexcept { return hoverNode; }
     int getDragNode() const noexcept { return dragNode; }
@@ -54,6 +58,7 @@ public:
 private:
     juce::RangedAudioParameter* parameterOf (int env, int i) const;
     views::EnvelopeLayout layoutOf (int env) const;
+    juce::Rectangle<int> readoutTextArea() const;
 
     juce::AudioProcessorValueTreeState* parameters;
     int envelope = 0;

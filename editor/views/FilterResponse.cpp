@@ -20,20 +20,21 @@ float filterResponseDb (float f, float fc, float r, int type)
     const C one (1.0, 0.0);
     const double d = 2.0 - 1.97 * r;
 
+    using Type = t617::FilterType;
     C h;
     switch (type)
     {
-        case ladder24:
+        case Type::ladder24:
         {
             const double k = std::min (4.1 * r, 3.9);
             h = (1.0 + k / 2.0) / (std::pow (one + s, 4) + k);
             break;
         }
-        case lowPass12: h = one / (one + d * s + s * s); break;
-        case bandPass12: h = d * s / (one + d * s + s * s); break;
-        case highPass12: h = s * s / (one + d * s + s * s); break;
-        case notch: h = (one + s * s) / (one + d * s + s * s); break;
-        default:
+        case Type::lowPass12: h = one / (one + d * s + s * s); break;
+        case Type::bandPass12: h = d * s / (one + d * s + s * s); break;
+        case Type::highPass12: h = s * s / (one + d * s + s * s); break;
+        case Type::notch: h = (one + s * s) / (one + d * s + s * s); break;
+        default: // "T617"
         {
             const double dT = std::max (2.0 - 1.9 * r, 0.06);
             h = one / (one + dT * s + s * s);

@@ -5,23 +5,14 @@
 // The curves illustrate the settings; they are not measured from the engine.
 #pragma once
 
+#include "engine/ParameterChoices.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 namespace views
 {
-// Filter types in the order of the "fltType" choices.
-enum FilterType
-{
-    ladder24,
-    lowPass12,
-    bandPass12,
-    highPass12,
-    notch,
-    t617Filter
-};
-
-// The level in dB at frequency f of the model of `type` with cutoff fc (Hz) and
-// resonance r (0..1); never below -100 dB.
+// The level in dB at frequency f of the model of `type` (t617::FilterType) with
+// cutoff fc (Hz) and resonance r (0..1); never below -100 dB.
 float filterResponseDb (float f, float fc, float r, int type);
 
 struct FilterAxis

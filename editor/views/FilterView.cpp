@@ -3,6 +3,11 @@
 #include "editor/theme/Palette.h"
 #include "editor/views/ViewDrawing.h"
 
+namespace
+{
+constexpr float readoutFontHeight = 10.5f;
+} // namespace
+
 FilterView::FilterView (juce::AudioProcessorValueTreeState& parameterTree)
     : cutoffParam (parameterTree.getParameter ("fltCutoff")),
       resonanceParam (parameterTree.getParameter ("fltReso")),
@@ -23,6 +28,9 @@ void FilterView::refresh()
 
 void FilterView::mouseDown (const juce::MouseEvent& e)
 {
+    // JUCE sends mouse events to disabled components too.
+    if (! isEnabled())
+        return;
     mouseDownPosition = e.position;
     startCutoff = views::readNormalised (cutoffParam);
     startResonance = views::readNormalised (resonanceParam);
@@ -32,7 +40,7 @@ void FilterView::mouseDown (const juce::MouseEvent& e)
 void FilterView::mouseDrag (const juce::MouseEvent& e)
 {
     const views::FilterAxis axis (getLocalBounds().toFloat());
-    if (! gestures.isOpen() || ! axis.hasArea())
+    if (! gestures.isOpen() || ! axis.hasArea() || ! isEnabled())
         return;
 
     const float fc0 = cutoffParam != nullptr ? cutoffParam->convertFrom0to1 (startCutoff) : 20.0f;
@@ -41,6 +49,13 @@ void FilterView::mouseDrag (const juce::MouseEvent& e)
 }
 
 void FilterView::mouseUp (const juce::MouseEvent&) { gestures.end(); }
+
+juce::Rectangle<int> FilterView::readoutTextArea() const { return getLocalBounds().reduced (8, 4); }
+
+juce::Rectangle<int> FilterView::getReadoutArea() const
+{
+    return views::firstTextLine (readoutTextArea(), readoutFontHeight);
+}
 
 void FilterView::paint (juce::Graphics& g)
 {
@@ -94,10 +109,8 @@ void FilterView::paint (juce::Graphics& g)
     g.drawVerticalLine (juce::roundToInt (axis.frequencyToX (fc)), axis.py, axis.py + axis.ph);
 
     auto text = [] (const juce::RangedAudioParameter* p) { return p != nullptr ? p->getCurrentValueAsText() : juce::String(); };
-    g.setFont (juce::Font (10.5f, juce::Font::bold));
+    g.setFont (juce::Font (readoutFontHeight, juce::Font::bold));
     g.setColour (theme::Palette::text);
-    const juce::Rectangle<int> area ((int) b.getX() + 8, (int) b.getY() + 4, juce::jmax ((int) b.getWidth() - 16, 0),
-                                     juce::jmax ((int) b.getHeight() - 8, 0));
-    g.drawText (text (cutoffParam) + juce::String::fromUTF8 ("  \xc2\xb7  Q ") + text (resonanceParam), area,
-                juce::Justification::topRight, true);
+    g.drawText (text (cutoffParam) + juce::String::fromUTF8 ("  \xc2\xb7  Q ") + text (resonanceParam),
+                readoutTextArea(), juce::Justification::topRight, true);
 }

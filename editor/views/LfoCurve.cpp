@@ -36,13 +36,14 @@ float lfoEnvelope (float t, float delay, float fade)
 
 float lfoShapeValue (int shape, float p, float held)
 {
+    using Shape = t617::LfoShape;
     switch (shape)
     {
-        case sine: return std::sin (juce::MathConstants<float>::twoPi * p);
-        case triangle: return 1.0f - 4.0f * std::abs (p - 0.5f);
-        case sawUp: return 2.0f * p - 1.0f;
-        case sawDown: return 1.0f - 2.0f * p;
-        case square: return p < 0.5f ? 1.0f : -1.0f;
+        case Shape::sine: return std::sin (juce::MathConstants<float>::twoPi * p);
+        case Shape::triangle: return 1.0f - 4.0f * std::abs (p - 0.5f);
+        case Shape::sawUp: return 2.0f * p - 1.0f;
+        case Shape::sawDown: return 1.0f - 2.0f * p;
+        case Shape::square: return p < 0.5f ? 1.0f : -1.0f;
         default: return held;
     }
 }

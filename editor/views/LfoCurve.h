@@ -7,6 +7,8 @@
 // so each paint draws the same steps.
 #pragma once
 
+#include "engine/ParameterChoices.h"
+
 #include <juce_core/juce_core.h>
 #include <juce_graphics/juce_graphics.h>
 
@@ -14,16 +16,6 @@ namespace views
 {
 constexpr float lfoSpanSeconds = 6.0f;
 constexpr float lfoMaxSeconds = 5.0f; // the delay and fade parameters' maximum
-
-enum LfoShape
-{
-    sine,
-    triangle,
-    sawUp,
-    sawDown,
-    square,
-    sampleAndHold
-};
 
 struct LfoAxis
 {

@@ -5,6 +5,14 @@
 
 #include <cmath>
 
+namespace
+{
+// The flags' labels: the delay's at the top, the fade's one row further down.
+constexpr float labelTop = 1.0f;
+constexpr float labelHeight = 12.0f;
+constexpr float fadeDrop = 13.0f;
+} // namespace
+
 LfoView::LfoView (juce::AudioProcessorValueTreeState& parameterTree)
     : delayParam (parameterTree.getParameter ("l1Delay")),
       fadeParam (parameterTree.getParameter ("l1Fade")),
@@ -58,11 +66,17 @@ void LfoView::mouseUp (const juce::MouseEvent&)
     repaint();
 }
 
+juce::Rectangle<int> LfoView::getReadoutArea() const
+{
+    const auto band = getLocalBounds().withTrimmedTop ((int) labelTop);
+    return band.withHeight (juce::jmin (band.getHeight(), (int) (fadeDrop + labelHeight)));
+}
+
 void LfoView::drawFlag (juce::Graphics& g, int flag, float seconds, const juce::String& text) const
 {
     const auto b = getLocalBounds().toFloat();
     const float x = timeToX (seconds);
-    const float drop = flag == 0 ? 0.0f : 13.0f;
+    const float drop = flag == 0 ? 0.0f : fadeDrop;
     const bool dragged = dragFlag == flag;
 
     g.setColour (dragged ? theme::Palette::text : theme::Palette::vibrato.withAlpha (0.8f));
@@ -76,10 +90,10 @@ void LfoView::drawFlag (juce::Graphics& g, int flag, float seconds, const juce::
     const juce::Font font (10.0f, juce::Font::bold);
     const float textWidth = std::ceil (font.getStringWidthFloat (text));
     g.setColour (theme::Palette::inset.withAlpha (0.95f));
-    g.fillRoundedRectangle (x + 10.0f, b.getY() + 1.0f + drop, textWidth + 5.0f, 12.0f, 2.0f);
+    g.fillRoundedRectangle (x + 10.0f, b.getY() + labelTop + drop, textWidth + 5.0f, labelHeight, 2.0f);
     g.setFont (font);
     g.setColour (dragged ? theme::Palette::text : theme::Palette::vibrato);
-    g.drawText (text, juce::Rectangle<float> (x + 12.0f, b.getY() + 1.0f + drop, textWidth + 1.0f, 12.0f),
+    g.drawText (text, juce::Rectangle<float> (x + 12.0f, b.getY() + labelTop + drop, textWidth + 1.0f, labelHeight),
                 juce::Justification::centredLeft, false);
 }
 

@@ -7,12 +7,14 @@
 
 #include "editor/views/LfoCurve.h"
 #include "editor/views/ParameterGesture.h"
+#include "editor/views/ReadoutHolder.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class LfoView : public juce::Component,
-                public juce::SettableTooltipClient
+                public juce::SettableTooltipClient,
+                public views::ReadoutHolder
 {
 public:
     explicit LfoView (juce::AudioProcessorValueTreeState& parameterTree);
@@ -24,6 +26,9 @@ public:
     float xToTime (float x) const { return axis().xToTime (x); }
 
     int getDragFlag() const noexcept { return dragFlag; }
+
+    // The band at the top where the two flags' labels show, wherever the flags stand.
+    juce::Rectangle<int> getReadoutArea() const override;
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;

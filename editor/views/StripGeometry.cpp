@@ -42,11 +42,26 @@ bool StripGeometry::isHighlighted (int cell, float position) const
     return std::abs (cellPosition (cell) - position) <= tolerance;
 }
 
-bool stripNeedsRepaint (const StripState& last, const StripState& now)
+juce::Rectangle<int> StripGeometry::cellArea (int cell, juce::Rectangle<float> bounds) const
 {
-    return now.flags != last.flags || now.tableSerial != last.tableSerial
-           || (now.tableSerial != 0 && now.tableVersion != last.tableVersion) || now.position != last.position
-           || (now.sounding && (std::abs (now.live - last.live) > 0.0001f || ! last.sounding))
-           || (! now.sounding && last.sounding);
+    const float left = x0 + 1.5f + (float) cell * cw;
+    return juce::Rectangle<float> (left - 1.0f, bounds.getY(), juce::jmax (cw - 3.0f, 0.0f) + 2.0f, bounds.getHeight())
+        .getSmallestIntegerContainer();
+}
+
+juce::Rectangle<float> StripGeometry::liveMarker (float live, juce::Rectangle<float> bounds) const
+{
+    return { positionToX (live) - 0.75f, bounds.getY() + 1.0f, 1.5f, bounds.getHeight() - 2.0f };
+}
+
+StripRepaint stripRepaint (const StripState& last, const StripState& now)
+{
+    if (now.flags != last.flags || now.tableSerial != last.tableSerial
+        || (now.tableSerial != 0 && now.tableVersion != last.tableVersion) || now.position != last.position)
+        return StripRepaint::whole;
+    if ((now.sounding && (std::abs (now.live - last.live) > 0.0001f || ! last.sounding))
+        || (! now.sounding && last.sounding))
+        return StripRepaint::liveMarker;
+    return StripRepaint::none;
 }
 } // namespace views

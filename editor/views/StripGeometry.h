@@ -1,7 +1,7 @@
 // The wave strip's geometry and change test as plain functions: up to 16 cells
 // side by side, which frame each cell shows, where a position lies (the centre
 // of the first cell is position 0, of the last cell position 1), which cells are
-// highlighted, and when refresh has to repaint.
+// highlighted, where the live marker is, and what refresh has to repaint.
 #pragma once
 
 #include <juce_graphics/juce_graphics.h>
@@ -27,6 +27,11 @@ struct StripGeometry
     int cellFrame (int cell, bool reverse) const;
     // Cells within half a cell pitch of the position are highlighted.
     bool isHighlighted (int cell, float position) const;
+    // What cell i covers across the strip's height, with a unit to spare for its
+    // outline's width.
+    juce::Rectangle<int> cellArea (int cell, juce::Rectangle<float> bounds) const;
+    // The live marker's bar at a live position (mirrored already when reversed).
+    juce::Rectangle<float> liveMarker (float live, juce::Rectangle<float> bounds) const;
 
     int frames, cells;
     float x0, sw, cw;
@@ -44,5 +49,14 @@ struct StripState
     int flags = -1; // reverse + 2 x flip + 4 x invert
 };
 
-bool stripNeedsRepaint (const StripState& last, const StripState& now);
+// What refresh repaints: nothing, only the live marker (where it was and where it
+// is: it moved, appeared or went), or the whole strip.
+enum class StripRepaint
+{
+    none,
+    liveMarker,
+    whole
+};
+
+StripRepaint stripRepaint (const StripState& last, const StripState& now);
 } // namespace views

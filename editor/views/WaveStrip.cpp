@@ -46,15 +46,33 @@ views::StripState WaveStrip::currentState() const
 void WaveStrip::refresh()
 {
     const auto now = currentState();
-    if (views::stripNeedsRepaint (last, now))
+    switch (views::stripRepaint (last, now))
     {
-        last = now;
-        repaint();
+        case views::StripRepaint::whole:
+            last = now;
+            repaint();
+            break;
+        case views::StripRepaint::liveMarker:
+            // A sweeping modulation moves only the marker: the cells stay as drawn.
+            repaintLiveMarker();
+            last = now;
+            repaintLiveMarker();
+            break;
+        case views::StripRepaint::none:
+            last.flags = now.flags;
+            break;
     }
-    else
-    {
-        last.flags = now.flags;
-    }
+}
+
+void WaveStrip::repaintLiveMarker()
+{
+    if (! last.sounding)
+        return;
+    const auto* table = processor->getTable (processor->getTableIndex (oscillator));
+    const auto b = getLocalBounds().toFloat();
+    const views::StripGeometry geometry (b, table != nullptr ? table->numFrames : 0);
+    const float live = (last.flags & 1) != 0 ? 1.0f - last.live : last.live;
+    repaint (geometry.liveMarker (live, b).getSmallestIntegerContainer().expanded (1, 0));
 }
 
 void WaveStrip::setPositionFromX (float x)
@@ -100,6 +118,9 @@ void WaveStrip::paint (juce::Graphics& g)
     juce::Path cell;
     for (int i = 0; i < geometry.cells; ++i)
     {
+        if (! g.clipRegionIntersects (geometry.cellArea (i, b)))
+            continue; // a repaint of the live marker's column redraws its own cells only
+
         const float* frame = table->frameData (geometry.cellFrame (i, reverse));
         const float left = geometry.x0 + 1.5f + (float) i * geometry.cw;
         cell.clear();
@@ -123,6 +144,6 @@ void WaveStrip::paint (juce::Graphics& g)
     {
         const float live = reverse ? 1.0f - last.live : last.live;
         g.setColour (juce::Colour (0xffffe2b0));
-        g.fillRoundedRectangle (geometry.positionToX (live) - 0.75f, b.getY() + 1.0f, 1.5f, b.getHeight() - 2.0f, 1.0f);
+        g.fillRoundedRectangle (geometry.liveMarker (live, b), 1.0f);
     }
 }

@@ -6,8 +6,9 @@
 //
 // The strip reads the processor's tables, parameters and published status; the
 // editor's 30 Hz timer calls refresh, which repaints only when something shown
-// changed. A replaced table is noticed by its serial, so the strip never reads a
-// table it no longer holds. Message thread only.
+// changed, and only the live marker's column when nothing else did. A replaced
+// table is noticed by its serial, so the strip never reads a table it no longer
+// holds. Message thread only.
 #pragma once
 
 #include "editor/views/ParameterGesture.h"
@@ -36,6 +37,7 @@ public:
 private:
     views::StripState currentState() const;
     int currentFlags() const;
+    void repaintLiveMarker(); // where `last` puts it
 
     T617Processor* processor;
     int oscillator;

@@ -1,11 +1,11 @@
 // WaveDisplay: construction, layout, frames, the edit buttons, the mouse
-// gestures and the timer. Painting is in WaveDisplayPainting.cpp.
+// gestures and the 30 Hz tick. Painting is in WaveDisplayPainting.cpp, the
+// shared user table and the wavetable files in WaveDisplayUserTable.cpp.
 #include "editor/wavetable/WaveDisplay.h"
 
 #include "editor/theme/Palette.h"
 #include "editor/wavetable/FrameDrawing.h"
 #include "editor/wavetable/FrameOperations.h"
-#include "editor/wavetable/WavetableFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,11 +58,12 @@ constexpr float framePeak = 0.98f;
 bool isOn (const std::atomic<float>* value) { return value != nullptr && value->load() > 0.5f; }
 } // namespace
 
-WaveDisplay::WaveDisplay (T617Processor& p)
+WaveDisplay::WaveDisplay (T617Processor& p, std::unique_ptr<window::Prompts> questions)
     : processor (p),
       oscTabs ({ "WAVE A", "WAVE B" }, { theme::Palette::waveA, theme::Palette::waveB }),
       modeTabs ({ "3D", "Draw", "Harmonics" }, { theme::Palette::accent, theme::Palette::accent, theme::Palette::accent }),
-      wtModeChoice (processor.parameters, "wtMode", { "Smooth", "Stepped", "Vintage", "Vex" }, theme::Palette::accent)
+      wtModeChoice (processor.parameters, "wtMode", { "Smooth", "Stepped", "Vintage", "Vex" }, theme::Palette::accent),
+      prompts (questions != nullptr ? std::move (questions) : std::make_unique<window::AlertPrompts>())
 {
     for (int osc = 0; osc < 2; ++osc)
     {
@@ -111,16 +112,19 @@ WaveDisplay::WaveDisplay (T617Processor& p)
     for (int count : waveedit::frameCountChoices)
         frameCountBox.addItem (juce::String (count) + (count == 1 ? " frame" : " frames"), id++);
     frameCountBox.setTooltip ("Number of frames in the User table (frames are re-interpolated)");
-    frameCountBox.onChange = [this] { setFrameCountFromBox(); };
+    frameCountBox.onChange = [this]
+    {
+        setFrameCountFromBox();
+        shownFrameCount = -1; // the box shows the table's count again at the next tick, also after a refusal
+    };
     addAndMakeVisible (frameCountBox);
 
-    startTimerHz (30);
-    timerCallback();
+    tick();
 }
 
 WaveDisplay::~WaveDisplay()
 {
-    stopTimer();
+    alive.reset();
     // What is saved must be what is heard: a drawn frame still waiting for its
     // rebuild gets it now, and an open position gesture is closed for the host.
     flushDrawing();
@@ -268,19 +272,18 @@ void WaveDisplay::runEditButton (int index)
 
 void WaveDisplay::applyToFrame (const std::function<void (float*)>& operation, bool normalise)
 {
-    auto* table = processor.copyTableToUser (oscIndex);
-    if (table == nullptr)
-        return;
+    withTableToEdit ([this, operation, normalise] (t617::Wavetable& table)
+    {
+        const int frame = currentFrameIndex();
+        undo.push (processor.getUserTableSerial(), frame, table.frameData (frame));
+        operation (table.frameData (frame));
+        if (normalise)
+            table.normaliseFrame (frame, framePeak);
 
-    const int frame = currentFrameIndex();
-    undo.push (processor.getUserTableSerial(), frame, table->frameData (frame));
-    operation (table->frameData (frame));
-    if (normalise)
-        table->normaliseFrame (frame, framePeak);
-
-    processor.rebuildUserTableFrame (frame);
-    ++table->version;
-    repaint (plotArea);
+        processor.rebuildUserTableFrame (frame);
+        ++table.version;
+        repaint (plotArea);
+    });
 }
 
 void WaveDisplay::copyFrame()
@@ -310,6 +313,12 @@ void WaveDisplay::undoEdit()
     if (! entry)
         return;
 
+    if (entry->table)
+    {
+        restoreUserTable (*entry->table);
+        return;
+    }
+
     std::copy (entry->samples.begin(), entry->samples.end(), table->frameData (entry->frame));
     processor.rebuildUserTableFrame (entry->frame);
     ++table->version;
@@ -318,15 +327,17 @@ void WaveDisplay::undoEdit()
 
 void WaveDisplay::morph()
 {
-    auto* table = processor.copyTableToUser (oscIndex);
-    if (table == nullptr || table->numFrames <= 2)
-        return;
+    withTableToEdit ([this] (t617::Wavetable& table)
+    {
+        if (table.numFrames <= 2)
+            return;
 
-    undo.clear();
-    waveedit::morphFrames (*table);
-    processor.rebuildUserTable();
-    ++table->version;
-    repaint (plotArea);
+        undo.pushTable (processor.getUserTableSerial(), snapshotUserTable (-1, T617Processor::userTableIndex));
+        waveedit::morphFrames (table);
+        processor.rebuildUserTable();
+        ++table.version;
+        repaint (plotArea);
+    });
 }
 
 void WaveDisplay::setFrameCountFromBox()
@@ -343,107 +354,35 @@ void WaveDisplay::setFrameCountFromBox()
 
 void WaveDisplay::makeUserTable (int count)
 {
-    const auto* source = shownTable();
-    if (source == nullptr)
-        return;
+    replaceUserTableAsking (waveedit::Replacement::frameCount, [this, count]
+    {
+        const auto* source = shownTable();
+        if (source == nullptr)
+            return;
 
-    auto table = waveedit::resizeTable (*source, count, currentFrameIndex());
-    table->rebuildAll();
-    undo.clear();
-    processor.installUserTable (table);
-    selectUserTable (true);
+        auto table = waveedit::resizeTable (*source, count, currentFrameIndex());
+        table->rebuildAll();
+        replaceUserTable (std::move (table), true);
+    }, {});
 }
 
 void WaveDisplay::selectUserTable (bool withGesture)
 {
-    if (auto* parameter = shownParams().table)
-    {
-        if (withGesture)
-            parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) T617Processor::userTableIndex));
-        if (withGesture)
-            parameter->endChangeGesture();
-    }
+    setTableParameter (oscIndex, T617Processor::userTableIndex, withGesture);
     stackKey = {};
     repaint();
 }
 
-//==============================================================================
-void WaveDisplay::importFile (const juce::File& file)
+void WaveDisplay::setTableParameter (int oscillator, int index, bool withGesture)
 {
-    auto table = waveedit::importWavetable (file);
-    if (table == nullptr)
-        return;
-
-    table->rebuildAll();
-    undo.clear();
-    processor.installUserTable (table);
-    // The import sets the table without a gesture, as copyTableToUser does.
-    selectUserTable (false);
-}
-
-bool WaveDisplay::exportFile (const juce::File& target)
-{
-    const auto* table = shownTable();
-    return table != nullptr && waveedit::exportWavetable (*table, target);
-}
-
-void WaveDisplay::importWav()
-{
-    fileChooser = std::make_unique<juce::FileChooser> ("Import wavetable / single cycle", juce::File(),
-                                                       "*.wav;*.aif;*.aiff", true);
-    juce::Component::SafePointer<WaveDisplay> self (this);
-    fileChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-                              [self] (const juce::FileChooser& chooser) {
-                                  if (self != nullptr)
-                                      self->importFile (chooser.getResult());
-                              });
-}
-
-void WaveDisplay::exportWav()
-{
-    fileChooser = std::make_unique<juce::FileChooser> ("Export wavetable", juce::File(), "*.wav", true);
-    juce::Component::SafePointer<WaveDisplay> self (this);
-    fileChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                  | juce::FileBrowserComponent::warnAboutOverwriting,
-                              [self] (const juce::FileChooser& chooser) {
-                                  const auto chosen = chooser.getResult();
-                                  if (self == nullptr || chosen == juce::File())
-                                      return;
-
-                                  // The dialog asked about the name the user typed; a different
-                                  // existing .wav gets its own question.
-                                  if (! waveedit::exportNeedsReplaceQuestion (chosen))
-                                  {
-                                      self->writeExport (waveedit::exportTargetFor (chosen));
-                                      return;
-                                  }
-                                  const auto target = waveedit::exportTargetFor (chosen);
-                                  juce::AlertWindow::showAsync (
-                                      juce::MessageBoxOptions()
-                                          .withIconType (juce::MessageBoxIconType::QuestionIcon)
-                                          .withTitle ("Export wavetable")
-                                          .withMessage (target.getFileName() + " already exists. Replace it?")
-                                          .withButton ("Replace")
-                                          .withButton ("Cancel")
-                                          .withAssociatedComponent (self.getComponent()),
-                                      [self, target] (int result) {
-                                          if (self != nullptr && result == 1)
-                                              self->writeExport (target);
-                                      });
-                              });
-}
-
-void WaveDisplay::writeExport (const juce::File& target)
-{
-    if (! exportFile (target))
-        juce::AlertWindow::showAsync (juce::MessageBoxOptions()
-                                          .withIconType (juce::MessageBoxIconType::WarningIcon)
-                                          .withTitle ("Export wavetable")
-                                          .withMessage ("Could not write " + target.getFullPathName())
-                                          .withButton ("OK")
-                                          .withAssociatedComponent (this),
-                                      nullptr);
+    if (auto* parameter = oscParams[(size_t) oscillator].table)
+    {
+        if (withGesture)
+            parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) index));
+        if (withGesture)
+            parameter->endChangeGesture();
+    }
 }
 
 //==============================================================================
@@ -471,7 +410,19 @@ void WaveDisplay::mouseDown (const juce::MouseEvent& e)
         return;
 
     finishDrawGesture();
-    auto* table = processor.copyTableToUser (oscIndex);
+    if (! shownPlaysUser() && waveedit::replaceQuestion (waveedit::Replacement::edit, userTableSituation()))
+    {
+        // The press only asks: once the user agrees the copy is made, and the
+        // next press draws on it.
+        replaceUserTableAsking (waveedit::Replacement::edit, [this]
+        {
+            copyShownTableToUser();
+            repaint();
+        }, {});
+        return;
+    }
+
+    auto* table = copyShownTableToUser();
     if (table == nullptr)
         return;
 
@@ -627,7 +578,7 @@ void WaveDisplay::analyseShownFrame()
 }
 
 //==============================================================================
-void WaveDisplay::timerCallback()
+void WaveDisplay::tick()
 {
     if (drawTable != nullptr && ! drawTableIsCurrent())
         finishDrawGesture();
@@ -643,16 +594,27 @@ void WaveDisplay::timerCallback()
     const int version = table != nullptr ? table->version.load() : -1;
     const int oscFlags = shownFlags();
     const float position = shownPosition();
-    const bool unchanged = std::abs (live - lastLivePos) <= 0.0001f && sounding == lastSounding && key == lastKey
-                           && version == lastVersion && oscFlags == lastFlags && position == lastShownPos;
-    if (! unchanged)
+
+    // The live outline (and the selected outline's dimming while a voice sounds)
+    // is drawn in the 3D view only, and compared with what was drawn last, so
+    // that a slow sweep still shows once it has moved far enough.
+    const bool liveShown = viewMode == stackView;
+    const bool liveMoved = sounding != lastSounding || (sounding && std::abs (live - lastLivePos) > 0.0001f);
+    const bool changed = key != lastKey || version != lastVersion || oscFlags != lastFlags || position != lastShownPos
+                         || (liveShown && liveMoved);
+    if (changed)
         repaint (plotArea);
 
+    // Outside the 3D view the live values are only followed, so that the 3D view
+    // opens with the current ones.
+    if (changed || ! liveShown)
+    {
+        lastLivePos = live;
+        lastSounding = sounding;
+    }
     lastKey = key;
     lastVersion = version;
     lastFlags = oscFlags;
-    lastLivePos = live;
-    lastSounding = sounding;
     lastShownPos = position;
 }
 
@@ -663,7 +625,18 @@ void WaveDisplay::updateFrameControls()
         return;
 
     const int n = table->numFrames;
-    frameLabel.setText (juce::String (currentFrameIndex() + 1) + " / " + juce::String (n), juce::dontSendNotification);
+    const std::pair<int, int> label { currentFrameIndex() + 1, n };
+    if (label != shownFrameLabel)
+    {
+        shownFrameLabel = label;
+        frameLabel.setText (juce::String (label.first) + " / " + juce::String (n), juce::dontSendNotification);
+    }
+
+    // Asking the box what it shows walks its items; it changes only with the
+    // count or through the box itself.
+    if (n == shownFrameCount)
+        return;
+    shownFrameCount = n;
 
     const auto* choice = std::find (std::begin (waveedit::frameCountChoices), std::end (waveedit::frameCountChoices), n);
     const int id = choice != std::end (waveedit::frameCountChoices)

@@ -14,10 +14,20 @@
 // user-table serial: never by address, which the next table may reuse. A drawing
 // gesture re-checks on every point, tick and release that its table is still the
 // user table (a state restore may replace it mid-drag) and ends otherwise.
+//
+// Both oscillators share the one user table, so replacing it (an edit of a
+// factory table, a new frame count, an import) can take away what the other
+// oscillator plays or work saved nowhere: the editor asks first where it would
+// (UserTableQuestion.h), and every replacement is a step of Undo that brings the
+// user table back whole. A refused file gets a note saying why. The questions
+// and notes are asynchronous and owned here; an answer that comes after the
+// editor is gone is dropped.
 #pragma once
 
 #include "editor/wavetable/FrameUndo.h"
 #include "editor/wavetable/HarmonicEditor.h"
+#include "editor/wavetable/UserTableQuestion.h"
+#include "editor/window/PresetFileDialogs.h"
 #include "editor/widgets/SegmentedChoice.h"
 #include "editor/widgets/TabStrip.h"
 #include "processor/T617Processor.h"
@@ -27,12 +37,15 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
-class WaveDisplay : public juce::Component, private juce::Timer
+class WaveDisplay : public juce::Component
 {
 public:
-    explicit WaveDisplay (T617Processor& processor);
+    // Without prompts the questions and notes are alert windows on the desktop;
+    // the editor window passes its own, which show them inside it.
+    explicit WaveDisplay (T617Processor& processor, std::unique_ptr<window::Prompts> prompts = {});
     ~WaveDisplay() override;
 
     enum ViewMode
@@ -57,12 +70,14 @@ public:
     void makeUserTable (int count);
     void undoEdit();
 
-    // What the import and export dialogs do with the chosen file.
+    // What the import and export dialogs do with the chosen file. A refused
+    // import says why and changes nothing.
     void importFile (const juce::File& file);
     bool exportFile (const juce::File& target);
 
-    // The 30 Hz tick, also for tests.
-    void tick() { timerCallback(); }
+    // The 30 Hz tick: the editor's timer runs it, so that one timer wakes the
+    // message thread for both; tests and pictures call it themselves.
+    void tick();
 
     juce::Rectangle<int> getPlotArea() const noexcept { return plotArea; }
     size_t undoDepth() const noexcept { return undo.size(); }
@@ -70,6 +85,8 @@ public:
     juce::String getFrameLabelText() const { return frameLabel.getText(); }
     juce::String getFrameCountText() const { return frameCountBox.getText(); }
     juce::TextButton& getEditButton (int index) { return *editButtons[index]; }
+    // The "wtMode" selector, which the editor window enables or dims by the engine.
+    juce::Component& getWaveModeChoice() noexcept { return wtModeChoice; }
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -98,13 +115,39 @@ private:
         std::atomic<float>* invert = nullptr;
     };
 
-    void timerCallback() override;
-
     const OscParams& shownParams() const noexcept { return oscParams[(size_t) oscIndex]; }
     const t617::Wavetable* shownTable() const;
     TableKey shownKey() const;
     int shownFlags() const; // bit 0 Rev, bit 1 Flip, bit 2 Inv
     float shownPosition() const;
+
+    // The user table as the processor holds it now: a question's answer is for
+    // this table only.
+    struct UserTableMark
+    {
+        uint64_t serial = 0;
+        int version = -1;
+        bool operator== (const UserTableMark& o) const noexcept { return serial == o.serial && version == o.version; }
+    };
+    UserTableMark userTableMark() const;
+    waveedit::UserTableSituation userTableSituation() const;
+    bool shownPlaysUser() const;
+
+    // Runs `replace`, which replaces the user table, at once when that loses no
+    // work the user could miss or the user table is still the one the user
+    // agreed to replace; otherwise once the user agrees.
+    void replaceUserTableAsking (waveedit::Replacement replacement, std::function<void()> replace, UserTableMark agreed);
+    // Runs `edit` on the table the shown oscillator edits: the user table it
+    // plays, or a user copy of its factory table, made once the user agrees.
+    void withTableToEdit (std::function<void (t617::Wavetable&)> edit);
+    // The copy of an edit of a factory table, as a step of Undo.
+    t617::Wavetable* copyShownTableToUser();
+    // A new user table for the shown oscillator (frame count, import), as a
+    // step of Undo.
+    void replaceUserTable (std::unique_ptr<t617::Wavetable> table, bool withGesture);
+    waveedit::FrameUndo::TableSnapshot snapshotUserTable (int switchedOscillator, int previousTableIndex) const;
+    void restoreUserTable (const waveedit::FrameUndo::TableSnapshot& before);
+    void setTableParameter (int oscillator, int index, bool withGesture);
 
     void applyToFrame (const std::function<void (float*)>& operation, bool normalise);
     void morph();
@@ -170,13 +213,18 @@ private:
 
     waveedit::FrameUndo undo;
 
-    // What the previous tick saw, to repaint only on a change.
+    // What the plot shows, to repaint only on a change: the live values as last
+    // drawn, the rest as the previous tick saw them.
     float lastLivePos = 0.0f, lastShownPos = -1.0f;
     bool lastSounding = false;
     TableKey lastKey;
     int lastVersion = -1, lastFlags = -1;
+    std::pair<int, int> shownFrameLabel { -1, -1 }; // frame number and count on the label
+    int shownFrameCount = -1;                       // the count the frame-count box was set to
 
     std::unique_ptr<juce::FileChooser> fileChooser;
+    std::unique_ptr<window::Prompts> prompts;
+    std::shared_ptr<int> alive = std::make_shared<int> (0); // answers check it before touching the editor
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WaveDisplay)
 };

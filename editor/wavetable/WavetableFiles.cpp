@@ -1,6 +1,8 @@
 #include "editor/wavetable/WavetableFiles.h"
 
 #include "editor/wavetable/FrameOperations.h"
+#include "processor/FileNameLimits.h"
+#include "processor/FileOutcome.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -12,17 +14,74 @@ namespace waveedit
 namespace
 {
 constexpr int readBlockSize = 4096;
+constexpr int minImportSamples = 8;
 constexpr double exportSampleRate = 44100.0;
 constexpr int exportBits = 24;
 constexpr int exportBufferBytes = 32768;
 
-// The mean of the reader's channels over its first `count` samples.
-bool readMono (juce::AudioFormatReader& reader, int count, std::vector<float>& mono)
+// Normalising leaves a table quieter than this as it is: a file with nothing
+// louder holds no usable wave.
+constexpr float audibleLevel = 1.0e-6f;
+
+// The file as the reader sees it, noting whether a read came back short once
+// the header is behind: the WAV and AIFF readers fill what is missing with
+// silence and report success, so a header that claims more than the file holds
+// shows only here.
+class ShortReadWatch : public juce::InputStream
+{
+public:
+    explicit ShortReadWatch (const juce::File& file) : in (file) {}
+
+    bool openedOk() const { return in.openedOk(); }
+    void watch() noexcept { watching = true; }
+    bool cameShort() const noexcept { return cameUpShort; }
+
+    juce::int64 getTotalLength() override { return in.getTotalLength(); }
+    bool isExhausted() override { return in.isExhausted(); }
+    juce::int64 getPosition() override { return in.getPosition(); }
+    bool setPosition (juce::int64 position) override { return in.setPosition (position); }
+
+    int read (void* destination, int bytes) override
+    {
+        const int got = in.read (destination, bytes);
+        if (watching && got < bytes)
+            cameUpShort = true;
+        return got;
+    }
+
+private:
+    juce::FileInputStream in;
+    bool watching = false, cameUpShort = false;
+};
+
+bool isPcmReader (const juce::AudioFormatReader& reader)
+{
+    return reader.getFormatName() == juce::WavAudioFormat().getFormatName()
+           || reader.getFormatName() == juce::AiffAudioFormat().getFormatName();
+}
+
+// Whether the file starts like a WAV or AIFF file, to tell a header the readers
+// cannot take from a file of another kind.
+bool looksLikeWavOrAiff (const juce::File& file)
+{
+    juce::FileInputStream in (file);
+    char head[12] = {};
+    if (! in.openedOk() || in.read (head, 12) != 12)
+        return false;
+
+    const juce::String outer (head, 4), inner (head + 8, 4);
+    return ((outer == "RIFF" || outer == "RF64") && inner == "WAVE") || (outer == "FORM" && (inner == "AIFF" || inner == "AIFC"));
+}
+
+// The mean of the reader's channels over its first `count` samples, and the
+// largest finite magnitude in any channel.
+bool readMono (juce::AudioFormatReader& reader, int count, std::vector<float>& mono, float& loudest)
 {
     const int channels = (int) reader.numChannels;
     juce::AudioBuffer<float> block (channels, readBlockSize);
     mono.assign ((size_t) count, 0.0f);
     const float weight = 1.0f / (float) channels;
+    loudest = 0.0f;
 
     for (int start = 0; start < count; start += readBlockSize)
     {
@@ -35,52 +94,80 @@ bool readMono (juce::AudioFormatReader& reader, int count, std::vector<float>& m
             const float* x = block.getReadPointer (ch);
             for (int i = 0; i < n; ++i)
                 if (std::isfinite (x[i]))
+                {
                     mono[(size_t) (start + i)] += x[i] * weight;
+                    loudest = std::max (loudest, std::abs (x[i]));
+                }
         }
     }
     return true;
 }
+
+ImportedWavetable refused (const juce::String& reason)
+{
+    return { nullptr, reason };
+}
 } // namespace
 
-std::unique_ptr<t617::Wavetable> importWavetable (const juce::File& file)
+ImportedWavetable importWavetable (const juce::File& file)
 {
-    if (! file.existsAsFile())
-        return nullptr;
+    if (const auto why = t617::unreadableFileReason (file); why.isNotEmpty())
+        return refused (why);
+
+    auto stream = std::make_unique<ShortReadWatch> (file);
+    if (! stream->openedOk())
+        return refused ("cannot be read");
+    auto* watch = stream.get();
 
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
-    if (reader == nullptr || reader->numChannels < 1 || reader->numChannels > (unsigned int) maxImportChannels)
-        return nullptr;
+    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (std::move (stream)));
+    if (reader == nullptr || reader->numChannels < 1)
+        return refused (looksLikeWavOrAiff (file) ? "the file's audio encoding is damaged or not supported"
+                                                  : "not a WAV or AIFF file");
+    if (reader->numChannels > (unsigned int) maxImportChannels)
+        return refused ("too many channels (" + juce::String (reader->numChannels) + "; at most "
+                        + juce::String (maxImportChannels) + ")");
 
     const juce::int64 length = reader->lengthInSamples;
-    if (length <= 7)
-        return nullptr;
+    if (length <= 0)
+        return refused ("no audio in the file");
+    if (length < minImportSamples)
+        return refused ("too short for a wave (" + juce::String (length) + " samples; at least "
+                        + juce::String (minImportSamples) + ")");
 
+    // A single cycle takes all samples read; a table only its whole frames.
     const int count = (int) std::min<juce::int64> (length, maxImportSamples);
+    const bool singleCycle = count % frameSize != 0 && length <= 8192;
+    const int needed = singleCycle ? count : count / frameSize * frameSize;
+
     std::vector<float> mono;
-    if (! readMono (*reader, count, mono))
-        return nullptr;
+    float loudest = 0.0f;
+    watch->watch();
+    if (! readMono (*reader, needed, mono, loudest) || (isPcmReader (*reader) && watch->cameShort()))
+        return refused ("the file ends early");
+    if (! (loudest >= audibleLevel))
+        return refused ("no audio in the file");
 
     std::unique_ptr<t617::Wavetable> table;
-    if (count % frameSize != 0 && length <= 8192)
+    if (singleCycle)
     {
         table = std::make_unique<t617::Wavetable> ("User", 1);
         t617::resampleCycle (mono.data(), count, table->frameData (0));
     }
     else
     {
-        table = std::make_unique<t617::Wavetable> ("User", count / frameSize);
-        std::copy_n (mono.data(), (size_t) table->numFrames * frameSize, table->frameData (0));
+        table = std::make_unique<t617::Wavetable> ("User", needed / frameSize);
+        std::copy_n (mono.data(), (size_t) needed, table->frameData (0));
     }
 
     table->normalise (importPeak);
-    return table;
+    return { std::move (table), {} };
 }
 
 juce::File exportTargetFor (const juce::File& chosen)
 {
-    return chosen.withFileExtension (".wav");
+    return t617::withExtensionWithinLimit (chosen, ".wav");
 }
 
 bool exportNeedsReplaceQuestion (const juce::File& chosen)
@@ -95,7 +182,7 @@ bool exportWavetable (const t617::Wavetable& table, const juce::File& target)
     juce::AudioBuffer<float> buffer (1, numSamples);
     buffer.copyFrom (0, 0, table.frameData (0), numSamples);
 
-    juce::TemporaryFile temporary (target);
+    juce::TemporaryFile temporary (target, t617::temporaryFileBeside (target));
     {
         auto stream = std::make_unique<juce::FileOutputStream> (temporary.getFile(), exportBufferBytes);
         if (! stream->openedOk())

@@ -15,6 +15,9 @@ ChoiceRow::ChoiceRow (juce::AudioProcessorValueTreeState& state, const juce::Str
 
 void ChoiceRow::mouseDown (const juce::MouseEvent& e)
 {
-    if (attachment != nullptr)
-        attachment->setValueAsCompleteGesture ((float) widgets::cellIndexAt (e.position.x, getWidth(), items.size()));
+    // JUCE hands clicks to disabled components too.
+    if (attachment != nullptr && isEnabled())
+        attachment->setValueAsCompleteGesture ((float) cellAt (e.position.x));
 }
+
+int ChoiceRow::cellAt (float x) const { return widgets::cellIndexAt (x, getWidth(), items.size()); }

@@ -1,7 +1,8 @@
-// What SegmentedChoice and TileChoice share: a row of equal cells for a choice
-// parameter. A click writes the cell's index as one complete gesture; the
-// attachment sets `selected` and repaints whenever the parameter changes. An ID
-// that names no parameter gives a row that shows cell 0 and writes nothing.
+// What SegmentedChoice and TileChoice share: a row of cells (equal, unless the
+// row lays out its own) for a choice parameter. A click writes the cell's index
+// as one complete gesture (none while the row is disabled); the attachment sets
+// `selected` and repaints whenever the parameter changes. An ID that names no
+// parameter gives a row that shows cell 0 and writes nothing.
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -18,6 +19,9 @@ public:
 protected:
     ChoiceRow (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
                const juce::StringArray& captions, juce::Colour accentColour);
+
+    // The cell under x: equal cells, unless a row lays out its own.
+    virtual int cellAt (float x) const;
 
 private:
     std::unique_ptr<juce::ParameterAttachment> attachment;

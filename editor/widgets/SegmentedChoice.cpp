@@ -5,6 +5,10 @@
 
 namespace
 {
+constexpr float captionHeight = 11.5f;
+// Room between a caption and its dividers.
+constexpr float captionPadding = 3.0f;
+
 juce::StringArray captionsOrChoices (const juce::StringArray& captions, juce::RangedAudioParameter* parameter)
 {
     if (captions.isEmpty())
@@ -22,6 +26,19 @@ SegmentedChoice::SegmentedChoice (juce::AudioProcessorValueTreeState& state, con
         setTooltip (parameter->getName (64));
 }
 
+std::vector<float> SegmentedChoice::segmentEdges (float width) const
+{
+    const juce::Font font (captionHeight);
+    std::vector<float> widths;
+    for (const auto& caption : items)
+        widths.push_back (font.getStringWidthFloat (caption));
+    return widgets::segmentEdges (widths, width, captionPadding);
+}
+
+// The painted row sits half a unit inside the bounds; clicks take the whole
+// width, as in the other rows.
+int SegmentedChoice::cellAt (float x) const { return widgets::segmentAt (segmentEdges ((float) getWidth()), x); }
+
 void SegmentedChoice::paint (juce::Graphics& g)
 {
     const auto n = juce::jmax (items.size(), 1);
@@ -30,10 +47,11 @@ void SegmentedChoice::paint (juce::Graphics& g)
     g.setColour (theme::Palette::inset);
     g.fillRoundedRectangle (r, 4.0f);
 
-    const auto sw = r.getWidth() / (float) n;
+    const auto edges = segmentEdges (r.getWidth());
     for (int i = 0; i < n; ++i)
     {
-        const auto sx = r.getX() + (float) i * sw;
+        const auto sx = r.getX() + edges[(size_t) i];
+        const auto sw = edges[(size_t) i + 1] - edges[(size_t) i];
         const auto isSelected = i == selected;
         if (isSelected)
         {
@@ -43,7 +61,7 @@ void SegmentedChoice::paint (juce::Graphics& g)
         }
 
         g.setColour (isSelected ? juce::Colour (0xff15171a) : theme::Palette::textDim);
-        g.setFont (juce::Font (11.5f, isSelected ? juce::Font::bold : juce::Font::plain));
+        g.setFont (juce::Font (captionHeight, isSelected ? juce::Font::bold : juce::Font::plain));
         g.drawFittedText (items[i], juce::roundToInt (sx) + 2, juce::roundToInt (r.getY()),
                           juce::jmax (juce::roundToInt (sw) - 4, 0), juce::jmax (juce::roundToInt (r.getHeight()), 0),
                           juce::Justification::centred, 1, 0.7f);

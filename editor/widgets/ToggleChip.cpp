@@ -17,7 +17,8 @@ ToggleChip::ToggleChip (juce::AudioProcessorValueTreeState& state, const juce::S
 
 void ToggleChip::mouseDown (const juce::MouseEvent&)
 {
-    if (attachment != nullptr)
+    // JUCE hands clicks to disabled components too.
+    if (attachment != nullptr && isEnabled())
         attachment->setValueAsCompleteGesture (isOn ? 0.0f : 1.0f);
 }
 

@@ -1,5 +1,6 @@
 // An on/off chip with an LED for a switch parameter; a click toggles it as one
-// complete gesture. An ID that names no parameter gives a chip that stays off.
+// complete gesture, unless the chip is disabled. An ID that names no parameter
+// gives a chip that stays off.
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>

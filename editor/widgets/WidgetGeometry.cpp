@@ -26,6 +26,45 @@ int cellIndexAt (float x, int width, int count)
     return juce::jlimit (0, n - 1, (int) cell);
 }
 
+std::vector<float> segmentEdges (const std::vector<float>& captionWidths, float width, float padding)
+{
+    const auto count = juce::jmax ((int) captionWidths.size(), 1);
+    width = juce::jmax (width, 0.0f);
+    const auto share = width / (float) count;
+
+    float needed = 0.0f, widest = 0.0f;
+    for (const auto w : captionWidths)
+    {
+        needed += w + 2.0f * padding;
+        widest = juce::jmax (widest, w);
+    }
+
+    std::vector<float> edges ((size_t) count + 1, 0.0f);
+    if (captionWidths.empty() || widest + 2.0f * padding <= share || needed > width)
+    {
+        for (int i = 1; i <= count; ++i)
+            edges[(size_t) i] = share * (float) i;
+        return edges;
+    }
+
+    const auto extra = (width - needed) / (float) count;
+    for (int i = 0; i < count; ++i)
+        edges[(size_t) i + 1] = edges[(size_t) i] + captionWidths[(size_t) i] + 2.0f * padding + extra;
+    edges.back() = width;
+    return edges;
+}
+
+int segmentAt (const std::vector<float>& edges, float x)
+{
+    if (edges.size() < 2 || ! std::isfinite (x))
+        return 0;
+    const auto last = (int) edges.size() - 2;
+    for (int i = 0; i < last; ++i)
+        if (x < edges[(size_t) i + 1])
+            return i;
+    return last;
+}
+
 float wheelDragValue (float startValue, int dy, int height, bool bipolar)
 {
     // A wheel of 16 units or less has no travel; one unit keeps the value finite.

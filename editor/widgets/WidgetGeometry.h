@@ -22,6 +22,17 @@ juce::Rectangle<int> knobSliderBounds (juce::Rectangle<int> area);
 // (an empty row counts as one cell), clamped to the row.
 int cellIndexAt (float x, int width, int count);
 
+// Where the segments of a row of captions begin and end: count + 1 edges from 0
+// to `width`. Equal segments while every caption with `padding` on both sides
+// fits an equal share; otherwise, when the captions and their padding fit the
+// row together, each segment is as wide as its caption and padding, with what
+// is left shared equally. A row too narrow even for that stays equal (its
+// captions are squeezed to fit either way). No captions: one segment.
+std::vector<float> segmentEdges (const std::vector<float>& captionWidths, float width, float padding);
+
+// Index of the segment under x for those edges, clamped to the row.
+int segmentAt (const std::vector<float>& edges, float x);
+
 // The wheel's drag rule: upwards raises the value, the whole range spans
 // height - 16 units (at least one), the result clamped to the wheel's range.
 float wheelDragValue (float startValue, int dy, int height, bool bipolar);

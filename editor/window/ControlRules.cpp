@@ -2,14 +2,34 @@
 
 #include "editor/window/ControlMap.h"
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <string>
+
 namespace window
 {
 RawValue rawValuesOf (juce::AudioProcessorValueTreeState& parameters)
 {
-    return [&parameters] (const char* id)
+    // The window's timer reads the same few IDs many times a tick: each is looked
+    // up in the tree (a map keyed by text) once and remembered, and found again
+    // by the literal's address before its text is compared.
+    struct Known
     {
-        auto* value = parameters.getRawParameterValue (id);
-        return value != nullptr ? value->load() : 0.0f;
+        const char* address;
+        std::string id;
+        std::atomic<float>* value;
+    };
+    auto known = std::make_shared<std::vector<Known>>();
+    return [&parameters, known] (const char* id)
+    {
+        auto found = std::find_if (known->begin(), known->end(),
+                                   [id] (const Known& k) { return k.address == id && k.id == id; });
+        if (found == known->end())
+            found = std::find_if (known->begin(), known->end(), [id] (const Known& k) { return k.id == id; });
+        if (found == known->end())
+            found = known->insert (known->end(), { id, id, parameters.getRawParameterValue (id) });
+        return found->value != nullptr ? found->value->load() : 0.0f;
     };
 }
 
@@ -60,8 +80,8 @@ const std::vector<EnableRule>& enablingRules()
         { { C::l1CutKnob }, [] (const I& i) { return ! i.t617(); } },
         { { C::l2WaveBox, C::l2SyncChip, C::l2DivKnob }, [] (const I& i) { return ! i.t617(); } },
         // Under T617 the mod LFO only drives the pulse width, and only as its source.
-        { { C::l2RateKnob }, [] (const I& i) { return ! i.t617() || (i.pulse() && i.anPwmSrc == 0); } },
-        { { C::chRateKnob, C::chDepthKnob }, [] (const I& i) { return i.chorusMode == 2; } },
+        { { C::l2RateKnob }, [] (const I& i) { return ! i.t617() || (i.pulse() && i.anPwmSrc == t617::PwmSource::lfo); } },
+        { { C::chRateKnob, C::chDepthKnob }, [] (const I& i) { return i.chorusMode == t617::ChorusMode::modeIII; } },
     };
     return rules;
 }
@@ -110,10 +130,10 @@ std::vector<VisibilityRule> buildVisibilityRules()
     using S = VisibilityStep;
 
     std::vector<VisibilityRule> rules {
-        { C::hwProgBox, S::engineChanged, [] (const V& v) { return v.engine == 2; } },
-        { C::romPrevButton, S::engineChanged, [] (const V& v) { return v.engine == 2; } },
-        { C::romNextButton, S::engineChanged, [] (const V& v) { return v.engine == 2; } },
-        { C::hwTuneSlider, S::engineChanged, [] (const V& v) { return v.engine == 2; } },
+        { C::hwProgBox, S::engineChanged, [] (const V& v) { return v.engine == t617::EngineChoice::t617; } },
+        { C::romPrevButton, S::engineChanged, [] (const V& v) { return v.engine == t617::EngineChoice::t617; } },
+        { C::romNextButton, S::engineChanged, [] (const V& v) { return v.engine == t617::EngineChoice::t617; } },
+        { C::hwTuneSlider, S::engineChanged, [] (const V& v) { return v.engine == t617::EngineChoice::t617; } },
         { C::l1RateKnob, S::everyTick, [] (const V& v) { return v.l1Sync <= 0.5f; } },
         { C::l1DivKnob, S::everyTick, [] (const V& v) { return v.l1Sync > 0.5f; } },
         { C::l2RateKnob, S::everyTick, [] (const V& v) { return v.l2Sync <= 0.5f; } },

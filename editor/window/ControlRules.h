@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor/window/Control.h"
+#include "engine/ParameterChoices.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -30,19 +31,27 @@ using ComponentOf = std::function<juce::Component* (Control)>;
 
 struct RuleInputs
 {
-    int engine = 0;          // 2 = "T617"
-    int hwProg = 0;          // 0 = "Panel"
+    int engine = 0;
+    int hwProg = 0;
     int voiceMode = 0;
     int anWave = 0;
     int anPwmSrc = 0;
     float subLevel = 0.0f;   // raw
     int envelopeTab = 0;     // selected tab of the envelope strip
-    int chorusMode = 2;      // the index the chorus tiles show
+    int chorusMode = t617::ChorusMode::modeIII; // the index the chorus tiles show
 
-    bool t617() const { return engine == 2; }
-    bool panel() const { return ! t617() || hwProg == 0; }
-    bool stacked() const { return voiceMode > 1; }
-    bool pulse() const { return anWave == 1 || anWave == 4; }
+    bool operator== (const RuleInputs& o) const
+    {
+        return engine == o.engine && hwProg == o.hwProg && voiceMode == o.voiceMode && anWave == o.anWave
+               && anPwmSrc == o.anPwmSrc && subLevel == o.subLevel && envelopeTab == o.envelopeTab
+               && chorusMode == o.chorusMode;
+    }
+    bool operator!= (const RuleInputs& o) const { return ! (*this == o); }
+
+    bool t617() const { return engine == t617::EngineChoice::t617; }
+    bool panel() const { return ! t617() || hwProg == t617::T617Program::panel; }
+    bool stacked() const { return t617::VoiceMode::stacks (voiceMode); }
+    bool pulse() const { return t617::AnalogWave::hasPulse (anWave); }
 };
 
 // Choice values are rounded to the nearest integer, as every rule compares them.
@@ -80,6 +89,13 @@ struct VisibilityInputs
     float l1Sync = 0.0f, l2Sync = 0.0f, dlSync = 0.0f; // raw
     int fxPage = 0;
     int envelopePage = 0;
+
+    bool operator== (const VisibilityInputs& o) const
+    {
+        return engine == o.engine && l1Sync == o.l1Sync && l2Sync == o.l2Sync && dlSync == o.dlSync
+               && fxPage == o.fxPage && envelopePage == o.envelopePage;
+    }
+    bool operator!= (const VisibilityInputs& o) const { return ! (*this == o); }
 };
 
 VisibilityInputs readVisibilityInputs (const RawValue& raw, int fxPage, int envelopePage);

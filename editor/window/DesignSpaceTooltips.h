@@ -8,12 +8,19 @@
 // feel layer converts both into design units first, so the transformed tip sits
 // where the pointer is at every scale.
 //
+// Over a view with a live readout the tip also keeps off the readout (see
+// TooltipPlacement.h); the editor tells where the readouts are.
+//
 // Only for a look and feel used by components inside the scaled editor: a tooltip
 // window on the desktop (no parent) passes screen coordinates, which must not be
 // divided. Message thread.
 #pragma once
 
+#include "editor/window/TooltipPlacement.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
 
 namespace window
 {
@@ -45,14 +52,23 @@ public:
     void setDesignScale (float newScale) noexcept { scale = newScale; }
     float getDesignScale() const noexcept { return scale; }
 
+    // The readout under a pointer at a design position, in design units; empty
+    // where there is none.
+    using ReadoutFinder = std::function<juce::Rectangle<int> (juce::Point<int>)>;
+    void setReadoutFinder (ReadoutFinder finder) { readoutAt = std::move (finder); }
+
     juce::Rectangle<int> getTooltipBounds (const juce::String& tipText, juce::Point<int> position,
                                            juce::Rectangle<int> parentArea) override
     {
         const auto anchor = tooltipAnchorInDesignUnits (position, parentArea, scale);
-        return LookAndFeelBase::getTooltipBounds (tipText, anchor.position, anchor.parentArea);
+        const auto tip = LookAndFeelBase::getTooltipBounds (tipText, anchor.position, anchor.parentArea);
+        if (! readoutAt)
+            return tip;
+        return tipClearOfReadout (tip, anchor.position, readoutAt (anchor.position), anchor.parentArea);
     }
 
 private:
     float scale = 1.0f;
+    ReadoutFinder readoutAt;
 };
 } // namespace window

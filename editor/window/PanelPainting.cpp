@@ -2,6 +2,7 @@
 
 #include "editor/theme/Palette.h"
 #include "editor/window/SizeRules.h"
+#include "engine/ParameterChoices.h"
 
 namespace window
 {
@@ -100,6 +101,11 @@ void paintAnalogCaptions (juce::Graphics& g)
         g.drawText (analogCaptions[i], bands[i], juce::Justification::centredLeft, false);
 }
 
+juce::Rectangle<int> hintBox (const PanelCard& card)
+{
+    return voiceModeHintArea (card.bounds).getSmallestIntegerContainer().expanded (1);
+}
+
 void paintVoiceModeHint (juce::Graphics& g, const PanelCard& card, int voiceMode)
 {
     g.setColour (P::textDim);
@@ -123,10 +129,11 @@ void paintStaticLayer (juce::Graphics& g, const std::vector<PanelCard>& cards)
 
 void paintLiveLayer (juce::Graphics& g, const std::vector<PanelCard>& cards, const PanelPaintState& state)
 {
-    paintVoiceCounter (g, state.voiceCount);
+    if (g.clipRegionIntersects (voiceCountArea))
+        paintVoiceCounter (g, state.voiceCount);
 
     for (const auto& card : cards)
-        if (drawsVoiceModeHint (card, state.engine))
+        if (drawsVoiceModeHint (card, state.engine) && g.clipRegionIntersects (hintBox (card)))
             paintVoiceModeHint (g, card, state.voiceMode);
 }
 
@@ -181,14 +188,14 @@ std::array<juce::Rectangle<float>, 3> analogCaptionBands (juce::Rectangle<float>
 
 juce::String voiceModeHint (int voiceMode)
 {
-    static const std::array<const char*, 5> hints {
+    static const std::array<const char*, t617::VoiceMode::count> hints {
         "Poly: up to 16 voices, one per note",
         "Mono: single voice, last-note priority, legato / glide",
         "Dual: 2 voices per note (Detune / Interval / Spread)",
         "Quad: 4 voices per note for a thick, fat stack",
         "Unison: mono, 8 stacked voices",
     };
-    return hints[(size_t) juce::jlimit (0, 4, voiceMode)];
+    return hints[(size_t) juce::jlimit (0, t617::VoiceMode::count - 1, voiceMode)];
 }
 
 juce::Rectangle<float> voiceModeHintArea (juce::Rectangle<int> card)
@@ -200,8 +207,16 @@ juce::Rectangle<float> voiceModeHintArea (juce::Rectangle<int> card)
         .toFloat();
 }
 
+juce::Rectangle<int> voiceModeHintBox (const std::vector<PanelCard>& cards)
+{
+    for (const auto& card : cards)
+        if (card.accent == theme::Palette::voice)
+            return hintBox (card);
+    return {};
+}
+
 bool drawsVoiceModeHint (const PanelCard& card, int engine)
 {
-    return card.accent == theme::Palette::voice && engine != 2;
+    return card.accent == theme::Palette::voice && engine != t617::EngineChoice::t617;
 }
 } // namespace window

@@ -26,6 +26,8 @@ void paintPanel (juce::Graphics& g, const std::vector<PanelCard>& cards, const P
 // The same picture in two layers: what never changes (background, screws, header
 // texts, cards, captions) and what the timer changes (the voice counter, the
 // voice-mode hint). They do not overlap, so painting them apart keeps the order.
+// The live layer skips a part that lies outside the clip: a repaint of a view's
+// box lays out no text of the window's.
 void paintStaticLayer (juce::Graphics& g, const std::vector<PanelCard>& cards);
 void paintLiveLayer (juce::Graphics& g, const std::vector<PanelCard>& cards, const PanelPaintState& state);
 
@@ -59,6 +61,11 @@ juce::String voiceModeHint (int voiceMode);
 
 // Where the hint goes in a card: the bottom of the card's body, at most 34 high.
 juce::Rectangle<float> voiceModeHintArea (juce::Rectangle<int> card);
+
+// What a change of the hint repaints, in design units: the hint's area in the
+// VOICE card with a unit to spare for the glyphs' soft edges; empty without
+// that card.
+juce::Rectangle<int> voiceModeHintBox (const std::vector<PanelCard>& cards);
 
 // The hint is drawn only in the VOICE card and only outside the T617 engine,
 // whose program controls take its place.

@@ -1,6 +1,7 @@
 #include "editor/window/PresetFileDialogs.h"
 
 #include "editor/window/PresetPaths.h"
+#include "editor/window/RefusalNotes.h"
 #include "editor/window/SizeRules.h"
 
 namespace window
@@ -194,7 +195,17 @@ void PresetFileDialogs::write (const juce::File& file)
 
 void PresetFileDialogs::loadChosen (const juce::File& chosen)
 {
-    if (chosen.existsAsFile() && target.loadPresetFile (chosen) && onPresetChanged)
+    if (chosen == juce::File())
+        return;
+
+    if (const auto outcome = target.loadPresetFile (chosen); ! outcome)
+    {
+        const auto note = refusalNote ("Preset not loaded", "load", { { chosen, outcome.refusal } });
+        prompts->tell (note.title, note.message);
+        return;
+    }
+
+    if (onPresetChanged)
         onPresetChanged();
 }
 } // namespace window

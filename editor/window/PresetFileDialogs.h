@@ -1,6 +1,6 @@
 // The preset bar's "Save" and "Load": asynchronous file choosers opened in the
 // presets folder, the question before overwriting a file the user did not pick,
-// and the note when a save fails. One object per editor, owned by it; it owns its
+// and the note when a save fails or a chosen file is refused. One object per editor, owned by it; it owns its
 // running chooser and alert, so destroying it discards their results, and no
 // callback runs after it is gone. The pieces (owned prompts, owned chooser, the
 // checked save) serve the bank browser too. Message thread.
@@ -11,6 +11,7 @@
 #pragma once
 
 #include "editor/window/PresetPaths.h"
+#include "processor/FileOutcome.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -28,7 +29,8 @@ public:
     virtual void setPresetName (const juce::String& name) = 0;
     // Writes the current state; true only when the file was written.
     virtual bool savePresetFile (const juce::File& file) = 0;
-    virtual bool loadPresetFile (const juce::File& file) = 0;
+    // Taken, or refused with the reason (nothing changes then).
+    virtual t617::FileOutcome loadPresetFile (const juce::File& file) = 0;
 };
 
 // Asynchronous questions and notes. The default shows owned alert windows.

@@ -1,5 +1,7 @@
 #include "editor/window/PresetPaths.h"
 
+#include "processor/FileNameLimits.h"
+
 namespace window
 {
 juce::File presetsFolderIn (const juce::File& documentsFolder)
@@ -21,7 +23,7 @@ juce::String legalPresetFileName (const juce::String& presetName, const char* fa
         if (c >= 0x20 && c != 0x7f && juce::String ("<>:\"/\\|?*").indexOfChar (c) < 0)
             name += c;
 
-    name = name.substring (0, 120);
+    name = t617::utf8Prefix (name, maxSuggestedNameBytes);
     while (name.startsWithChar ('.') || name.startsWithChar (' '))
         name = name.substring (1);
     while (name.endsWithChar ('.') || name.endsWithChar (' '))
@@ -39,7 +41,7 @@ juce::File suggestedSaveFile (const juce::File& folder, const juce::String& name
 
 SaveTarget saveTargetFor (const juce::File& chosen, const FileKind& kind)
 {
-    const auto file = chosen.withFileExtension (kind.extension);
+    const auto file = t617::withExtensionWithinLimit (chosen, kind.extension);
     return { file, file != chosen && file.exists() };
 }
 } // namespace window

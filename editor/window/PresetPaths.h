@@ -15,6 +15,10 @@ inline constexpr const char* fallbackPresetFileName = "Preset";
 inline constexpr const char* bankExtension = "fbank";
 inline constexpr const char* fallbackBankFileName = "Bank";
 
+// A suggested name takes at most this many UTF-8 bytes, which leaves room within
+// the file system's 255 for a dot, the extension and a save's temporary suffix.
+inline constexpr int maxSuggestedNameBytes = 200;
+
 // What a save writes: preset files or bank files.
 struct FileKind
 {
@@ -32,7 +36,8 @@ juce::File getPresetsFolder();
 
 // A file name (without extension) that stays inside a folder: no separators or
 // characters the file system refuses, no leading dots (no "..", no hidden
-// file), no trailing dots or spaces; the fallback when nothing is left.
+// file), no trailing dots or spaces, at most maxSuggestedNameBytes; the fallback
+// when nothing is left.
 juce::String legalPresetFileName (const juce::String& presetName, const char* fallback = fallbackPresetFileName);
 
 // folder / (legal name + "." + extension), always a child of the folder.
@@ -46,6 +51,7 @@ struct SaveTarget
     bool askBeforeOverwriting = false;
 };
 
-// The chosen file with its extension replaced by, or extended with, the kind's.
+// The chosen file with its extension replaced by, or extended with, the kind's;
+// a name that would then pass the file system's limit gives up its end.
 SaveTarget saveTargetFor (const juce::File& chosen, const FileKind& kind = presetFiles);
 } // namespace window

@@ -18,5 +18,5 @@ void ProcessorPrograms::selectProgram (int index) { processor.selectProgramByUse
 
 void ProcessorPrograms::setPresetName (const juce::String& name) { processor.presetName = name; }
 bool ProcessorPrograms::savePresetFile (const juce::File& file) { return processor.savePresetFile (file); }
-bool ProcessorPrograms::loadPresetFile (const juce::File& file) { return processor.loadPresetFile (file); }
+t617::FileOutcome ProcessorPrograms::loadPresetFile (const juce::File& file) { return processor.loadPresetFile (file); }
 } // namespace window

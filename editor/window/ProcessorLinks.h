@@ -23,7 +23,7 @@ public:
 
     void setPresetName (const juce::String& name) override;
     bool savePresetFile (const juce::File& file) override;
-    bool loadPresetFile (const juce::File& file) override;
+    t617::FileOutcome loadPresetFile (const juce::File& file) override;
 
 private:
     T617Processor& processor;

@@ -55,13 +55,8 @@ juce::Point<float> toDesignUnits (juce::Point<float> windowPosition, float scale
     return windowPosition / scale;
 }
 
-juce::Rectangle<int> headerHitArea (juce::Rectangle<int> headerArea)
-{
-    return headerArea.withWidth (300);
-}
-
 bool hitsHeader (juce::Point<float> designPosition, juce::Rectangle<int> headerArea)
 {
-    return headerHitArea (headerArea).toFloat().contains (designPosition);
+    return headerArea.toFloat().contains (designPosition);
 }
 } // namespace window

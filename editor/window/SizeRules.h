@@ -78,7 +78,7 @@ juce::Rectangle<int> toWindowPixels (juce::Rectangle<int> designArea, float scal
 // A window-pixel position in design units.
 juce::Point<float> toDesignUnits (juce::Point<float> windowPosition, float scale);
 
-// The header's click area: the title area, reaching 20 units further right.
-juce::Rectangle<int> headerHitArea (juce::Rectangle<int> headerArea);
+// The header's click area: the title area itself. Right of it the preset bar's
+// "<" begins, which takes its own clicks.
 bool hitsHeader (juce::Point<float> designPosition, juce::Rectangle<int> headerArea);
 } // namespace window

@@ -13,18 +13,18 @@ TimerActions decideTimerActions (TimerMemory& memory, const TimerReading& readin
     }
 
     // The voice-mode hint is drawn only outside the T617 engine, and shows the
-    // mode: both changes repaint the window.
+    // mode: both changes repaint it.
     if (reading.engine != memory.lastEngine)
     {
         memory.lastEngine = reading.engine;
         actions.engineChanged = true;
-        actions.repaintWindow = true;
+        actions.repaintVoiceModeHint = true;
     }
 
     if (reading.voiceMode != memory.lastVoiceMode)
     {
         memory.lastVoiceMode = reading.voiceMode;
-        actions.repaintWindow = true;
+        actions.repaintVoiceModeHint = true;
     }
 
     actions.rebuildPresetList = reading.bankVersion != memory.lastBankVersion;

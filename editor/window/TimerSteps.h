@@ -1,9 +1,9 @@
 // The decisions of the editor's 30 Hz timer that depend on what changed since the
-// last tick: repainting the voice counter's box, the whole window, the T617
-// program controls' visibility (ControlRules.h), the preset list and the shown
-// preset name. The
-// window reads a TimerReading every tick and acts on the TimerActions; nothing is
-// repainted or rebuilt when nothing changed. Message thread.
+// last tick: repainting the voice counter's box or the voice-mode hint's, the
+// T617 program controls' visibility (ControlRules.h), the preset list and the
+// shown preset name. The window reads a TimerReading every tick and acts on the
+// TimerActions; nothing is repainted or rebuilt when nothing changed. Message
+// thread.
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -34,14 +34,14 @@ struct TimerMemory
 struct TimerActions
 {
     bool repaintVoiceCounter = false;          // only the counter's box
-    bool repaintWindow = false;                // the engine or the voice mode changed
+    bool repaintVoiceModeHint = false;         // only the hint's box: the engine or the voice mode changed
     bool engineChanged = false;                // apply VisibilityStep::engineChanged
     bool rebuildPresetList = false;            // the bank changed
     bool refreshPresetName = false;            // the preset name changed
 
     bool any() const
     {
-        return repaintVoiceCounter || repaintWindow || engineChanged || rebuildPresetList || refreshPresetName;
+        return repaintVoiceCounter || repaintVoiceModeHint || engineChanged || rebuildPresetList || refreshPresetName;
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace juce
 {
@@ -134,31 +135,42 @@ private:
 };
 
 // Counts repaint requests of a component without a window: JUCE reports them to
-// the component's cached image, which the component owns from then on.
+// the component's cached image, which the component owns from then on. A
+// visible child's requests reach its parent's too, so a counter on a window sees
+// every area that a real window would paint again, in the window's coordinates.
 class RepaintCounter
 {
 public:
     explicit RepaintCounter (juce::Component& c)
     {
         c.setVisible (true);
-        c.setCachedComponentImage (new CountingImage (counted));
-        *counted = 0;
+        c.setCachedComponentImage (new CountingImage (record, c));
+        reset();
     }
 
-    int count() const { return *counted; }
-    void reset() { *counted = 0; }
+    int count() const { return (int) record->areas.size(); }
+    // The requested areas, in the component's own coordinates (all of it for a
+    // whole repaint).
+    const std::vector<juce::Rectangle<int>>& areas() const { return record->areas; }
+    void reset() { record->areas.clear(); }
 
 private:
-    struct CountingImage : juce::CachedComponentImage
+    struct Record
     {
-        explicit CountingImage (std::shared_ptr<int> n) : counter (std::move (n)) {}
-        void paint (juce::Graphics&) override {}
-        bool invalidateAll() override { ++*counter; return true; }
-        bool invalidate (const juce::Rectangle<int>&) override { ++*counter; return true; }
-        void releaseResources() override {}
-        std::shared_ptr<int> counter;
+        std::vector<juce::Rectangle<int>> areas;
     };
 
-    std::shared_ptr<int> counted = std::make_shared<int> (0);
+    struct CountingImage : juce::CachedComponentImage
+    {
+        CountingImage (std::shared_ptr<Record> r, juce::Component& c) : record (std::move (r)), owner (c) {}
+        void paint (juce::Graphics&) override {}
+        bool invalidateAll() override { record->areas.push_back (owner.getLocalBounds()); return true; }
+        bool invalidate (const juce::Rectangle<int>& area) override { record->areas.push_back (area); return true; }
+        void releaseResources() override {}
+        std::shared_ptr<Record> record;
+        juce::Component& owner;
+    };
+
+    std::shared_ptr<Record> record = std::make_shared<Record>();
 };
 } // namespace cantavel::test

@@ -59,8 +59,8 @@ TEST (AnalogOscillator, ShapesGiveTheSameFourSamplesAtATime)
 TEST (AnalogOscillator, ChunkEqualsSamplesRenderedOneAtATime)
 {
     const char* const waves[] = { "saw", "pulse", "triangle", "sine", "saw+pulse" };
-    for (int wave = 0; wave <= AnalogOscillator::sawPulse; ++wave)
-        for (int subWave = 0; subWave <= AnalogOscillator::sineDown1; ++subWave)
+    for (int wave = 0; wave < AnalogWave::count; ++wave)
+        for (int subWave = 0; subWave < SubWave::count; ++subWave)
         {
             SCOPED_TRACE (std::string (waves[wave]) + ", sub " + std::to_string (subWave));
             AnalogOscillator::Settings s;
@@ -70,7 +70,7 @@ TEST (AnalogOscillator, ChunkEqualsSamplesRenderedOneAtATime)
             s.subWave = subWave;
             s.level = 0.7f;
             s.subLevel = 0.4f;
-            s.subFactor = subWave == AnalogOscillator::squareDown2 ? 0.25f : 0.5f;
+            s.subFactor = subWave == SubWave::squareDown2 ? 0.25f : 0.5f;
             s.pulseWidth = 0.3f;
             s.pwm = 0.5f;
             s.invSampleRate = 1.0f / 48000.0f;
@@ -125,21 +125,21 @@ float referenceSample (AnalogOscillator& o, float freq, float m, float env, cons
         float a = 0.0f;
         switch (s.wave)
         {
-            case AnalogOscillator::saw: a = saw; break;
-            case AnalogOscillator::pulse: a = voiceosc::pulseWave (p, pw, dt); break;
-            case AnalogOscillator::triangle:
+            case AnalogWave::saw: a = saw; break;
+            case AnalogWave::pulse: a = voiceosc::pulseWave (p, pw, dt); break;
+            case AnalogWave::triangle:
                 o.triangleState = (4.0f * dt * voiceosc::pulseWave (p, 0.5f, dt) + o.triangleState) * 0.9995f;
                 a = o.triangleState;
                 break;
-            case AnalogOscillator::sine: a = exactmath::sin (6.2831855f * p); break;
+            case AnalogWave::sine: a = exactmath::sin (6.2831855f * p); break;
             default: a = 0.65f * (voiceosc::pulseWave (p, pw, dt) + saw); break;
         }
         mix += a * s.level;
     }
     if (s.subOn)
     {
-        const float sub = s.subWave == AnalogOscillator::sineDown1 ? exactmath::sin (6.2831855f * q)
-                                                                   : voiceosc::pulseWave (q, 0.5f, dt2);
+        const float sub = s.subWave == SubWave::sineDown1 ? exactmath::sin (6.2831855f * q)
+                                                          : voiceosc::pulseWave (q, 0.5f, dt2);
         mix += sub * s.subLevel;
     }
     return mix;
@@ -181,8 +181,8 @@ TEST (AnalogOscillator, ChunksEqualAPerSampleReference)
 
     for (const auto set : test::availableLaneSets())
         for (const auto& [widthName, render] : widths)
-            for (int wave = 0; wave <= AnalogOscillator::sawPulse; ++wave)
-                for (int subWave = -1; subWave <= AnalogOscillator::sineDown1; ++subWave)
+            for (int wave = 0; wave < AnalogWave::count; ++wave)
+                for (int subWave = -1; subWave < SubWave::count; ++subWave)
                     for (const bool analogOn : { true, false })
                     {
                         if (! analogOn && subWave < 0)
@@ -198,10 +198,10 @@ TEST (AnalogOscillator, ChunksEqualAPerSampleReference)
                         s.subWave = subWave < 0 ? 0 : subWave;
                         s.level = 0.7f;
                         s.subLevel = 0.4f;
-                        s.subFactor = subWave == AnalogOscillator::squareDown2 ? 0.25f : 0.5f;
+                        s.subFactor = subWave == SubWave::squareDown2 ? 0.25f : 0.5f;
                         s.pulseWidth = 0.3f;
                         s.pwm = 0.5f;
-                        s.pwmFromEnv = wave == AnalogOscillator::sawPulse;
+                        s.pwmFromEnv = wave == AnalogWave::sawPulse;
                         s.invSampleRate = 1.0f / 48000.0f;
 
                         AnalogOscillator chunked, reference;

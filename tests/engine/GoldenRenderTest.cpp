@@ -146,7 +146,7 @@ std::vector<Patch> goldenPatches()
               p.fltReso = 0.7f;
               p.fltCutoff = 1500.0f;
               p.fltEnv = 0.5f;
-              p.l2Wave = ModLfo::sampleAndHold;
+              p.l2Wave = LfoShape::sampleAndHold;
               p.l2RateHz = 6.0f;
               p.wbLfoPos = 0.5f;
               p.l1Pitch = 0.2f;

@@ -65,7 +65,7 @@ TEST (SynthEngineBlock, ZeroLengthBlockAppliesItsChangesAndEvents)
     EXPECT_EQ (firstSound (rig.out.left, from), (long) from) << "the note sounds from the next block's first sample";
 
     // A voice-mode change in an empty block releases the held note at once.
-    rig.params.voiceMode = VoiceAllocator::mono;
+    rig.params.voiceMode = VoiceMode::mono;
     rig.block (0);
     EXPECT_FALSE (rig.engine->voice (0).gate);
     EXPECT_TRUE (rig.engine->voice (0).active);
@@ -152,7 +152,7 @@ EngineParams busyParams()
     p.subLevel = 0.2f;
     p.noiseLevel = 0.05f;
     p.l1Pitch = 0.3f;
-    p.l2Wave = ModLfo::sampleAndHold;
+    p.l2Wave = LfoShape::sampleAndHold;
     p.l2RateHz = 7.0f;
     p.waLfoPos = 0.5f;
     p.fltLfo = 0.3f;
@@ -168,8 +168,8 @@ TEST (SynthEngineBlock, OutputDoesNotDependOnTheHostBlockSize)
         int engine;
         int voiceMode;
     };
-    const Case cases[] { { 0, VoiceAllocator::poly }, { 1, VoiceAllocator::dual }, { 0, VoiceAllocator::unison },
-                         { 2, VoiceAllocator::poly } };
+    const Case cases[] { { 0, VoiceMode::poly }, { 1, VoiceMode::dual }, { 0, VoiceMode::unison },
+                         { 2, VoiceMode::poly } };
 
     for (const auto& c : cases)
     {
@@ -280,7 +280,7 @@ TEST (SynthEngineBlock, MonoOutputIsTheMeanOfTheStereoRender)
             EngineRig rig (48000.0, 512, busyParams());
             rig.params.engine = engineChoice;
             rig.params.hybrid = engineChoice == 0;
-            rig.params.voiceMode = VoiceAllocator::dual;
+            rig.params.voiceMode = VoiceMode::dual;
             rig.chain = fullChain();
             rig.channels = channels;
             rig.play (10000, 512, busyPhrase());

@@ -38,14 +38,14 @@ TEST (SynthEngineModLfo, ShapesOverOneCycle)
         float value;
     };
     const Point points[] {
-        { ModLfo::sine, 0, 0.0f }, { ModLfo::sine, 16, 1.0f }, { ModLfo::sine, 32, 0.0f }, { ModLfo::sine, 48, -1.0f },
-        { ModLfo::triangle, 0, -1.0f }, { ModLfo::triangle, 16, 0.0f }, { ModLfo::triangle, 32, 1.0f },
-        { ModLfo::triangle, 48, 0.0f },
-        { ModLfo::sawUp, 0, -1.0f }, { ModLfo::sawUp, 32, 0.0f }, { ModLfo::sawUp, 63, 0.96875f },
-        { ModLfo::sawUp, 64, -1.0f },
-        { ModLfo::sawDown, 0, 1.0f }, { ModLfo::sawDown, 32, 0.0f }, { ModLfo::sawDown, 63, -0.96875f },
-        { ModLfo::square, 0, 1.0f }, { ModLfo::square, 31, 1.0f }, { ModLfo::square, 32, -1.0f },
-        { ModLfo::square, 63, -1.0f },
+        { LfoShape::sine, 0, 0.0f }, { LfoShape::sine, 16, 1.0f }, { LfoShape::sine, 32, 0.0f }, { LfoShape::sine, 48, -1.0f },
+        { LfoShape::triangle, 0, -1.0f }, { LfoShape::triangle, 16, 0.0f }, { LfoShape::triangle, 32, 1.0f },
+        { LfoShape::triangle, 48, 0.0f },
+        { LfoShape::sawUp, 0, -1.0f }, { LfoShape::sawUp, 32, 0.0f }, { LfoShape::sawUp, 63, 0.96875f },
+        { LfoShape::sawUp, 64, -1.0f },
+        { LfoShape::sawDown, 0, 1.0f }, { LfoShape::sawDown, 32, 0.0f }, { LfoShape::sawDown, 63, -0.96875f },
+        { LfoShape::square, 0, 1.0f }, { LfoShape::square, 31, 1.0f }, { LfoShape::square, 32, -1.0f },
+        { LfoShape::square, 63, -1.0f },
         { 6, 10, 0.0f }, { -1, 10, 0.0f },   // unknown shapes are silent
     };
 
@@ -58,7 +58,7 @@ TEST (SynthEngineModLfo, ShapesOverOneCycle)
 
 TEST (SynthEngineModLfo, SampleAndHoldChangesOncePerCycleAtTheWrap)
 {
-    const auto out = freeRun (ModLfo::sampleAndHold, 64 * 5);
+    const auto out = freeRun (LfoShape::sampleAndHold, 64 * 5);
     for (int cycle = 0; cycle < 5; ++cycle)
     {
         for (int k = 1; k < 64; ++k)
@@ -76,7 +76,7 @@ TEST (SynthEngineModLfo, SampleAndHoldIsTheSameAfterEveryPrepare)
 {
     auto heldValues = [] (SynthEngine& engine) {
         EngineParams p = measurableParams();
-        p.l2Wave = ModLfo::sampleAndHold;
+        p.l2Wave = LfoShape::sampleAndHold;
         p.l2RateHz = 20.0f;
         std::vector<float> values;
         juce::AudioBuffer<float> buffer (2, 480);
@@ -139,7 +139,7 @@ TEST (SynthEngineModLfo, SyncedPhaseFollowsTheHostPosition)
         ModLfo lfo;
         lfo.setSampleRate (48000.0);
         EngineParams p = makeDefaultParams();
-        p.l2Wave = ModLfo::sawUp;
+        p.l2Wave = LfoShape::sawUp;
         p.l2Sync = true;
         p.l2Beats = c.beats;
         lfo.beginBlock (p, playing (c.ppq, c.bpm));
@@ -155,7 +155,7 @@ TEST (SynthEngineModLfo, SyncedSampleAndHoldDrawsWhenThePhaseFalls)
     lfo.setSampleRate (48000.0);
     lfo.seed (ModLfo::prepareSeed);
     EngineParams p = makeDefaultParams();
-    p.l2Wave = ModLfo::sampleAndHold;
+    p.l2Wave = LfoShape::sampleAndHold;
     p.l2Sync = true;
     p.l2Beats = 1.0;
 
@@ -184,7 +184,7 @@ TEST (SynthEngineModLfo, StoppedTransportRunsFreelyFromThePhaseItHad)
     ModLfo lfo;
     lfo.setSampleRate (48000.0);
     EngineParams p = makeDefaultParams();
-    p.l2Wave = ModLfo::sawUp;
+    p.l2Wave = LfoShape::sawUp;
     p.l2Sync = true;
     p.l2Beats = 1.0;
     p.l2RateHz = 2.0f;   // 120 bpm, one cycle per beat
@@ -220,7 +220,7 @@ TEST (SynthEngineModLfo, HostileRatesAndPositionsStayInRange)
     };
 
     for (const auto& c : cases)
-        for (int shape = 0; shape <= 5; ++shape)
+        for (int shape = 0; shape < LfoShape::count; ++shape)
         {
             ModLfo lfo;
             lfo.setSampleRate (44100.0);

@@ -52,11 +52,11 @@ TEST (SynthEngineVoices, EachModeUsesItsVoices)
         std::vector<int> afterOneNote, afterTwoNotes;
     };
     const Case cases[] {
-        { VoiceAllocator::poly, { 0 }, { 0, 1 } },
-        { VoiceAllocator::mono, { 0 }, { 0 } },
-        { VoiceAllocator::dual, { 0, 1 }, range (0, 4) },
-        { VoiceAllocator::quad, range (0, 4), range (0, 8) },
-        { VoiceAllocator::unison, range (0, 8), range (0, 8) },
+        { VoiceMode::poly, { 0 }, { 0, 1 } },
+        { VoiceMode::mono, { 0 }, { 0 } },
+        { VoiceMode::dual, { 0, 1 }, range (0, 4) },
+        { VoiceMode::quad, range (0, 4), range (0, 8) },
+        { VoiceMode::unison, range (0, 8), range (0, 8) },
         { 7, { 0 }, { 0, 1 } },   // an unknown mode plays like "Poly"
     };
 
@@ -83,10 +83,10 @@ TEST (SynthEngineVoices, StackPansFollowTheSpreadOrder)
         std::vector<float> pans;   // per stacked voice, at full spread
     };
     const Case cases[] {
-        { VoiceAllocator::poly, { 0.0f } },
-        { VoiceAllocator::dual, { 1.0f, -1.0f } },
-        { VoiceAllocator::quad, { -1.0f / 3.0f, -1.0f, 1.0f, 1.0f / 3.0f } },
-        { VoiceAllocator::unison, { -5.0f / 7.0f, 1.0f / 7.0f, 1.0f, -3.0f / 7.0f, 3.0f / 7.0f, -1.0f, -1.0f / 7.0f, 5.0f / 7.0f } },
+        { VoiceMode::poly, { 0.0f } },
+        { VoiceMode::dual, { 1.0f, -1.0f } },
+        { VoiceMode::quad, { -1.0f / 3.0f, -1.0f, 1.0f, 1.0f / 3.0f } },
+        { VoiceMode::unison, { -5.0f / 7.0f, 1.0f / 7.0f, 1.0f, -3.0f / 7.0f, 3.0f / 7.0f, -1.0f, -1.0f / 7.0f, 5.0f / 7.0f } },
     };
 
     for (const float spread : { 1.0f, 0.4f })
@@ -123,7 +123,7 @@ TEST (SynthEngineVoices, DualDetuneAndIntervalAreHeardPerChannel)
     {
         SCOPED_TRACE ("detune " + std::to_string (c.detuneCents) + " interval " + std::to_string (c.interval));
         EngineRig rig;
-        rig.params.voiceMode = VoiceAllocator::dual;
+        rig.params.voiceMode = VoiceMode::dual;
         rig.params.stackSpread = 1.0f;
         rig.params.stackDetune = c.detuneCents;
         rig.params.stackInterval = c.interval;
@@ -154,11 +154,11 @@ TEST (SynthEngineVoices, StackedVoicesShareTheLevelOfOne)
         return rms (rig.out.left, from, rig.out.left.size());
     };
 
-    const double single = level (VoiceAllocator::poly);
+    const double single = level (VoiceMode::poly);
     ASSERT_GT (single, 0.01);
-    EXPECT_NEAR (level (VoiceAllocator::dual) / single, std::sqrt (2.0), 0.01);
-    EXPECT_NEAR (level (VoiceAllocator::quad) / single, 2.0, 0.01);
-    EXPECT_NEAR (level (VoiceAllocator::unison) / single, std::sqrt (8.0), 0.01);
+    EXPECT_NEAR (level (VoiceMode::dual) / single, std::sqrt (2.0), 0.01);
+    EXPECT_NEAR (level (VoiceMode::quad) / single, 2.0, 0.01);
+    EXPECT_NEAR (level (VoiceMode::unison) / single, std::sqrt (8.0), 0.01);
 }
 
 // Magnitude of one frequency in a Hann-windowed stretch of the signal.
@@ -185,7 +185,7 @@ TEST (SynthEngineVoices, UnisonSpreadsItsDetuneEvenly)
     {
         SCOPED_TRACE ("interval " + std::to_string (interval));
         EngineRig rig;
-        rig.params.voiceMode = VoiceAllocator::unison;
+        rig.params.voiceMode = VoiceMode::unison;
         rig.params.stackDetune = 100.0f;
         rig.params.stackInterval = interval;
         rig.params.stackSpread = 0.0f;
@@ -225,7 +225,7 @@ struct StealRig : EngineRig
 
 TEST (SynthEngineVoices, PolyStealsTheOldestWhenAllKeysAreHeld)
 {
-    StealRig rig (VoiceAllocator::poly);
+    StealRig rig (VoiceMode::poly);
     std::vector<TimedEvent> keys;
     for (int k = 0; k < 16; ++k)
         keys.push_back (noteOn (k, 40 + k));
@@ -259,7 +259,7 @@ TEST (SynthEngineVoices, PolyTakesTheQuietestReleasingVoice)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        StealRig rig (VoiceAllocator::poly);
+        StealRig rig (VoiceMode::poly);
         std::vector<TimedEvent> keys;
         for (int k = 0; k < 16; ++k)
             keys.push_back (noteOn (0, 40 + k));
@@ -277,7 +277,7 @@ TEST (SynthEngineVoices, PolyTakesTheQuietestReleasingVoice)
 
 TEST (SynthEngineVoices, QuadTakesReleasingVoicesFirstThenTheOldest)
 {
-    StealRig rig (VoiceAllocator::quad);
+    StealRig rig (VoiceMode::quad);
     rig.block (64, { noteOn (0, 50), noteOn (1, 52), noteOn (2, 54), noteOn (3, 55) });
     ASSERT_EQ (activeVoices (*rig.engine).size(), 16u);
     EXPECT_EQ (voicesOnNote (*rig.engine, 52), range (4, 8));
@@ -295,7 +295,7 @@ TEST (SynthEngineVoices, PolyNoteStruckTwicePlaysTwiceAndOneKeyUpReleasesBoth)
     for (const bool pedal : { false, true })
     {
         SCOPED_TRACE (pedal ? "under the pedal" : "without pedal");
-        StealRig rig (VoiceAllocator::poly);
+        StealRig rig (VoiceMode::poly);
         rig.block (64, { controller (0, 64, pedal ? 127 : 0), noteOn (1, 60), noteOn (10, 60) });
         EXPECT_EQ (voicesOnNote (*rig.engine, 60), (std::vector<int> { 0, 1 }));
 
@@ -342,7 +342,7 @@ TEST (SynthEngineVoices, MonoNotePriorityAndLegato)
     {
         SCOPED_TRACE (c.name);
         EngineRig rig;
-        rig.params.voiceMode = VoiceAllocator::mono;
+        rig.params.voiceMode = VoiceMode::mono;
         rig.params.legato = c.legato;
         rig.settle();
 
@@ -370,7 +370,7 @@ TEST (SynthEngineVoices, MonoNotePriorityAndLegato)
 
 TEST (SynthEngineVoices, MonoLastKeyUpReleasesAndTheStackNeverRepeatsANote)
 {
-    for (const int mode : { (int) VoiceAllocator::mono, (int) VoiceAllocator::unison })
+    for (const int mode : { (int) VoiceMode::mono, (int) VoiceMode::unison })
     {
         SCOPED_TRACE ("mode " + std::to_string (mode));
         EngineRig rig;
@@ -399,7 +399,7 @@ TEST (SynthEngineVoices, MonoLegatoKeepsThePedalHold)
     // legato change, which keeps its pedal hold: lifting the pedal then releases
     // the voice although the key is down.
     EngineRig rig;
-    rig.params.voiceMode = VoiceAllocator::mono;
+    rig.params.voiceMode = VoiceMode::mono;
     rig.params.legato = true;
     rig.block (64, { noteOn (0, 60), controller (1, 64, 127), noteOff (2, 60) });
     EXPECT_TRUE (rig.engine->voice (0).sustained);
@@ -448,7 +448,7 @@ TEST (SynthEngineVoices, SustainPedalHoldsAndReleases)
 
 TEST (SynthEngineVoices, AllSoundOffSilencesAtItsSample)
 {
-    for (const int mode : { (int) VoiceAllocator::poly, (int) VoiceAllocator::mono, (int) VoiceAllocator::unison })
+    for (const int mode : { (int) VoiceMode::poly, (int) VoiceMode::mono, (int) VoiceMode::unison })
     {
         SCOPED_TRACE ("mode " + std::to_string (mode));
         EngineRig rig;
@@ -471,7 +471,7 @@ TEST (SynthEngineVoices, AllSoundOffSilencesAtItsSample)
 TEST (SynthEngineVoices, AllNotesOffReleasesButKeepsThePedal)
 {
     EngineRig rig;
-    rig.params.voiceMode = VoiceAllocator::mono;
+    rig.params.voiceMode = VoiceMode::mono;
     rig.params.ampAdsr[3] = 0.5f;
     rig.settle();
     rig.block (512, { noteOn (0, 60), controller (1, 64, 127), noteOn (2, 62) });
@@ -498,8 +498,8 @@ TEST (SynthEngineVoices, VoiceModeChangeReleasesHeldNotes)
     {
         int from, to;
     };
-    const Case cases[] { { VoiceAllocator::poly, VoiceAllocator::mono }, { VoiceAllocator::mono, VoiceAllocator::poly },
-                         { VoiceAllocator::unison, VoiceAllocator::dual }, { VoiceAllocator::quad, VoiceAllocator::unison } };
+    const Case cases[] { { VoiceMode::poly, VoiceMode::mono }, { VoiceMode::mono, VoiceMode::poly },
+                         { VoiceMode::unison, VoiceMode::dual }, { VoiceMode::quad, VoiceMode::unison } };
 
     for (const auto& c : cases)
     {

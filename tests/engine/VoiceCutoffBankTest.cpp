@@ -120,8 +120,7 @@ TEST (VoiceCutoffBank, EachLaneEqualsItsVoiceStepsAlone)
     const float untouched = -7.5f;
 
     for (const auto set : test::availableLaneSets())
-        for (const int kind : { VoiceFilter::ladderKind, VoiceFilter::stateVariableKind, VoiceFilter::t617Kind,
-                                VoiceFilter::silentKind })
+        for (int kind = 0; kind < VoiceFilter::kindCount; ++kind)
             for (const int numLanes : { 1, 3, 8, 9, 16 })
             {
                 SCOPED_TRACE (std::to_string (numLanes) + " lanes, kind " + std::to_string (kind) + ", lane set "

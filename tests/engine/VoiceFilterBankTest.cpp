@@ -43,15 +43,15 @@ std::vector<LaneFixture> makeLanes (int numLanes, int type, bool analog, int len
         const auto setup = filter.makeSetup (type, analog, unit (rng), unit (rng), unit (rng), 3.1415927f / 48000.0f,
                                              48000.0f, 21600.0f);
         lane.constants = VoiceFilter::constants (setup);
-        for (auto* s : { &lane.state.svf1, &lane.state.svf2, &lane.state.t617State1, &lane.state.t617State2 })
-            *s = 0.2f * (unit (rng) - 0.5f);
-        for (auto& s : lane.state.ladder)
+        float state[sizeof (lane.state) / sizeof (float)];
+        for (auto& s : state)
             s = 0.2f * (unit (rng) - 0.5f);
+        std::memcpy (&lane.state, state, sizeof state);
 
         for (int i = 0; i < length; ++i)
         {
             lane.x.push_back (3.0f * (unit (rng) - 0.5f));
-            lane.w.push_back (type == VoiceFilter::t617 ? unit (rng) : 0.001f + 3.0f * unit (rng) * unit (rng));
+            lane.w.push_back (type == FilterType::t617 ? unit (rng) : 0.001f + 3.0f * unit (rng) * unit (rng));
         }
     }
 
@@ -73,7 +73,7 @@ TEST (VoiceFilterBank, EachLaneEqualsItsVoiceFilterAlone)
     for (const int c : chunks)
         length += c;
 
-    for (int type = 0; type <= VoiceFilter::t617; ++type)
+    for (int type = 0; type < FilterType::count; ++type)
         for (const bool analog : { false, true })
             for (const int numLanes : { 1, 3, 7, 9, 16 })
                 for (const auto set : test::availableLaneSets())

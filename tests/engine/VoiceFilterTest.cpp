@@ -110,7 +110,7 @@ TEST (VoiceFilter, AnalogModeStaysNearTheDigitalResponseAtLowLevels)
 {
     // The saturators are unity-gain for small signals; the per-voice tolerances
     // move the cutoff by at most 3.5 %.
-    for (int type = 0; type < 6; ++type)
+    for (int type = 0; type < FilterType::count; ++type)
     {
         SCOPED_TRACE (type);
         EngineParams p = plainParams();
@@ -136,7 +136,7 @@ TEST (VoiceFilter, EveryTypeStaysBoundedAtFullEmphasisAndDrive)
 {
     for (const bool hybrid : { false, true })
         for (const bool analogMode : { false, true })
-            for (int type = 0; type < 6; ++type)
+            for (int type = 0; type < FilterType::count; ++type)
             {
                 SCOPED_TRACE (std::string (hybrid ? "Hybrid" : "Clean") + (analogMode ? " analog" : " digital") + " type "
                               + std::to_string (type));

@@ -88,14 +88,14 @@ TEST (VoiceStart, SoundingVoiceKeepsItsRunningState)
     const float level = rig.voice.level();
     const double phase = rig.voice.getPhaseA();
     const float drift = rig.voice.getDriftValue();
-    const float filterState = rig.voice.getFilter().svf2;
+    const float filterState = rig.voice.getFilter().state.svf2;
     ASSERT_GT (level, 0.001f);
     ASSERT_NE (filterState, 0.0f);
 
     rig.start (67);
     EXPECT_EQ (rig.voice.getPhaseA(), phase);
     EXPECT_EQ (rig.voice.getDriftValue(), drift);
-    EXPECT_EQ (rig.voice.getFilter().svf2, filterState);
+    EXPECT_EQ (rig.voice.getFilter().state.svf2, filterState);
     EXPECT_EQ (rig.voice.level(), level);
     EXPECT_EQ (rig.voice.getAmpEnvelope().state, Envelope::attackState);
     EXPECT_EQ (rig.voice.note, 67);
@@ -121,7 +121,7 @@ TEST (VoiceStart, QuietVoiceStartsAfresh)
         ASSERT_TRUE (rig.voice.active);
         ASSERT_LT (rig.voice.level(), 0.001f);
         const double phase = rig.voice.getPhaseA();
-        const float state = rig.voice.getFilter().svf2;
+        const float state = rig.voice.getFilter().state.svf2;
         ASSERT_NE (phase, 0.0);
 
         VoiceStart s = noteStart (62);
@@ -130,12 +130,12 @@ TEST (VoiceStart, QuietVoiceStartsAfresh)
         if (retrigger)
         {
             EXPECT_EQ (rig.voice.getPhaseA(), phase);
-            EXPECT_EQ (rig.voice.getFilter().svf2, state);
+            EXPECT_EQ (rig.voice.getFilter().state.svf2, state);
         }
         else
         {
             EXPECT_EQ (rig.voice.getPhaseA(), 0.0);
-            EXPECT_EQ (rig.voice.getFilter().svf2, 0.0f);
+            EXPECT_EQ (rig.voice.getFilter().state.svf2, 0.0f);
         }
     }
 }
@@ -215,7 +215,7 @@ TEST (VoiceStart, ResetSilencesAtOnce)
     EXPECT_FALSE (rig.voice.active);
     EXPECT_FALSE (rig.voice.gate);
     EXPECT_EQ (rig.voice.level(), 0.0f);
-    EXPECT_EQ (rig.voice.getFilter().svf1, 0.0f);
+    EXPECT_EQ (rig.voice.getFilter().state.svf1, 0.0f);
     rig.render (64);
     EXPECT_EQ (peak (rig.left, 1000, 1064), 0.0);
 }

@@ -113,7 +113,7 @@ TEST (VoiceStress, OutputStaysCleanAtTheRangeEnds)
     for (size_t row = 0; row < extremes().size(); ++row)
         for (const bool hybrid : { false, true })
             for (const double rate : { 8000.0, 44100.0, 192000.0 })
-                for (int type = 0; type < 6; ++type)
+                for (int type = 0; type < FilterType::count; ++type)
                 {
                     const auto& extreme = extremes()[row];
                     SCOPED_TRACE (std::string (extreme.name) + (hybrid ? ", Hybrid, " : ", Clean, ") + std::to_string (rate)
@@ -163,7 +163,7 @@ TEST (VoiceStress, DecayingStatesReachExactZero)
 {
     // With the sources gone and the voice held, the digital filter and the
     // pre-filter stage decay; they must end at 0, not in the subnormal range.
-    for (int type = 0; type < 6; ++type)
+    for (int type = 0; type < FilterType::count; ++type)
     {
         SCOPED_TRACE (type);
         EngineParams p = plainParams (&rampTable());
@@ -210,8 +210,8 @@ TEST (VoiceStress, RenderingDoesNotDependOnTheCallSizes)
 {
     const auto& table = harmonicTable();
     for (const bool hybrid : { true, false })
-        for (int filterType = 0; filterType <= 5; ++filterType)
-            for (int mode = 0; mode <= 3; ++mode)
+        for (int filterType = 0; filterType < FilterType::count; ++filterType)
+            for (int mode = 0; mode < WaveMode::count; ++mode)
             {
                 SCOPED_TRACE ("hybrid " + std::to_string (hybrid) + " filter " + std::to_string (filterType)
                               + " mode " + std::to_string (mode));

@@ -48,7 +48,7 @@ double risingShare (const std::vector<float>& x, size_t from)
 TEST (VoiceWave, InvertNegatesTheOutputExactly)
 {
     for (const bool hybrid : { false, true })
-        for (int mode = 0; mode < 4; ++mode)
+        for (int mode = 0; mode < WaveMode::count; ++mode)
             for (const bool flip : { false, true })
             {
                 SCOPED_TRACE (caseName (hybrid, mode) + (flip ? " flipped" : ""));
@@ -70,7 +70,7 @@ TEST (VoiceWave, FlipPlaysTheCycleBackwards)
 {
     // A rising ramp: most steps rise; flipped or inverted (not both) most fall.
     for (const bool hybrid : { false, true })
-        for (int mode = 0; mode < 4; ++mode)
+        for (int mode = 0; mode < WaveMode::count; ++mode)
             for (const bool flip : { false, true })
                 for (const bool invert : { false, true })
                 {
@@ -102,7 +102,7 @@ TEST (VoiceWave, PositionSelectsTheFrame)
                            { 2.0f / 3.0f, true, 2 }, { 0.0f, true, 4 } };
 
     for (const bool hybrid : { false, true })
-        for (int mode = 0; mode < 4; ++mode)
+        for (int mode = 0; mode < WaveMode::count; ++mode)
             for (const auto& c : cases)
             {
                 SCOPED_TRACE (caseName (hybrid, mode) + " at " + std::to_string (c.pos) + (c.reverse ? " reversed" : ""));

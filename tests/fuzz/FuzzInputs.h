@@ -389,7 +389,7 @@ public:
     bool feedPresetFile (const juce::File& file)
     {
         auto& p = processor;
-        auto root = t617::readPresetFile (file);
+        auto root = t617::readPresetFile (file).root;
         const auto name = file.getFileNameWithoutExtension();
 
         if (root != nullptr)

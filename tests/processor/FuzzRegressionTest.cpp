@@ -133,7 +133,7 @@ TEST (FuzzRegressions, textInsideAnImportedPresetNeverReachesASavedState)
 {
     T617Processor p;
     p.newUserBank ("Bank", false);
-    ASSERT_GE (p.importPresetFile (regressions.getChildFile ("preset/text-before-nested-element.cantavel"), "Pad"), 0);
+    ASSERT_GE (p.importPresetFile (regressions.getChildFile ("preset/text-before-nested-element.cantavel"), "Pad").entry, 0);
 
     const auto xml = xmlOfState (p);
     ASSERT_NE (xml, nullptr);

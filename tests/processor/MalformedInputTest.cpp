@@ -230,7 +230,7 @@ TEST (MalformedInput, isRefusedOrAppliedOnlyAsFarAsItCanBeRead)
             {
                 case Path::blob: p.setStateInformation (bytes.getData(), (int) bytes.getSize()); break;
                 case Path::presetFile: p.loadPresetFile (file); break;
-                case Path::importFile: EXPECT_EQ (p.importPresetFile (file, ""), -1) << c.label; break;
+                case Path::importFile: EXPECT_EQ (p.importPresetFile (file, "").entry, -1) << c.label; break;
                 case Path::bankFile: p.loadBankFile (file); break;
             }
         }) << c.label;

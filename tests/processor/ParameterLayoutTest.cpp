@@ -1,5 +1,6 @@
 // The parameter layout as hosts see it: order, IDs, names, kinds, ranges, skews,
 // defaults, choice lists, and the value texts in both directions.
+#include "engine/ParameterChoices.h"
 #include "presets/ParameterLayoutProbe.h"
 #include "processor/ParameterText.h"
 #include "processor/Parameters.h"
@@ -174,6 +175,11 @@ juce::String textOfPlain (juce::RangedAudioParameter& p, float plain)
     return p.getText (p.convertTo0to1 (plain), 0);
 }
 
+juce::StringArray choiceTexts (LayoutHost& host, const char* id)
+{
+    return dynamic_cast<juce::AudioParameterChoice&> (host.param (id)).choices;
+}
+
 TEST (ParameterLayout, OrderIdsNamesKindsRangesDefaultsAndSkews)
 {
     LayoutHost host;
@@ -234,9 +240,7 @@ TEST (ParameterLayout, CountsByKindAndUniqueIds)
 TEST (ParameterLayout, ChoiceLists)
 {
     LayoutHost host;
-    auto choicesOf = [&host] (const char* id) {
-        return dynamic_cast<juce::AudioParameterChoice&> (host.param (id)).choices;
-    };
+    const auto choicesOf = [&host] (const char* id) { return choiceTexts (host, id); };
 
     const auto tables = t617::getWavetableNames();
     ASSERT_EQ (tables.size(), 49);
@@ -285,6 +289,80 @@ TEST (ParameterLayout, ChoiceLists)
     EXPECT_EQ (host.param ("l1Div").getCurrentValueAsText(), "1/16");
     EXPECT_EQ (host.param ("l2Div").getCurrentValueAsText(), "1 bar");
     EXPECT_EQ (host.param ("dlDiv").getCurrentValueAsText(), "1/8.");
+}
+
+// The engine, the fill and the editor test choice values against the indices
+// that ParameterChoices.h names: each must index the text it stands for, and
+// each list's count must be its number of texts.
+TEST (ParameterLayout, NamedChoicesIndexTheirTexts)
+{
+    LayoutHost host;
+    const auto choicesOf = [&host] (const char* id) { return choiceTexts (host, id); };
+
+    using namespace t617;
+    const struct
+    {
+        const char* id;
+        int index;
+        const char* text;
+    } named[] = {
+        { "engine", EngineChoice::hybrid, "Hybrid" },
+        { "engine", EngineChoice::clean, "Clean" },
+        { "engine", EngineChoice::t617, "T617" },
+        { "wtMode", WaveMode::smooth, "Smooth" },
+        { "wtMode", WaveMode::stepped, "Stepped" },
+        { "wtMode", WaveMode::vintage, "Vintage" },
+        { "wtMode", WaveMode::vex, "Vex" },
+        { "anWave", AnalogWave::saw, "Saw" },
+        { "anWave", AnalogWave::pulse, "Pulse" },
+        { "anWave", AnalogWave::triangle, "Triangle" },
+        { "anWave", AnalogWave::sine, "Sine" },
+        { "anWave", AnalogWave::sawPulse, "Saw+Pulse" },
+        { "anRoute", AnalogRoute::vcf, "VCF" },
+        { "anRoute", AnalogRoute::direct, "Direct" },
+        { "anPwmSrc", PwmSource::lfo, "LFO" },
+        { "anPwmSrc", PwmSource::envelope, "Env" },
+        { "subWave", SubWave::squareDown1, "Square -1" },
+        { "subWave", SubWave::squareDown2, "Square -2" },
+        { "subWave", SubWave::sineDown1, "Sine -1" },
+        { "fltType", FilterType::ladder24, "Ladder 24" },
+        { "fltType", FilterType::lowPass12, "LP 12" },
+        { "fltType", FilterType::bandPass12, "BP 12" },
+        { "fltType", FilterType::highPass12, "HP 12" },
+        { "fltType", FilterType::notch, "Notch" },
+        { "fltType", FilterType::t617, "T617" },
+        { "l1Wave", LfoShape::sine, "Sine" },
+        { "l1Wave", LfoShape::triangle, "Triangle" },
+        { "l1Wave", LfoShape::sawUp, "Saw Up" },
+        { "l1Wave", LfoShape::sawDown, "Saw Down" },
+        { "l1Wave", LfoShape::square, "Square" },
+        { "l2Wave", LfoShape::sampleAndHold, "S&H" },
+        { "voiceMode", VoiceMode::poly, "Poly" },
+        { "voiceMode", VoiceMode::mono, "Mono" },
+        { "voiceMode", VoiceMode::dual, "Dual" },
+        { "voiceMode", VoiceMode::quad, "Quad" },
+        { "voiceMode", VoiceMode::unison, "Unison" },
+        { "hwProg", T617Program::panel, "Panel" },
+        { "hwProg", T617Program::firstRom, "ROM 01" },
+        { "chMode", ChorusMode::modeI, "I" },
+        { "chMode", ChorusMode::modeII, "II" },
+        { "chMode", ChorusMode::modeIII, "III" },
+    };
+    for (const auto& n : named)
+        EXPECT_EQ (choicesOf (n.id)[n.index], n.text) << n.id << " " << n.index;
+
+    const struct
+    {
+        const char* id;
+        int count;
+    } counts[] = {
+        { "engine", EngineChoice::count }, { "wtMode", WaveMode::count },   { "anWave", AnalogWave::count },
+        { "anRoute", AnalogRoute::count }, { "anPwmSrc", PwmSource::count }, { "subWave", SubWave::count },
+        { "fltType", FilterType::count },  { "l1Wave", LfoShape::count },    { "l2Wave", LfoShape::count },
+        { "voiceMode", VoiceMode::count }, { "chMode", ChorusMode::count },
+    };
+    for (const auto& c : counts)
+        EXPECT_EQ (choicesOf (c.id).size(), c.count) << c.id;
 }
 
 // The centre rule, seen from the host's normalised side.

@@ -1,9 +1,16 @@
 // Preset files, bank files and the import of preset files into the user bank:
-// round trips, names taken from files, what each operation leaves alone, and
-// the size cap on what is read.
+// round trips, names taken from files, what each operation leaves alone, the
+// size cap on what is read, and the reason given for each refused file.
 #include "StateTestSupport.h"
 
 #include "processor/PresetFiles.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
 
 namespace
 {
@@ -74,14 +81,14 @@ TEST (PresetFiles, importAddsAnEntryNamedAfterTheFile)
     ASSERT_TRUE (source.savePresetFile (scratch.file ("Bass 1.cantavel")));
 
     T617Processor p;
-    EXPECT_EQ (p.importPresetFile (scratch.file ("Bass 1.cantavel"), ""), -1) << "factory bank selected";
+    EXPECT_EQ (p.importPresetFile (scratch.file ("Bass 1.cantavel"), "").entry, -1) << "factory bank selected";
 
     p.newUserBank ("Mine", false);
     p.addCurrentPreset ("Zed", "Pad");
     const auto before = plainValues (p);
     const int version = p.bankVersion;
 
-    const int index = p.importPresetFile (scratch.file ("Bass 1.cantavel"), "");
+    const int index = p.importPresetFile (scratch.file ("Bass 1.cantavel"), "").entry;
     EXPECT_EQ (index, 1) << "the index of the last entry";
     EXPECT_EQ (p.bankVersion, version + 1);
     ASSERT_EQ (p.userBank.size(), 2u);
@@ -95,14 +102,14 @@ TEST (PresetFiles, importAddsAnEntryNamedAfterTheFile)
     xml->addChildElement (new juce::XmlElement ("CantavelBank"));
     xml->addChildElement (new juce::XmlElement ("cantavelbank"));
     ASSERT_TRUE (xml->writeTo (scratch.file ("Carrier.cantavel")));
-    ASSERT_GE (p.importPresetFile (scratch.file ("Carrier.cantavel"), "Lead"), 0);
+    ASSERT_GE (p.importPresetFile (scratch.file ("Carrier.cantavel"), "Lead").entry, 0);
     for (const auto& entry : p.userBank)
         EXPECT_EQ (entry.state->getChildByName ("CantavelBank"), nullptr) << entry.name;
 
     // A bank file is no preset.
     ASSERT_TRUE (p.saveBankFile (scratch.file ("Bank.fbank")));
     const auto size = p.userBank.size();
-    EXPECT_EQ (p.importPresetFile (scratch.file ("Bank.fbank"), ""), -1);
+    EXPECT_EQ (p.importPresetFile (scratch.file ("Bank.fbank"), "").entry, -1);
     EXPECT_FALSE (p.loadPresetFile (scratch.file ("Bank.fbank")));
     EXPECT_EQ (p.userBank.size(), size);
 }
@@ -205,8 +212,8 @@ TEST (PresetFiles, filesOverTheCapAreRefusedUnread)
     p.newUserBank ("Mine", false);
     setSomeParameters (p);
     const auto before = plainValues (p);
-    EXPECT_FALSE (p.loadPresetFile (scratch.file ("Big.cantavel")));
-    EXPECT_EQ (p.importPresetFile (scratch.file ("Big.cantavel"), ""), -1);
+    EXPECT_EQ (p.loadPresetFile (scratch.file ("Big.cantavel")).refusal, "the file is too large");
+    EXPECT_EQ (p.importPresetFile (scratch.file ("Big.cantavel"), "").entry, -1);
     EXPECT_EQ (plainValues (p), before);
     EXPECT_TRUE (p.userBank.empty());
 }
@@ -223,5 +230,115 @@ TEST (PresetFiles, failedWritesReportFailure)
     p.newUserBank ("Kept", false);
     EXPECT_FALSE (p.saveBankFile (scratch.file ("missing folder").getChildFile ("b.fbank")));
     EXPECT_EQ (p.bankName, "b");
+}
+
+// What `read` answers in a process without the right to read what the test
+// made unreadable: root reads any file, so it answers from a child that has
+// given up root.
+juce::String answerWithoutRoot (const std::function<juce::String()>& read)
+{
+    if (::geteuid() != 0)
+        return read();
+
+    int pipeEnds[2];
+    if (::pipe (pipeEnds) != 0)
+        return "no pipe";
+
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::close (pipeEnds[0]);
+        const auto answer = ::setuid (65534) == 0 ? read() : juce::String ("still root");
+        const auto bytes = answer.toStdString();
+        [[maybe_unused]] const auto written = ::write (pipeEnds[1], bytes.data(), bytes.size());
+        ::_exit (0);
+    }
+
+    ::close (pipeEnds[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t n; (n = ::read (pipeEnds[0], buffer, sizeof (buffer))) > 0;)
+        answer.append (buffer, (size_t) n);
+    ::close (pipeEnds[0]);
+    ::waitpid (child, nullptr, 0);
+    return answer;
+}
+
+// Every refused file says why in plain words, and nothing changes: not the
+// parameters, the preset name, the user table or the bank.
+TEST (PresetFiles, refusedFilesSayWhyAndChangeNothing)
+{
+    ScratchFolder scratch;
+    T617Processor writer;
+    ASSERT_TRUE (writer.savePresetFile (scratch.file ("Preset.cantavel")));
+    writer.newUserBank ("Bank", false);
+    writer.addCurrentPreset ("One", "Pad");
+    ASSERT_TRUE (writer.saveBankFile (scratch.file ("Bank.fbank")));
+    ASSERT_TRUE (writer.saveBankFile (scratch.file ("Bank.cantavel")));
+    ASSERT_TRUE (writer.savePresetFile (scratch.file ("Preset.fbank")));
+    scratch.file ("Empty.cantavel").create();
+    scratch.file ("Notes.cantavel").replaceWithText ("Warm pad, a little detuned");
+    scratch.file ("Other.cantavel").replaceWithText ("<Song tempo=\"120\"/>");
+    scratch.file ("Folder.cantavel").createDirectory();
+
+    struct Case
+    {
+        const char* file;
+        const char* presetReason; // load and import as a preset
+        const char* bankReason;   // load as a bank
+    };
+    const Case cases[] = {
+        { "Missing.cantavel", "the file does not exist", "the file does not exist" },
+        { "Folder.cantavel", "a folder, not a file", "a folder, not a file" },
+        { "Empty.cantavel", "the file is empty", "the file is empty" },
+        { "Notes.cantavel", "not a preset file", "not a bank file" },
+        { "Other.cantavel", "not a preset file", "not a bank file" },
+        { "Bank.cantavel", "a bank file, not a preset file", nullptr },
+        { "Preset.fbank", nullptr, "a preset file, not a bank file" },
+    };
+
+    T617Processor p;
+    p.newUserBank ("Mine", false);
+    p.addCurrentPreset ("Kept", "Lead");
+    setSomeParameters (p);
+    const auto values = plainValues (p);
+    const auto serial = p.getUserTableSerial();
+    const auto bankVersion = p.bankVersion;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.file);
+        const auto file = scratch.file (c.file);
+        if (c.presetReason != nullptr)
+        {
+            const auto loaded = p.loadPresetFile (file);
+            EXPECT_FALSE (loaded);
+            EXPECT_EQ (loaded.refusal, c.presetReason);
+            const auto imported = p.importPresetFile (file, "Pad");
+            EXPECT_EQ (imported.refusal, c.presetReason);
+            EXPECT_EQ (imported.entry, -1);
+        }
+        if (c.bankReason != nullptr)
+        {
+            EXPECT_EQ (p.loadBankFile (file).refusal, c.bankReason);
+        }
+
+        EXPECT_EQ (plainValues (p), values);
+        EXPECT_EQ (p.presetName, "Kept");
+        EXPECT_EQ (p.getUserTableSerial(), serial);
+        EXPECT_EQ (p.bankName, "Mine");
+        EXPECT_EQ (p.bankVersion, bankVersion);
+        ASSERT_EQ (p.userBank.size(), 1u);
+    }
+
+    EXPECT_TRUE (p.loadPresetFile (scratch.file ("Preset.cantavel")).taken());
+    EXPECT_TRUE (p.loadBankFile (scratch.file ("Bank.fbank")).taken());
+
+    // The system's own reason when the process lacks the right to read.
+    const auto locked = scratch.file ("Locked.cantavel");
+    ASSERT_TRUE (writer.savePresetFile (locked));
+    ASSERT_EQ (::chmod (scratch.folder.getFullPathName().toRawUTF8(), 0755), 0);
+    ASSERT_EQ (::chmod (locked.getFullPathName().toRawUTF8(), 0), 0);
+    EXPECT_EQ (answerWithoutRoot ([&] { return p.loadPresetFile (locked).refusal; }), "cannot be read: permission denied");
 }
 } // namespace

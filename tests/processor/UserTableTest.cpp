@@ -378,4 +378,50 @@ TEST_F (UserTable, drawingReusesTheAudioCopiesInsteadOfCopyingTheTable)
     EXPECT_TRUE (sameSamples (*processor.getPublishedUserTable(), *user));
     EXPECT_EQ (T617ProcessorTestAccess::numRetiredTables (processor), 0u);
 }
+
+// What the user table holds follows what happens to it: a factory copy is no
+// work of the user's; an edit, an import or a restore is; saving it anywhere
+// keeps it until the next edit.
+TEST_F (UserTable, itsWorkIsTheUsersOnceChangedAndSavedOnceKept)
+{
+    const auto work = [this] { return std::pair (processor.getUserTableWork().usersOwn, processor.getUserTableWork().saved); };
+    juce::TemporaryFile preset (".cantavel");
+
+    EXPECT_FALSE (work().first) << "the initial copy of the ROM table";
+
+    setPlainNotifying (processor, "waTable", 5.0f);
+    processor.copyTableToUser (0);
+    EXPECT_FALSE (work().first) << "an untouched copy";
+
+    processor.rebuildUserTableFrame (0);
+    EXPECT_EQ (work(), std::pair (true, false));
+    ASSERT_TRUE (processor.savePresetFile (preset.getFile()));
+    EXPECT_EQ (work(), std::pair (true, true));
+    processor.rebuildUserTable();
+    EXPECT_EQ (work(), std::pair (true, false));
+
+    processor.newUserBank ("Bank", false);
+    processor.addCurrentPreset ("Kept", "Pad");
+    EXPECT_EQ (work(), std::pair (true, true));
+    processor.rebuildUserTableFrame (1);
+    processor.storePreset (0);
+    EXPECT_EQ (work(), std::pair (true, true));
+
+    auto imported = makeTable (2, 0.5f);
+    processor.installUserTable (imported);
+    EXPECT_EQ (work(), std::pair (true, false));
+    processor.noteUserTableSaved();
+    EXPECT_EQ (work(), std::pair (true, true));
+
+    processor.rebuildUserTable();
+    ASSERT_TRUE (processor.loadPresetFile (preset.getFile()));
+    EXPECT_EQ (work(), std::pair (true, true)) << "kept in the file it came from";
+
+    processor.rebuildUserTable();
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    EXPECT_EQ (work(), std::pair (true, false)) << "a host asking for the state has saved nothing yet";
+    processor.setStateInformation (state.getData(), (int) state.getSize());
+    EXPECT_EQ (work(), std::pair (true, true));
+}
 } // namespace

@@ -1,7 +1,8 @@
 // The bank browser as the editor shows it: the editor window at 930, 1240 and
 // 2480 pixels wide with the browser open on a small user bank (one entry
-// selected, another the current program), the browser over the factory bank, its
-// bank-name question and its question before the user bank is replaced.
+// selected, another the current program, one without a name), the browser over
+// the factory bank, its bank-name question and its question before the user
+// bank is replaced.
 #include "Gallery.h"
 
 #include "editor/T617Editor.h"
@@ -20,6 +21,11 @@ void fillUserBank (T617Processor& processor)
                            Entry { "Bell Tower", "Keys & Bells" }, Entry { "Saw Lead", "Lead" }, Entry { "Grit Arp", "Arps & FX" },
                            Entry { "Found Sound", "Field" } })
         processor.addCurrentPreset (e.name, e.category);
+    // An entry a bank file brought without a name.
+    processor.addCurrentPreset ("Nameless", "Field");
+    for (auto& entry : processor.userBank)
+        if (entry.name == "Nameless")
+            entry.name = {};
     processor.selectProgramByUser (2);
 }
 
@@ -32,6 +38,7 @@ juce::Image editorWithBankOpen (int width, bool userBank, std::function<void (Ba
 
     T617Editor editor (processor);
     editor.setSize (width, window::heightForWidth (width));
+    editor.setVisible (true); // as in its window: the name field makes its text editor only when shown
     editor.openBankPanel();
     editor.getBankPanel().getList().selectRow (userBank ? 4 : 1);
     if (ask)

@@ -109,8 +109,9 @@ juce::Image choices (float scale)
     setPlain ("dlPing", 1.0f);
     setPlain ("dlSync", 0.0f);
     setPlain ("legato", 1.0f);
+    setPlain ("l1Wave", 2.0f);
 
-    Board board (440, 196);
+    Board board (440, 222);
     board.add (new SegmentedChoice (state(), "voiceMode", {}, Palette::voice), { 8, 8, 300, 24 });
     board.add (new SegmentedChoice (state(), "wtMode", {}, Palette::waveA), { 8, 40, 200, 22 });
     auto& narrow = board.add (new SegmentedChoice (state(), "voiceMode", {}, Palette::voice), { 216, 40, 120, 22 });
@@ -125,6 +126,9 @@ juce::Image choices (float scale)
                                           { Palette::envelopes, Palette::vcf, Palette::waveA }),
                             { 8, 160, 320, 22 });
     tabs.setSelected (1);
+    // The vibrato's shapes at their panel size: too narrow for equal segments.
+    board.add (new SegmentedChoice (state(), "l1Wave", { "Sin", "Tri", "Saw+", "Saw-", "Sqr", "S&H" }, Palette::vibrato),
+               { 8, 192, 164, 20 });
     auto& button = board.add (new juce::TextButton ("Save"), { 340, 8, 80, 24 });
     auto& toggled = board.add (new juce::TextButton ("Bank"), { 340, 40, 80, 24 });
     toggled.setToggleState (true, juce::dontSendNotification);

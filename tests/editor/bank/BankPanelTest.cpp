@@ -175,6 +175,31 @@ TEST_F (BankPanelTest, EmptyBankShowsNoRowsAndAnEntryNamedEmptyBankIsARow)
     EXPECT_EQ (changes, 1);
 }
 
+// A bank file may hold an entry without a name; its row shows "(unnamed)", as
+// the preset box does, instead of a blank.
+TEST_F (BankPanelTest, AnEntryWithoutANameShowsAsUnnamed)
+{
+    makeUserBank ({ { "Named", "Pad" }, { "Other", "Pad" }, { "Last", "Pad" } });
+    processor.userBank[0].name = {};
+    processor.userBank[1].name = "(unnamed)";
+    panel->refreshBankPanel();
+    ASSERT_EQ (processor.getCurrentProgram(), 2) << "the two rows compared are drawn alike but for their names";
+
+    const auto row = [this] (int index)
+    {
+        juce::Image image (juce::Image::ARGB, 480, 20, true);
+        juce::Graphics g (image);
+        panel->paintListBoxItem (index, g, image.getWidth(), image.getHeight(), false);
+        return image;
+    };
+    const auto unnamed = row (0), named = row (1);
+    int differing = 0;
+    for (int y = 0; y < unnamed.getHeight(); ++y)
+        for (int x = 0; x < unnamed.getWidth(); ++x)
+            differing += unnamed.getPixelAt (x, y) != named.getPixelAt (x, y) ? 1 : 0;
+    EXPECT_EQ (differing, 0);
+}
+
 TEST_F (BankPanelTest, ImportOfSeveralFilesListsEveryAcceptedOne)
 {
     makeUserBank ({ { "A", "Bass" }, { "B", "Lead" } });
@@ -203,6 +228,54 @@ TEST_F (BankPanelTest, ImportOfSeveralFilesListsEveryAcceptedOne)
     processor.selectFactoryBank();
     panel->importFiles ({ presetFile ("Good 4", 500.0f) });
     EXPECT_EQ (processor.userBank.size(), 5u);
+}
+
+// A refused bank or preset file gets one note naming it and the reason, before
+// any question about the bank it would have replaced; nothing else changes.
+TEST_F (BankPanelTest, RefusedFilesAreNamedWithTheirReason)
+{
+    makeUserBank ({ { "A", "Bass" }, { "B", "Lead" } });
+    const auto notBank = temp.folder.getChildFile ("Notes.fbank");
+    notBank.replaceWithText ("bass, lead");
+    const auto preset = presetFile ("Pad", 700.0f);
+
+    struct Case
+    {
+        juce::File file;
+        const char* message;
+    };
+    const Case cases[] = {
+        { notBank, "Could not load Notes.fbank: not a bank file." },
+        { preset, "Could not load Pad.cantavel: a preset file, not a bank file." },
+        { temp.folder.getChildFile ("Gone.fbank"), "Could not load Gone.fbank: the file does not exist." },
+    };
+    for (const auto& c : cases)
+    {
+        const auto notes = asked->notes;
+        panel->loadBank (c.file);
+        EXPECT_EQ (asked->notes, notes + 1);
+        EXPECT_EQ (asked->lastTitle, "Bank not loaded");
+        EXPECT_EQ (asked->lastMessage, c.message);
+    }
+    EXPECT_EQ (asked->questions, 0);
+
+    panel->importFiles ({ preset, notBank, temp.folder.getChildFile ("Empty.cantavel") });
+    EXPECT_EQ (asked->lastTitle, "Presets not imported");
+    EXPECT_EQ (asked->lastMessage, "Could not import these files:\nNotes.fbank: not a preset file\n"
+                                   "Empty.cantavel: the file does not exist");
+    panel->importFiles ({ notBank });
+    EXPECT_EQ (asked->lastTitle, "Preset not imported");
+    EXPECT_EQ (asked->lastMessage, "Could not import Notes.fbank: not a preset file.");
+
+    EXPECT_EQ (names(), juce::StringArray ({ "A", "B", "Pad" }));
+    EXPECT_EQ (processor.bankName, "Mine");
+    EXPECT_EQ (changes, 1) << "the accepted preset";
+
+    // A cancelled chooser says nothing.
+    const auto notes = asked->notes;
+    panel->loadBank ({});
+    panel->importFiles ({});
+    EXPECT_EQ (asked->notes, notes);
 }
 
 TEST_F (BankPanelTest, BanksSaveUnderTheExtensionRuleAndLoadBack)

@@ -243,3 +243,33 @@ TEST (EnvelopeViewFaults, DestroyedMidDragEndsItsGestures)
     cantavel::test::expectGesturesClosed (decay, 1, "ampD");
     cantavel::test::expectGesturesClosed (sustain, 1, "ampS");
 }
+
+// Hovering a node shows which way it moves, with cursors X draws from its cursor
+// font (JUCE's dragging hand goes through its faulty GIF decoder).
+TEST_F (EnvelopeViewFixture, AHoveredNodeShowsTheDirectionsItMoves)
+{
+    struct Case
+    {
+        const char* what;
+        juce::Point<float> at;
+        juce::MouseCursor::StandardCursorType cursor;
+    };
+    const Case cases[] = {
+        { "attack: time only", node (0), juce::MouseCursor::LeftRightResizeCursor },
+        { "decay: time and sustain level", node (1), juce::MouseCursor::UpDownLeftRightResizeCursor },
+        { "release: time only", node (2), juce::MouseCursor::LeftRightResizeCursor },
+        { "away from the nodes", { 390.0f, 95.0f }, juce::MouseCursor::NormalCursor },
+    };
+    for (const auto& c : cases)
+    {
+        mouse.move (c.at);
+        EXPECT_TRUE (view.getMouseCursor() == c.cursor) << c.what;
+        EXPECT_FALSE (view.getMouseCursor() == juce::MouseCursor::DraggingHandCursor) << c.what;
+    }
+
+    // A disabled view offers no node to grab.
+    view.setEnabled (false);
+    mouse.move (node (1));
+    EXPECT_TRUE (view.getMouseCursor() == juce::MouseCursor::NormalCursor);
+    EXPECT_EQ (view.getHoverNode(), -1);
+}

@@ -14,6 +14,7 @@ float dB (double magnitude) { return (float) (20.0 * std::log10 (magnitude)); }
 
 TEST (FilterResponse, SixModelsAtKnownPoints)
 {
+    using Type = t617::FilterType;
     struct Case
     {
         const char* what;
@@ -21,20 +22,20 @@ TEST (FilterResponse, SixModelsAtKnownPoints)
         float w, r, expected;
     };
     const Case cases[] = {
-        { "ladder at cutoff, no emphasis: 1/|(1+i)^4|", views::ladder24, 1.0f, 0.0f, dB (0.25) },
-        { "ladder far below cutoff", views::ladder24, 0.001f, 0.0f, 0.0f },
-        { "ladder below cutoff at k 3.9: 2.95/4.9", views::ladder24, 0.001f, 1.0f, dB (2.95 / 4.9) },
-        { "LP 12 at cutoff, d 2", views::lowPass12, 1.0f, 0.0f, dB (0.5) },
-        { "LP 12 at cutoff, d 0.03", views::lowPass12, 1.0f, 1.0f, dB (1.0 / 0.03) },
-        { "LP 12 far below", views::lowPass12, 0.001f, 0.5f, 0.0f },
-        { "BP 12 at cutoff, no emphasis", views::bandPass12, 1.0f, 0.0f, 0.0f },
-        { "BP 12 at cutoff, full emphasis", views::bandPass12, 1.0f, 1.0f, 0.0f },
-        { "HP 12 at cutoff", views::highPass12, 1.0f, 0.0f, dB (0.5) },
-        { "HP 12 two decades below: w^2", views::highPass12, 0.01f, 0.0f, -80.0f },
-        { "notch at cutoff is the floor", views::notch, 1.0f, 0.3f, -100.0f },
-        { "notch far above", views::notch, 1000.0f, 0.3f, 0.0f },
-        { "T617 at cutoff, full emphasis: d 0.1", views::t617Filter, 1.0f, 1.0f, dB (1.0 / 0.1) },
-        { "T617 at cutoff, no emphasis", views::t617Filter, 1.0f, 0.0f, dB (0.5) },
+        { "ladder at cutoff, no emphasis: 1/|(1+i)^4|", Type::ladder24, 1.0f, 0.0f, dB (0.25) },
+        { "ladder far below cutoff", Type::ladder24, 0.001f, 0.0f, 0.0f },
+        { "ladder below cutoff at k 3.9: 2.95/4.9", Type::ladder24, 0.001f, 1.0f, dB (2.95 / 4.9) },
+        { "LP 12 at cutoff, d 2", Type::lowPass12, 1.0f, 0.0f, dB (0.5) },
+        { "LP 12 at cutoff, d 0.03", Type::lowPass12, 1.0f, 1.0f, dB (1.0 / 0.03) },
+        { "LP 12 far below", Type::lowPass12, 0.001f, 0.5f, 0.0f },
+        { "BP 12 at cutoff, no emphasis", Type::bandPass12, 1.0f, 0.0f, 0.0f },
+        { "BP 12 at cutoff, full emphasis", Type::bandPass12, 1.0f, 1.0f, 0.0f },
+        { "HP 12 at cutoff", Type::highPass12, 1.0f, 0.0f, dB (0.5) },
+        { "HP 12 two decades below: w^2", Type::highPass12, 0.01f, 0.0f, -80.0f },
+        { "notch at cutoff is the floor", Type::notch, 1.0f, 0.3f, -100.0f },
+        { "notch far above", Type::notch, 1000.0f, 0.3f, 0.0f },
+        { "T617 at cutoff, full emphasis: d 0.1", Type::t617, 1.0f, 1.0f, dB (1.0 / 0.1) },
+        { "T617 at cutoff, no emphasis", Type::t617, 1.0f, 0.0f, dB (0.5) },
     };
     for (const auto& c : cases)
         EXPECT_NEAR (filterResponseDb (1000.0f * c.w, 1000.0f, c.r, c.type), c.expected, 0.02f) << c.what;
@@ -42,7 +43,7 @@ TEST (FilterResponse, SixModelsAtKnownPoints)
     // At full emphasis the ladder's peak near the cutoff passes the top of the plot.
     float peak = -200.0f;
     for (float w = 0.5f; w < 2.0f; w *= 1.01f)
-        peak = std::max (peak, filterResponseDb (1000.0f * w, 1000.0f, 1.0f, views::ladder24));
+        peak = std::max (peak, filterResponseDb (1000.0f * w, 1000.0f, 1.0f, Type::ladder24));
     EXPECT_GT (peak, 24.0f);
 }
 

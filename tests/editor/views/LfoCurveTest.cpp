@@ -68,11 +68,12 @@ TEST (LfoCurve, ShapesAtKnownPhases)
         int shape;
         float p, expected;
     };
+    using S = t617::LfoShape;
     const Case cases[] = {
-        { views::sine, 0.25f, 1.0f },      { views::sine, 0.75f, -1.0f },    { views::triangle, 0.0f, -1.0f },
-        { views::triangle, 0.5f, 1.0f },   { views::triangle, 0.25f, 0.0f }, { views::sawUp, 0.0f, -1.0f },
-        { views::sawUp, 0.75f, 0.5f },     { views::sawDown, 0.0f, 1.0f },   { views::sawDown, 0.75f, -0.5f },
-        { views::square, 0.49f, 1.0f },    { views::square, 0.5f, -1.0f },   { views::sampleAndHold, 0.3f, 0.42f },
+        { S::sine, 0.25f, 1.0f },    { S::sine, 0.75f, -1.0f },    { S::triangle, 0.0f, -1.0f },
+        { S::triangle, 0.5f, 1.0f }, { S::triangle, 0.25f, 0.0f }, { S::sawUp, 0.0f, -1.0f },
+        { S::sawUp, 0.75f, 0.5f },   { S::sawDown, 0.0f, 1.0f },   { S::sawDown, 0.75f, -0.5f },
+        { S::square, 0.49f, 1.0f },  { S::square, 0.5f, -1.0f },   { S::sampleAndHold, 0.3f, 0.42f },
     };
     for (const auto& c : cases)
         EXPECT_NEAR (views::lfoShapeValue (c.shape, c.p, 0.42f), c.expected, 1e-6f) << c.shape << " at " << c.p;
@@ -88,8 +89,8 @@ TEST (LfoCurve, SynchronisedRateIgnoresTheTempo)
 
 TEST (LfoCurve, SampleAndHoldRepeatsAndStepsOnlyAtNewCycles)
 {
-    const auto first = trace (0.0f, 0.0f, 2.0f, views::sampleAndHold);
-    const auto second = trace (0.0f, 0.0f, 2.0f, views::sampleAndHold);
+    const auto first = trace (0.0f, 0.0f, 2.0f, t617::LfoShape::sampleAndHold);
+    const auto second = trace (0.0f, 0.0f, 2.0f, t617::LfoShape::sampleAndHold);
     ASSERT_EQ (first.size(), second.size());
     int steps = 0, newCycles = 0;
     float lastPhase = 0.0f;
@@ -111,7 +112,7 @@ TEST (LfoCurve, SampleAndHoldRepeatsAndStepsOnlyAtNewCycles)
 
 TEST (LfoCurve, TraceFollowsShapeAndEnvelope)
 {
-    const auto points = trace (1.0f, 1.0f, 1.0f, views::square);
+    const auto points = trace (1.0f, 1.0f, 1.0f, t617::LfoShape::square);
     for (size_t i = 0; i < points.size(); ++i)
     {
         const float t = axis.xToTime (axis.tx + (float) i);

@@ -72,3 +72,54 @@ TEST (Scope, PaintsTheRingScaledToItsPeak)
         EXPECT_NEAR ((float) bottom - 50.0f, c.reach * 100.0f, 2.0f) << c.what;
     }
 }
+
+// The editor's timer refreshes the scope 30 times a second; it used to repaint
+// on every tick, silence or not.
+TEST (Scope, RefreshRepaintsOnlyWhenTheTraceLooksDifferent)
+{
+    T617Processor processor;
+    Scope scope (processor);
+    scope.setSize (146, 42);
+    cantavel::test::RepaintCounter counter (scope);
+    scope.refresh(); // the first trace differs from none
+    EXPECT_EQ (counter.count(), 1);
+
+    // A period of 64 samples: moving the write position by a multiple of it shows
+    // the same picture.
+    const auto sine = [] (float peak)
+    { return [peak] (int i) { return peak * std::sin ((float) i * juce::MathConstants<float>::twoPi / 64.0f); }; };
+    struct Step
+    {
+        const char* what;
+        std::function<float (int)> sample;
+        int writePos;
+        int repaints;
+    };
+    const Step steps[] = {
+        { "silence, the host writing on", [] (int) { return 0.0f; }, 4000, 0 },
+        { "noise far below a pixel", [] (int i) { return i % 2 == 0 ? 1.0e-5f : -1.0e-5f; }, 4100, 0 },
+        { "a tone starts", sine (0.8f), 64 * 66, 1 },
+        { "the same tone", sine (0.8f), 64 * 67, 0 },
+        { "louder: scaled to its peak, it looks the same", sine (0.9f), 64 * 68, 0 },
+        { "quiet, under the scale's floor", sine (0.1f), 64 * 69, 1 },
+        { "silence again", [] (int) { return 0.0f; }, 5000, 1 },
+    };
+    for (const auto& s : steps)
+    {
+        fillRing (processor, s.sample);
+        processor.scopeWritePos.store (s.writePos);
+        counter.reset();
+        scope.refresh();
+        EXPECT_EQ (counter.count(), s.repaints) << s.what;
+        for (const auto& area : counter.areas())
+            EXPECT_EQ (area, scope.getLocalBounds()) << s.what;
+    }
+
+    // A paint shows the ring as it is then; a refresh after it finds nothing new.
+    fillRing (processor, sine (0.05f));
+    processor.scopeWritePos.store (100);
+    cantavel::test::paintToImage (scope);
+    counter.reset();
+    scope.refresh();
+    EXPECT_EQ (counter.count(), 0);
+}

@@ -36,6 +36,13 @@ TEST (ScopeTrace, SnapshotStartsAtTheOldestSample)
     EXPECT_EQ (snapshot[8091], 8191.0f);
     EXPECT_EQ (snapshot[8092], 0.0f);
     EXPECT_EQ (snapshot[8191], 99.0f);
+
+    // From the first index the trace reads on, the rest left as it was.
+    fillRing (ring, [] (int) { return -1.0f; });
+    views::copyScopeRing (ring, 100, snapshot, views::scopeFirstRead);
+    EXPECT_EQ (snapshot[(size_t) views::scopeFirstRead - 1], (float) (views::scopeFirstRead - 1 + 100));
+    EXPECT_EQ (snapshot[(size_t) views::scopeFirstRead], -1.0f);
+    EXPECT_EQ (snapshot[8191], -1.0f);
 }
 
 // A non-finite sample used to reach the trace (NaN) or its scale (an infinite

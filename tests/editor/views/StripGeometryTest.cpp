@@ -86,7 +86,7 @@ TEST (StripGeometry, PositionsMapBetweenTheFirstAndLastCellCentres)
     EXPECT_FLOAT_EQ (narrow.xToPosition (4.5f + 0.25f), 0.25f);
 }
 
-TEST (StripGeometry, RepaintWhenAnythingShownChanged)
+TEST (StripGeometry, RepaintWhatChanged)
 {
     views::StripState base;
     base.tableSerial = 7;
@@ -96,36 +96,38 @@ TEST (StripGeometry, RepaintWhenAnythingShownChanged)
     base.sounding = true;
     base.flags = 0;
 
+    using R = views::StripRepaint;
     struct Case
     {
         const char* what;
         std::function<void (views::StripState&)> change;
-        bool repaint;
+        R repaint;
     };
     const Case cases[] = {
-        { "nothing", [] (auto&) {}, false },
-        { "another table with the same version", [] (auto& s) { s.tableSerial = 8; }, true },
-        { "the table rebuilt", [] (auto& s) { s.tableVersion = 4; }, true },
-        { "position", [] (auto& s) { s.position = 0.50001f; }, true },
-        { "a flag", [] (auto& s) { s.flags = 4; }, true },
-        { "live moved 0.00005", [] (auto& s) { s.live = 0.20005f; }, false },
-        { "live moved 0.001", [] (auto& s) { s.live = 0.201f; }, true },
-        { "voices stopped", [] (auto& s) { s.sounding = false; }, true },
+        { "nothing", [] (auto&) {}, R::none },
+        { "another table with the same version", [] (auto& s) { s.tableSerial = 8; }, R::whole },
+        { "the table rebuilt", [] (auto& s) { s.tableVersion = 4; }, R::whole },
+        { "position", [] (auto& s) { s.position = 0.50001f; }, R::whole },
+        { "a flag", [] (auto& s) { s.flags = 4; }, R::whole },
+        { "live moved 0.00005", [] (auto& s) { s.live = 0.20005f; }, R::none },
+        { "live moved 0.001", [] (auto& s) { s.live = 0.201f; }, R::liveMarker },
+        { "voices stopped", [] (auto& s) { s.sounding = false; }, R::liveMarker },
+        { "live and position moved", [] (auto& s) { s.live = 0.3f; s.position = 0.6f; }, R::whole },
     };
     for (const auto& c : cases)
     {
         auto now = base;
         c.change (now);
-        EXPECT_EQ (views::stripNeedsRepaint (base, now), c.repaint) << c.what;
+        EXPECT_EQ (views::stripRepaint (base, now), c.repaint) << c.what;
     }
 
     auto silent = base;
     silent.sounding = false;
     auto liveMoved = silent;
     liveMoved.live = 0.9f;
-    EXPECT_FALSE (views::stripNeedsRepaint (silent, liveMoved)) << "the live position is hidden while silent";
+    EXPECT_EQ (views::stripRepaint (silent, liveMoved), R::none) << "the live position is hidden while silent";
     auto started = silent;
     started.sounding = true;
-    EXPECT_TRUE (views::stripNeedsRepaint (silent, started));
-    EXPECT_TRUE (views::stripNeedsRepaint (views::StripState {}, base)) << "the first refresh repaints";
+    EXPECT_EQ (views::stripRepaint (silent, started), R::liveMarker);
+    EXPECT_EQ (views::stripRepaint (views::StripState {}, base), R::whole) << "the first refresh repaints";
 }

@@ -64,10 +64,10 @@ TEST_F (WaveStripFixture, RefreshRepaintsOnlyWhenSomethingShownChanged)
         { "invert", [this] { setPlain ("waInv", 1.0f); }, 1 },
         { "the other oscillator's position", [this] { setPlain ("wbPos", 0.7f); }, 0 },
         { "live position while silent", [this] { processor.liveWavePosA.store (0.8f); }, 0 },
-        { "a voice starts", [this] { processor.voiceSounding.store (true); }, 1 },
-        { "live position while sounding", [this] { processor.liveWavePosA.store (0.6f); }, 1 },
+        { "a voice starts: the marker where it appears", [this] { processor.voiceSounding.store (true); }, 1 },
+        { "live position while sounding: where it was and is", [this] { processor.liveWavePosA.store (0.6f); }, 2 },
         { "nothing, sounding", [] {}, 0 },
-        { "the voices stop", [this] { processor.voiceSounding.store (false); }, 1 },
+        { "the voices stop: where it was", [this] { processor.voiceSounding.store (false); }, 1 },
         { "another table", [this] { setPlain ("waTable", 5.0f); }, 1 },
         { "a copy into the user table", [this] { processor.copyTableToUser (0); }, 1 },
         { "the user table rebuilt", [this] { processor.rebuildUserTableFrame (0); }, 1 },
@@ -141,6 +141,51 @@ TEST_F (WaveStripFixture, LiveMarkerShowsWhileSoundingAndMirrorsWithReverse)
     strip.refresh();
     EXPECT_TRUE (liveMarkerShown (0.25f)) << "reverse mirrors the live marker";
     EXPECT_FALSE (liveMarkerShown (0.75f));
+}
+
+// A sweeping modulation used to repaint the whole strip on every tick; only the
+// live marker moves, so only its column where it was and where it is repaints,
+// and painting just those over the old picture gives the new one.
+TEST_F (WaveStripFixture, AMovingLiveMarkerRepaintsOnlyItsColumns)
+{
+    setPlain ("waTable", 1.0f);
+    setPlain ("waPos", 0.4f);
+    processor.voiceSounding.store (true);
+    processor.liveWavePosA.store (0.2f);
+    strip.refresh();
+    auto picture = cantavel::test::paintToImage (strip);
+
+    std::vector<juce::Rectangle<int>> areas;
+    {
+        RepaintCounter repaints (strip);
+        processor.liveWavePosA.store (0.7f);
+        strip.refresh();
+        areas = repaints.areas();
+    }
+    ASSERT_EQ (areas.size(), 2u);
+    for (const auto& area : areas)
+        EXPECT_LE (area.getWidth(), 5) << area.toString();
+
+    {
+        juce::Graphics g (picture);
+        for (const auto& area : areas)
+        {
+            juce::Graphics::ScopedSaveState state (g);
+            g.reduceClipRegion (area);
+            strip.paintEntireComponent (g, false);
+        }
+    }
+    // The renderer may round an edge pixel at a clip's border by a level or two.
+    const auto expected = cantavel::test::paintToImage (strip);
+    const auto near = [] (juce::Colour a, juce::Colour b) {
+        return std::abs (a.getRed() - b.getRed()) <= 3 && std::abs (a.getGreen() - b.getGreen()) <= 3
+               && std::abs (a.getBlue() - b.getBlue()) <= 3;
+    };
+    int differing = 0;
+    for (int y = 0; y < expected.getHeight(); ++y)
+        for (int x = 0; x < expected.getWidth(); ++x)
+            differing += near (picture.getPixelAt (x, y), expected.getPixelAt (x, y)) ? 0 : 1;
+    EXPECT_EQ (differing, 0);
 }
 
 // A strip destroyed mid-drag used to leave the host's gesture open.

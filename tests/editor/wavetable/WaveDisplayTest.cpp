@@ -2,13 +2,17 @@
 // go to a user copy, undo follows the user table by identity, a drawing
 // gesture survives a table replacement without writing into the retired table,
 // edits reach the audio path at the next block after their rebuild, and the
-// destructor leaves nothing pending.
+// destructor leaves nothing pending. The shared user table: the question before
+// a replacement would take work away, every replacement a step of Undo, and
+// damaged files refused with a note.
 #include "processor/ProcessorTestAccess.h"
 #include "editor/wavetable/FrameOperations.h"
 #include "editor/wavetable/HarmonicEditor.h"
 #include "editor/wavetable/WaveDisplay.h"
 #include "editor/theme/Palette.h"
 #include "editor/EditorTestSupport.h"
+#include "editor/wavetable/DamagedAudioFiles.h"
+#include "editor/window/FakePrompts.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -51,7 +55,9 @@ protected:
     WaveDisplayTest()
     {
         processor.prepareToPlay (48000.0, 256);
-        display = std::make_unique<WaveDisplay> (processor);
+        auto fake = std::make_unique<FakePrompts>();
+        asked = fake->state;
+        display = std::make_unique<WaveDisplay> (processor, std::move (fake));
         display->setBounds (0, 0, 900, 400);
     }
 
@@ -68,6 +74,7 @@ protected:
     }
 
     T617Processor processor;
+    std::shared_ptr<FakePrompts::State> asked;
     std::unique_ptr<WaveDisplay> display;
 };
 
@@ -120,11 +127,6 @@ TEST_F (WaveDisplayTest, undoKeeps48EditsAndForgetsReplacedTables)
     display->runEditButton (7);
     display->runEditButton (11);
     EXPECT_EQ (user().frameData (0)[0], 0.25f);
-
-    // A new frame count and an import clear the stack.
-    display->runEditButton (7);
-    display->makeUserTable (2);
-    EXPECT_EQ (display->undoDepth(), 0u);
 }
 
 TEST_F (WaveDisplayTest, frameCountBuildsANewTableInsideOneGesture)
@@ -324,6 +326,44 @@ TEST_F (WaveDisplayTest, timerRepaintsOnlyOnAChange)
     EXPECT_GT (repaints.count(), 0);
 }
 
+// The live position of a sounding voice is drawn in the 3D view only, and a
+// sweep too slow to pass the threshold from one tick to the next still shows
+// once it has moved that far from what was drawn.
+TEST_F (WaveDisplayTest, theLivePositionRepaintsThe3DViewOnlyAndFromWhatWasDrawn)
+{
+    RepaintCounter repaints (*display);
+    processor.voiceSounding = true;
+    processor.liveWavePosA = 0.5f;
+    display->tick();
+
+    struct Case
+    {
+        int view;
+        float step;      // live position moved per tick
+        int repaints;    // over ten ticks
+    };
+    const Case cases[] = {
+        { WaveDisplay::drawView, 0.01f, 0 },
+        { WaveDisplay::harmonicsView, 0.01f, 0 },
+        { WaveDisplay::stackView, 0.01f, 10 },
+        { WaveDisplay::stackView, 0.00004f, 3 }, // every third tick: 0.00012 from the drawn outline
+    };
+    for (const auto& c : cases)
+    {
+        display->setViewMode (c.view);
+        display->tick();
+        repaints.reset();
+        for (int i = 0; i < 10; ++i)
+        {
+            processor.liveWavePosA = processor.liveWavePosA.load() + c.step;
+            display->tick();
+        }
+        EXPECT_EQ (repaints.count(), c.repaints) << "view " << c.view << ", step " << c.step;
+        for (const auto& area : repaints.areas())
+            EXPECT_EQ (area, display->getPlotArea());
+    }
+}
+
 TEST_F (WaveDisplayTest, viewsPaintTheirContent)
 {
     setPlain (processor, "waTable", 48.0f);
@@ -375,10 +415,245 @@ TEST_F (WaveDisplayTest, importedFileBecomesTheTableWithoutAGesture)
     display->importFile (wav.getFile());
     EXPECT_EQ (user().numFrames, 2);
     EXPECT_EQ (gestures.begins, 0);
-    EXPECT_EQ (display->undoDepth(), 0u);
 
     juce::TemporaryFile out (".wav");
     EXPECT_TRUE (display->exportFile (out.getFile()));
     EXPECT_EQ (out.getFile().getSize() > 2 * 2048 * 3, true);
+}
+
+//==============================================================================
+// The shared user table.
+
+// A mono 24-bit WAV of `frames` frames, frame f a saw of f + 1 cycles.
+juce::File writeTableWav (const juce::File& file, int frames)
+{
+    juce::AudioBuffer<float> buffer (1, frames * frameSize);
+    for (int f = 0; f < frames; ++f)
+        for (int i = 0; i < frameSize; ++i)
+            buffer.setSample (0, f * frameSize + i, 0.5f - std::fmod ((float) ((f + 1) * i) / (float) frameSize, 1.0f));
+    file.deleteFile();
+    juce::WavAudioFormat format;
+    std::unique_ptr<juce::AudioFormatWriter> writer (
+        format.createWriterFor (file.createOutputStream().release(), 44100.0, 1, 24, {}, 0));
+    writer->writeFromAudioSampleBuffer (buffer, 0, frames * frameSize);
+    return file;
+}
+
+std::vector<float> allFrames (const Wavetable& t)
+{
+    return { t.frameData (0), t.frameData (0) + (size_t) t.numFrames * frameSize };
+}
+
+class SharedUserTable : public WaveDisplayTest
+{
+protected:
+    // Wave B plays an imported table of three frames; the display shows Wave A
+    // on factory table 3.
+    void importOnWaveB()
+    {
+        display->setOsc (1);
+        display->importFile (writeTableWav (temp.folder.getChildFile ("B.wav"), 3));
+        ASSERT_EQ (plain (processor, "wbTable"), 48.0f);
+        ASSERT_EQ (user().numFrames, 3);
+        imported = allFrames (user());
+        display->setOsc (0);
+        setPlain (processor, "waTable", 3.0f);
+        asked->questions = 0;
+    }
+
+    TempFolder temp;
+    std::vector<float> imported;
+};
+
+// The fault as a user met it: Wave B plays an imported table, "Sine" on Wave A's
+// factory table replaced it silently, and Undo could not bring it back.
+TEST_F (SharedUserTable, anEditOnTheOtherWaveAsksAndUndoBringsTheTableBack)
+{
+    importOnWaveB();
+    const auto serial = processor.getUserTableSerial();
+
+    display->runEditButton (0); // "Sine"
+    ASSERT_EQ (asked->questions, 1);
+    EXPECT_EQ (asked->lastTitle, "Replace the user table?");
+    EXPECT_TRUE (asked->lastMessage.startsWith ("Wave B plays the user table.")) << asked->lastMessage;
+    EXPECT_EQ (asked->lastYesText, "Replace");
+    EXPECT_EQ (processor.getUserTableSerial(), serial) << "nothing replaced before the answer";
+    EXPECT_EQ (plain (processor, "waTable"), 3.0f);
+
+    asked->answer (false);
+    EXPECT_EQ (processor.getUserTableSerial(), serial);
+    EXPECT_EQ (allFrames (user()), imported);
+
+    display->runEditButton (0);
+    asked->answer (true);
+    EXPECT_EQ (plain (processor, "waTable"), 48.0f);
+    EXPECT_EQ (user().numFrames, processor.getTable (3)->numFrames);
+    EXPECT_NEAR (user().frameData (0)[512], 1.0f, 1.0e-6f);
+
+    display->runEditButton (11); // the sine's frame of the copy
+    EXPECT_EQ (frameCopy (user(), 0), frameCopy (*processor.getTable (3), 0));
+    EXPECT_EQ (plain (processor, "waTable"), 48.0f);
+
+    display->runEditButton (11); // the replacement
+    EXPECT_EQ (allFrames (user()), imported) << "all frames as they were";
+    EXPECT_EQ (plain (processor, "waTable"), 3.0f) << "Wave A plays its own table again";
+    EXPECT_EQ (plain (processor, "wbTable"), 48.0f);
+    EXPECT_EQ (frameCopy (*processor.getPublishedUserTable(), 2), frameCopy (user(), 2)) << "and it is what sounds";
+}
+
+// Every way an edit of the shown factory table replaces the user table asks
+// first: the buttons, a press in the Draw and Harmonics views, the frame-count
+// box and an import.
+TEST_F (SharedUserTable, everyReplacementAsksWhileTheOtherWavePlaysTheTable)
+{
+    importOnWaveB();
+    const auto serial = processor.getUserTableSerial();
+    const auto wav = writeTableWav (temp.folder.getChildFile ("A.wav"), 2);
+
+    const std::vector<std::function<void()>> replacements {
+        [&] { display->runEditButton (12); }, // "Morph"
+        [&] { display->runEditButton (10); }, // "Paste"
+        [&] { display->makeUserTable (16); },
+        [&] { display->importFile (wav); },
+        [&] { display->setViewMode (WaveDisplay::drawView); MouseDriver (*display).down (plotPoint (0.5f, 0.2f)); },
+        [&] { display->setViewMode (WaveDisplay::harmonicsView); MouseDriver (*display).down (plotPoint (0.1f, 0.2f)); },
+    };
+    waveedit::frameClipboard().assign ((size_t) frameSize, 0.25f);
+    for (size_t i = 0; i < replacements.size(); ++i)
+    {
+        replacements[i]();
+        EXPECT_EQ (asked->questions, (int) i + 1) << i;
+        asked->answer (false);
+        MouseDriver (*display).up (plotPoint (0.5f, 0.2f));
+        EXPECT_EQ (processor.getUserTableSerial(), serial) << i;
+        EXPECT_EQ (plain (processor, "waTable"), 3.0f) << i;
+        EXPECT_FALSE (display->isDragging()) << i;
+    }
+    EXPECT_EQ (allFrames (user()), imported);
+
+    // A press that was answered with yes makes the copy; the next press draws.
+    display->setViewMode (WaveDisplay::drawView);
+    MouseDriver mouse (*display);
+    mouse.down (plotPoint (0.5f, 0.2f));
+    asked->answer (true);
+    EXPECT_EQ (plain (processor, "waTable"), 48.0f);
+    EXPECT_EQ (frameCopy (user(), 0), frameCopy (*processor.getTable (3), 0)) << "nothing drawn yet";
+    mouse.up (plotPoint (0.5f, 0.2f));
+    mouse.down (plotPoint (0.5f, 0.2f));
+    mouse.up (plotPoint (0.5f, 0.2f));
+    EXPECT_NE (frameCopy (user(), 0), frameCopy (*processor.getTable (3), 0));
+    EXPECT_EQ (asked->questions, (int) replacements.size() + 1);
+}
+
+// Work saved nowhere is asked about even when no wave plays it; a factory copy,
+// saved work or the table the user is looking at is not.
+TEST_F (SharedUserTable, workSavedNowhereIsAskedAboutToo)
+{
+    importOnWaveB();
+    setPlain (processor, "wbTable", 2.0f);
+
+    display->runEditButton (0);
+    ASSERT_EQ (asked->questions, 1);
+    EXPECT_TRUE (asked->lastMessage.contains ("not saved anywhere")) << asked->lastMessage;
+    asked->answer (false);
+
+    juce::TemporaryFile preset (".cantavel");
+    ASSERT_TRUE (processor.savePresetFile (preset.getFile()));
+    display->runEditButton (0);
+    EXPECT_EQ (asked->questions, 1) << "saved in the preset";
+    EXPECT_EQ (plain (processor, "waTable"), 48.0f);
+
+    // Now the untouched copy's frame has a sine; the copy is the user's work,
+    // but a new frame count of the table on view is no surprise.
+    display->makeUserTable (2);
+    EXPECT_EQ (asked->questions, 1);
+    EXPECT_EQ (user().numFrames, 2);
+}
+
+// An answer that arrives after the table changed is asked again; one that
+// arrives after the editor is gone does nothing.
+TEST_F (SharedUserTable, lateAnswersAreForTheTableAsItWas)
+{
+    importOnWaveB();
+    display->runEditButton (0);
+    ASSERT_EQ (asked->questions, 1);
+
+    setPlain (processor, "wbTable", 48.0f);
+    display->setOsc (1);
+    display->runEditButton (7); // Wave B inverts a frame of the user table meanwhile
+    display->setOsc (0);
+    asked->answer (true);
+    EXPECT_EQ (asked->questions, 2) << "asked again about the changed table";
+    EXPECT_EQ (plain (processor, "waTable"), 3.0f);
+
+    display.reset();
+    asked->answer (true);
+    EXPECT_EQ (plain (processor, "waTable"), 3.0f);
+    EXPECT_EQ (user().numFrames, 3);
+}
+
+// An import is one step of Undo: the previous table comes back whole, and the
+// steps before the import still apply to it.
+TEST_F (SharedUserTable, undoAfterAnImportRestoresThePreviousTable)
+{
+    setPlain (processor, "waTable", 48.0f);
+    setPlain (processor, "waPos", 1.0f);
+    display->runEditButton (7); // Invert the last frame
+    const auto edited = allFrames (user());
+
+    display->importFile (writeTableWav (temp.folder.getChildFile ("New.wav"), 5));
+    ASSERT_EQ (user().numFrames, 5);
+    EXPECT_EQ (asked->questions, 0) << "the table on view, played by no other wave";
+
+    display->runEditButton (11);
+    EXPECT_EQ (user().numFrames, 8);
+    EXPECT_EQ (allFrames (user()), edited);
+    EXPECT_EQ (frameCopy (*processor.getPublishedUserTable(), 7), frameCopy (user(), 7));
+
+    display->runEditButton (11); // the Invert before the import
+    EXPECT_EQ (frameCopy (user(), 7), frameCopy (*processor.getTable (0), 7));
+}
+
+// A new frame count and a morph change the whole table; Undo gives it back.
+TEST_F (SharedUserTable, frameCountAndMorphAreStepsOfUndo)
+{
+    setPlain (processor, "waTable", 48.0f);
+    display->runEditButton (4); // Noise in frame 0, so the table is the user's own
+    const auto before = allFrames (user());
+
+    display->runEditButton (12);
+    EXPECT_NE (allFrames (user()), before);
+    display->makeUserTable (2);
+    EXPECT_EQ (user().numFrames, 2);
+
+    display->runEditButton (11);
+    display->runEditButton (11);
+    EXPECT_EQ (allFrames (user()), before);
+    EXPECT_TRUE (processor.getUserTableWork().usersOwn);
+}
+
+// A damaged or foreign file is refused with a note naming it and the reason;
+// the user table, and which table each wave plays, stay as they were.
+TEST_F (SharedUserTable, damagedFilesAreRefusedWithANoteAndTheTableKept)
+{
+    importOnWaveB();
+    const auto serial = processor.getUserTableSerial();
+
+    for (const auto& damaged : writeDamagedAudioFiles (temp.folder))
+    {
+        const auto name = damaged.file.getFileName();
+        const auto notes = asked->notes;
+        display->importFile (damaged.file);
+        EXPECT_EQ (asked->notes, notes + 1) << name;
+        EXPECT_EQ (asked->lastTitle, "Wavetable not imported") << name;
+        EXPECT_EQ (asked->lastMessage, "Could not import " + name + ": " + damaged.reason + ".");
+        EXPECT_EQ (processor.getUserTableSerial(), serial) << name;
+        EXPECT_EQ (plain (processor, "waTable"), 3.0f) << name;
+    }
+    EXPECT_EQ (allFrames (user()), imported);
+    EXPECT_EQ (asked->questions, 0) << "no question about a file that is refused anyway";
+
+    display->importFile ({}); // a cancelled dialog
+    EXPECT_EQ (asked->notes, (int) writeDamagedAudioFiles (temp.folder).size());
 }
 } // namespace

@@ -1,6 +1,8 @@
 // Wavetable import and export through real files made by the test: the length
-// rules, channel averaging, hostile headers and samples, the round trip, and a
-// failing write that must leave the user's file alone.
+// rules, channel averaging, hostile headers and samples, damaged files refused
+// with their reasons, the round trip, and a failing write that must leave the
+// user's file alone.
+#include "editor/wavetable/DamagedAudioFiles.h"
 #include "editor/wavetable/FrameOperations.h"
 #include "editor/wavetable/WavetableFiles.h"
 
@@ -46,29 +48,6 @@ protected:
         return f;
     }
 
-    // A WAV written byte by byte, for headers the writer would never make.
-    juce::File writeRawWav (const juce::String& name, int format, int channels, int bits, const juce::MemoryBlock& data,
-                            uint32_t claimedDataBytes) const
-    {
-        juce::MemoryOutputStream out;
-        out.write ("RIFF", 4);
-        out.writeInt ((int) (36 + data.getSize()));
-        out.write ("WAVEfmt ", 8);
-        out.writeInt (16);
-        out.writeShort ((short) format);
-        out.writeShort ((short) channels);
-        out.writeInt (44100);
-        out.writeInt (44100 * channels * bits / 8);
-        out.writeShort ((short) (channels * bits / 8));
-        out.writeShort ((short) bits);
-        out.write ("data", 4);
-        out.writeInt ((int) claimedDataBytes);
-        out.write (data.getData(), data.getSize());
-        const auto f = file (name);
-        f.replaceWithData (out.getData(), out.getDataSize());
-        return f;
-    }
-
     static float sineCycle (int i, int length)
     {
         return std::sin (2.0f * juce::MathConstants<float>::pi * (float) i / (float) length);
@@ -102,7 +81,7 @@ TEST_F (WavetableFiles, lengthsGiveSingleCyclesOrWholeFrames)
         const auto f = writeWav ("len.wav", c.length, 1, [&] (int, int i) {
             return c.singleCycle ? sineCycle (i, c.length) : 0.5f * sineCycle (i, 2048) * (float) (1 + i / 2048) / 147.0f;
         });
-        const auto table = importWavetable (f);
+        const auto table = importWavetable (f).table;
         ASSERT_NE (table, nullptr);
         ASSERT_EQ (table->numFrames, c.frames);
         EXPECT_EQ (table->name, "User");
@@ -128,7 +107,7 @@ TEST_F (WavetableFiles, channelsAreAveraged)
     const auto opposite = writeWav ("opposite.wav", 2048, 2, [] (int c, int i) {
         return (c == 0 ? 0.7f : -0.7f) * sineCycle (i, 2048);
     });
-    const auto silent = importWavetable (opposite);
+    const auto silent = importWavetable (opposite).table;
     ASSERT_NE (silent, nullptr); // silence still becomes the table, unscaled
     for (int i = 0; i < frameSize; ++i)
         ASSERT_NEAR (silent->frameData (0)[i], 0.0f, 1.0e-6f);
@@ -136,7 +115,7 @@ TEST_F (WavetableFiles, channelsAreAveraged)
     const auto mixed = writeWav ("mixed.wav", 2048, 3, [] (int c, int i) {
         return c == 0 ? sineCycle (i, 2048) * 0.3f : 0.0f;
     });
-    const auto table = importWavetable (mixed);
+    const auto table = importWavetable (mixed).table;
     ASSERT_NE (table, nullptr);
     EXPECT_NEAR (table->frameData (0)[512], importPeak, 1.0e-4f);
 }
@@ -151,7 +130,7 @@ TEST_F (WavetableFiles, nonFiniteSamplesCountAsSilence)
     x[512] = std::numeric_limits<float>::infinity(); // where the sine peaks
     x[1536] = -std::numeric_limits<float>::infinity();
 
-    const auto table = importWavetable (writeRawWav ("float.wav", 3, 1, 32, data, (uint32_t) data.getSize()));
+    const auto table = importWavetable (cantavel::test::writeRawWav (file ("float.wav"), 3, 1, 32, data, (uint32_t) data.getSize())).table;
     ASSERT_NE (table, nullptr);
     for (int i = 0; i < frameSize; ++i)
         ASSERT_TRUE (std::isfinite (table->frameData (0)[i])) << i;
@@ -160,38 +139,40 @@ TEST_F (WavetableFiles, nonFiniteSamplesCountAsSilence)
     EXPECT_NEAR (table->frameData (0)[511], importPeak, 1.0e-3f);
 }
 
-TEST_F (WavetableFiles, hostileOrEmptyFilesAreRefused)
+TEST_F (WavetableFiles, damagedAndForeignFilesAreRefusedWithTheirReason)
 {
-    juce::MemoryBlock someSamples (20000, true);
-    const auto empty = file ("empty.wav");
-    empty.replaceWithData ("", 0);
+    for (const auto& damaged : cantavel::test::writeDamagedAudioFiles (folder))
+    {
+        const auto imported = importWavetable (damaged.file);
+        EXPECT_EQ (imported.table, nullptr) << damaged.file.getFileName();
+        EXPECT_EQ (imported.refusal, damaged.reason) << damaged.file.getFileName();
+    }
 
-    const juce::File refused[] = {
-        // Claims 4096 sample frames of 5000 channels; holds far less.
-        writeRawWav ("channels5000.wav", 1, 5000, 16, someSamples, 4096u * 10000u),
-        empty,
-        writeWav ("short.wav", 7, 1, [] (int, int) { return 0.5f; }),
-        file ("missing.wav"),
-        folder,
-    };
-    for (const auto& f : refused)
-        EXPECT_EQ (importWavetable (f), nullptr) << f.getFileName();
+    // Claims 4096 sample frames of 5000 channels; holds far less.
+    juce::MemoryBlock someSamples (20000, true);
+    const auto crafted = cantavel::test::writeRawWav (file ("channels5000.wav"), 1, 5000, 16, someSamples, 4096u * 10000u);
+    EXPECT_EQ (importWavetable (crafted).refusal, "too many channels (5000; at most 64)");
 }
 
-TEST_F (WavetableFiles, truncatedFileReadsWhatIsThere)
+// A file longer than the import reads may end early past what is read, and a
+// table drops its last partial frame: neither is a damaged file.
+TEST_F (WavetableFiles, onlyTheSamplesTheTableNeedsMustBeThere)
 {
-    const auto f = writeWav ("truncated.wav", 8192, 1, [] (int, int i) { return 0.5f * sineCycle (i, 2048); });
     juce::MemoryBlock bytes;
-    ASSERT_TRUE (f.loadFileAsData (bytes));
-    bytes.setSize (bytes.getSize() - 3 * 5000); // drop the last 5000 samples
-    f.replaceWithData (bytes.getData(), bytes.getSize());
+    ASSERT_TRUE (writeWav ("long.wav", 140000, 1, [] (int, int i) { return 0.5f * sineCycle (i, 2048); }).loadFileAsData (bytes));
+    bytes.setSize (bytes.getSize() - 3 * 5000); // the header still claims 140000
+    file ("long.wav").replaceWithData (bytes.getData(), bytes.getSize());
+    const auto read = importWavetable (file ("long.wav"));
+    ASSERT_NE (read.table, nullptr) << read.refusal;
+    EXPECT_EQ (read.table->numFrames, 64);
 
-    const auto table = importWavetable (f);
-    ASSERT_NE (table, nullptr);
-    ASSERT_EQ (table->numFrames, 4);
-    EXPECT_NEAR (table->frameData (0)[512], importPeak, 1.0e-3f);
-    for (int i = 0; i < frameSize; ++i)
-        ASSERT_EQ (table->frameData (3)[i], 0.0f); // beyond the data: silence
+    bytes.reset();
+    ASSERT_TRUE (writeWav ("partial.wav", 10000, 1, [] (int, int i) { return 0.5f * sineCycle (i, 2048); }).loadFileAsData (bytes));
+    bytes.setSize (bytes.getSize() - 3 * 1000); // the dropped rest is cut short
+    file ("partial.wav").replaceWithData (bytes.getData(), bytes.getSize());
+    const auto partial = importWavetable (file ("partial.wav"));
+    ASSERT_NE (partial.table, nullptr) << partial.refusal;
+    EXPECT_EQ (partial.table->numFrames, 4);
 }
 
 t617::Wavetable randomTable (int frames)
@@ -217,7 +198,7 @@ TEST_F (WavetableFiles, exportWritesMono24BitAndImportsBack)
     EXPECT_EQ (reader->bitsPerSample, 24u);
     EXPECT_EQ (reader->lengthInSamples, 8 * 2048);
 
-    const auto back = importWavetable (target);
+    const auto back = importWavetable (target).table;
     ASSERT_NE (back, nullptr);
     ASSERT_EQ (back->numFrames, 8);
     float peak = 0.0f;
@@ -239,6 +220,23 @@ TEST_F (WavetableFiles, exportTargetTakesTheWavExtension)
     file ("sweep.wav").replaceWithText ("older table");
     EXPECT_TRUE (exportNeedsReplaceQuestion (chosen));      // not the file the dialog asked about
     EXPECT_FALSE (exportNeedsReplaceQuestion (file ("sweep.wav")));
+}
+
+// A name at the file system's 255 bytes: the temporary file beside it used to
+// add 13 more, so the export failed; a chosen name that the extension would
+// push past the limit gives way to it.
+TEST_F (WavetableFiles, exportToANameAtTheLimitIsWritten)
+{
+    const auto target = file (juce::String::repeatedString ("w", 251) + ".wav");
+    ASSERT_TRUE (exportWavetable (randomTable (2), target));
+    EXPECT_TRUE (target.existsAsFile());
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles, "*"), 1);
+
+    const auto chosen = file (juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa4"), 126) + "ab");
+    const auto shortened = exportTargetFor (chosen);
+    // 251 bytes are left for the name: the 126th two-byte character would cross them.
+    EXPECT_EQ (shortened.getFileName(), juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa4"), 125) + ".wav");
+    EXPECT_TRUE (exportWavetable (randomTable (1), shortened));
 }
 
 TEST_F (WavetableFiles, failedWriteLeavesTheTargetIntact)

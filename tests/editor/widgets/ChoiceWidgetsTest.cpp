@@ -237,3 +237,58 @@ TEST_F (WidgetTest, CellIndexHandlesDegenerateRows)
     for (const auto& c : cases)
         EXPECT_EQ (widgets::cellIndexAt (c.x, c.width, c.count), c.index) << c.x << " " << c.width << " " << c.count;
 }
+
+TEST_F (WidgetTest, SegmentsShareTheRowEquallyUnlessACaptionDoesNotFit)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<float> captions;
+        float width;
+        std::vector<float> edges;
+    };
+    const Case cases[] = {
+        { "all fit: equal", { 10.0f, 20.0f, 10.0f }, 90.0f, { 0.0f, 30.0f, 60.0f, 90.0f } },
+        { "one too wide: by caption, the rest shared", { 10.0f, 40.0f, 10.0f }, 90.0f, { 0.0f, 20.0f, 70.0f, 90.0f } },
+        { "too narrow even by caption: equal", { 40.0f, 80.0f }, 60.0f, { 0.0f, 30.0f, 60.0f } },
+        { "no captions: one segment", {}, 50.0f, { 0.0f, 50.0f } },
+    };
+    for (const auto& c : cases)
+    {
+        const auto edges = widgets::segmentEdges (c.captions, c.width, 2.0f);
+        ASSERT_EQ (edges.size(), c.edges.size()) << c.what;
+        for (size_t i = 0; i < edges.size(); ++i)
+            EXPECT_NEAR (edges[i], c.edges[i], 1e-4f) << c.what << ", edge " << i;
+    }
+    const std::vector<float> edges { 0.0f, 18.0f, 66.0f, 90.0f };
+    EXPECT_EQ (widgets::segmentAt (edges, 17.9f), 0);
+    EXPECT_EQ (widgets::segmentAt (edges, 18.0f), 1);
+    EXPECT_EQ (widgets::segmentAt (edges, 500.0f), 2);
+    EXPECT_EQ (widgets::segmentAt (edges, -5.0f), 0);
+    EXPECT_EQ (widgets::segmentAt (edges, std::nanf ("")), 0);
+}
+
+// The vibrato's six shapes in their 164 units: equal segments squeezed "Saw+"
+// and "Saw-" against their dividers. Each caption, even bold as when selected,
+// now fits its segment with room on both sides, and a click hits what it shows.
+TEST_F (WidgetTest, TheVibratoShapesFitTheirSegments)
+{
+    const juce::StringArray shapes { "Sin", "Tri", "Saw+", "Saw-", "Sqr", "S&H" };
+    SegmentedChoice row (state, "l1Wave", shapes, theme::Palette::vibrato);
+    row.setBounds (0, 0, 164, 20);
+    const auto edges = row.segmentEdges (163.0f); // the painted row, half a unit inside
+    const juce::Font bold (11.5f, juce::Font::bold);
+    for (int i = 0; i < shapes.size(); ++i)
+    {
+        const auto room = edges[(size_t) i + 1] - edges[(size_t) i] - 4.0f; // the caption's box in the segment
+        EXPECT_LE (bold.getStringWidthFloat (shapes[i]), room) << shapes[i];
+    }
+
+    MouseDriver mouse (row);
+    for (int i = shapes.size(); --i >= 0;)
+    {
+        const auto middle = 0.5f + (edges[(size_t) i] + edges[(size_t) i + 1]) * 0.5f;
+        mouse.click ({ middle, 10.0f });
+        EXPECT_EQ (juce::roundToInt (plain ("l1Wave")), i) << shapes[i];
+    }
+}

@@ -20,10 +20,10 @@ std::map<Control, bool> wanted (const RuleInputs& in)
     return m;
 }
 
-RuleInputs t617 (int hwProg = 0)
+RuleInputs t617Inputs (int hwProg = 0)
 {
     RuleInputs in;
-    in.engine = 2;
+    in.engine = t617::EngineChoice::t617;
     in.hwProg = hwProg;
     return in;
 }
@@ -50,12 +50,12 @@ TEST (EnablingRules, StatesOverEngineVoiceModeWavesAndPrograms)
     RuleInputs sp; sp.anWave = 4;
     RuleInputs sub1; sub1.subLevel = 0.001f;
     RuleInputs sub2; sub2.subLevel = 0.0011f;
-    auto dual = t617(); dual.voiceMode = 2;
-    auto modTab = t617(); modTab.envelopeTab = 2;
-    auto ampTab = t617(); ampTab.envelopeTab = 0;
-    auto filterTabRom = t617 (5); filterTabRom.envelopeTab = 1;
-    auto filterTabPanel = t617(); filterTabPanel.envelopeTab = 1;
-    auto pulseEnv = t617(); pulseEnv.anWave = 1; pulseEnv.anPwmSrc = 1;
+    auto dual = t617Inputs(); dual.voiceMode = 2;
+    auto modTab = t617Inputs(); modTab.envelopeTab = 2;
+    auto ampTab = t617Inputs(); ampTab.envelopeTab = 0;
+    auto filterTabRom = t617Inputs (5); filterTabRom.envelopeTab = 1;
+    auto filterTabPanel = t617Inputs(); filterTabPanel.envelopeTab = 1;
+    auto pulseEnv = t617Inputs(); pulseEnv.anWave = 1; pulseEnv.anPwmSrc = 1;
     auto pulseLfo = pulseEnv; pulseLfo.anPwmSrc = 0;
     RuleInputs hybridMono; hybridMono.voiceMode = 1;
     RuleInputs hybridQuad; hybridQuad.voiceMode = 3;
@@ -72,14 +72,14 @@ TEST (EnablingRules, StatesOverEngineVoiceModeWavesAndPrograms)
             C::fltDriveKnob, C::mwCutKnob, C::fltDKnob, C::filterPageVelKnob, C::modPitchKnob, C::envelopeView,
             C::voiceModeChoice, C::glideKnob, C::legatoChip, C::l1CutKnob, C::l2WaveBox, C::l2RateKnob, C::ampVelKnob },
           { C::stackDetuneKnob, C::stackSpreadKnob, C::stackIntervalKnob } },
-        { "T617 Panel", t617(),
+        { "T617 Panel", t617Inputs(),
           { C::fltCutoffKnob, C::fltResoKnob, C::fltEnvKnob, C::voiceModeChoice, C::fltAKnob, C::fltSKnob,
             C::filterPageEnvKnob, C::ampAKnob, C::ampRKnob },
           { C::fltDriveKnob, C::fltKeyKnob, C::fltLfoKnob, C::mwCutKnob, C::fltDKnob, C::fltRKnob,
             C::filterPageVelKnob, C::anHpfChoice, C::wtModeChoice, C::waEnvPosKnob, C::waLfoPosKnob,
             C::fltTypeChoice, C::filterView, C::glideKnob, C::legatoChip, C::keySyncChip, C::l1CutKnob,
             C::l2WaveBox, C::l2SyncChip, C::l2DivKnob, C::l2RateKnob } },
-        { "T617 ROM 05", t617 (5), { C::ampAKnob },
+        { "T617 ROM 05", t617Inputs (5), { C::ampAKnob },
           { C::fltCutoffKnob, C::fltResoKnob, C::fltEnvKnob, C::voiceModeChoice, C::fltAKnob, C::fltSKnob,
             C::filterPageEnvKnob } },
         { "T617 Dual Panel", dual, { C::stackDetuneKnob }, { C::stackSpreadKnob, C::stackIntervalKnob } },
@@ -142,7 +142,7 @@ TEST (EnablingRules, TouchesAControlOnlyWhenItsStateChanges)
     EXPECT_EQ (dimmedRepaints.count(), 0);
 
     // T617 on a ROM program, then back: every ruled control comes back on.
-    const auto rom = t617 (3);
+    const auto rom = t617Inputs (3);
     EXPECT_GT (applyEnabledStates (rom, componentOf), 10);
     EXPECT_FALSE (components[C::fltCutoffKnob]->isEnabled());
     applyEnabledStates (RuleInputs {}, componentOf);

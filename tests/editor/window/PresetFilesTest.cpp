@@ -3,6 +3,7 @@
 #include "editor/window/PresetFileDialogs.h"
 #include "editor/window/PresetPaths.h"
 #include "editor/window/ProcessorLinks.h"
+#include "processor/FileNameLimits.h"
 #include "processor/T617Processor.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,48 @@ TEST (PresetPaths, SuggestedFileStaysInsideThePresetsFolder)
 
     const auto unicode = juce::String::fromUTF8 ("Gl\xc3\xa4nzend");
     EXPECT_EQ (legalPresetFileName (unicode), unicode);
-    EXPECT_LE (legalPresetFileName (juce::String::repeatedString ("x", 500)).length(), 120);
 
     const auto presets = presetsFolderIn (temp.folder);
     EXPECT_TRUE (presets.isDirectory());
     EXPECT_EQ (presets.getFileName(), "Cantavel Presets");
+}
+
+// Linux takes 255 bytes per file name, in UTF-8: a long name is cut by bytes,
+// between characters, with room for a dot, the extension and a save's
+// temporary suffix, and the suggested file can be written.
+TEST (PresetPaths, LongNamesAreCutByBytesWithRoomForTheExtensionAndTheTemporarySuffix)
+{
+    TempFolder temp;
+    for (const auto& character : { juce::String ("x"), juce::String::fromUTF8 ("\xc3\xa4"),
+                                   juce::String::fromUTF8 ("\xe9\x9f\xb3"), juce::String::fromUTF8 ("\xf0\x9f\x8e\xb9") })
+    {
+        const auto name = juce::String::repeatedString (character, 120);
+        const auto legal = legalPresetFileName (name);
+        EXPECT_TRUE (name.startsWith (legal)) << "whole characters only";
+        EXPECT_GE (legal.length(), 40) << character;
+
+        for (const auto& kind : { presetFiles, bankFiles })
+        {
+            const auto file = suggestedSaveFile (temp.folder, name, kind);
+            EXPECT_LE ((int) file.getFileName().getNumBytesAsUTF8() + t617::temporarySuffixBytes, t617::maxFileNameBytes)
+                << character;
+            EXPECT_TRUE (file.replaceWithText ("x")) << character;
+            file.deleteFile();
+        }
+    }
+}
+
+// A name typed into the dialog up to the limit still saves: the extension
+// takes its room from the name.
+TEST (PresetFileDialogs, ANameTypedUpToTheLimitIsSavedUnderTheExtension)
+{
+    Session s;
+    const auto chosen = juce::String::repeatedString ("n", 253);
+    s.dialogs->saveChosen (s.temp.folder.getChildFile (chosen));
+    const auto written = s.temp.folder.getChildFile (juce::String::repeatedString ("n", 246) + ".cantavel");
+    EXPECT_TRUE (written.existsAsFile());
+    EXPECT_EQ (s.prompts->notes, 0);
+    EXPECT_EQ (s.temp.folder.getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 
 TEST (PresetPaths, ExtensionRuleAsksOnlyForFilesTheUserDidNotPick)
@@ -107,6 +145,36 @@ TEST (PresetFileDialogs, SaveWritesRenamesAndLoadsBack)
     s.dialogs->loadChosen (s.temp.folder.getChildFile ("missing.cantavel"));
     EXPECT_EQ (s.changes, 2);
     EXPECT_EQ (s.processor.presetName, "My Lead");
+}
+
+TEST (PresetFileDialogs, RefusedFilesAreNamedWithTheirReason)
+{
+    Session s;
+    s.processor.presetName = "Current";
+    s.temp.folder.getChildFile ("Notes.cantavel").replaceWithText ("warm, wide");
+    s.temp.folder.getChildFile ("Folder.cantavel").createDirectory();
+
+    struct Case
+    {
+        const char* file;
+        const char* message;
+    };
+    for (const auto& c : { Case { "Notes.cantavel", "Could not load Notes.cantavel: not a preset file." },
+                           Case { "Folder.cantavel", "Could not load Folder.cantavel: a folder, not a file." },
+                           Case { "Gone.cantavel", "Could not load Gone.cantavel: the file does not exist." } })
+    {
+        const auto notes = s.prompts->notes;
+        s.dialogs->loadChosen (s.temp.folder.getChildFile (c.file));
+        EXPECT_EQ (s.prompts->notes, notes + 1) << c.file;
+        EXPECT_EQ (s.prompts->lastTitle, "Preset not loaded");
+        EXPECT_EQ (s.prompts->lastMessage, c.message);
+    }
+    EXPECT_EQ (s.changes, 0);
+    EXPECT_EQ (s.processor.presetName, "Current");
+
+    const auto notes = s.prompts->notes;
+    s.dialogs->loadChosen ({}); // cancelled
+    EXPECT_EQ (s.prompts->notes, notes);
 }
 
 TEST (PresetFileDialogs, AsksBeforeReplacingAFileTheUserDidNotPick)

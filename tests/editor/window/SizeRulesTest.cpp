@@ -101,12 +101,13 @@ TEST (SizeRules, VoiceCounterRepaintAreaCoversTheBoxInPixels)
     EXPECT_EQ (toWindowPixels (voiceCountArea, 0.75f), juce::Rectangle<int> (592, 7, 68, 29));
 }
 
-TEST (SizeRules, HeaderClickAreaReachesTwentyUnitsPastTheTitle)
+TEST (SizeRules, HeaderClickAreaIsTheTitleAreaAndStopsShortOfThePresetBar)
 {
     struct Case { float x, y; bool hits; };
     const Case cases[] {
-        { 310, 20, true }, { 317, 20, false }, { 16, 6, true }, { 315.9f, 51.9f, true },
-        { 316, 20, false }, { 15.9f, 20, false }, { 100, 52, false }, { 100, 5.9f, false },
+        { 16, 6, true }, { 295.9f, 51.9f, true }, { 200, 40, true },
+        { 296, 20, false }, { 310, 20, false }, { 305, 48, false }, // the gap and the "<" button
+        { 15.9f, 20, false }, { 100, 52, false }, { 100, 5.9f, false },
     };
     for (const auto& c : cases)
         EXPECT_EQ (hitsHeader ({ c.x, c.y }, headerArea), c.hits) << c.x << ", " << c.y;

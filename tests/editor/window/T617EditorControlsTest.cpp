@@ -30,11 +30,9 @@ TEST_F (EditorWindowTest, EveryParameterDrivesTheControlsTheMapBindsToIt)
         auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p);
         ASSERT_NE (ranged, nullptr);
         const auto id = ranged->getParameterID();
-        auto bound = window::controlsBoundTo (id);
+        const auto bound = window::controlsBoundTo (id);
         ASSERT_FALSE (bound.empty()) << id;
         ++parameters;
-        // The wave-mode selector belongs to the wavetable editor, which binds it.
-        bound.erase (std::remove (bound.begin(), bound.end(), Control::wtModeChoice), bound.end());
 
         const auto target = ranged->getValue() < 0.5f ? 0.9f : 0.1f;
         std::vector<std::unique_ptr<RepaintCounter>> counters;

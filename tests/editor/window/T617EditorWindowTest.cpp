@@ -157,25 +157,43 @@ TEST_F (EditorWindowTest, TooltipsStayAtThePointerAtEveryScale)
     }
 }
 
-TEST_F (EditorWindowTest, TheHeaderOpensAboutAndTheOverlaysCloseOnAClickOutside)
+// The title's own area opens About, and a click there reaches the editor: the
+// pointer goes to whatever component lies under it, as JUCE sends it. The area
+// used to reach 20 units past the title, under the preset bar's "<", which
+// took those clicks.
+TEST_F (EditorWindowTest, TheTitleOpensAboutAndTheOverlaysCloseOnAClickOutside)
 {
     auto& e = open();
-    for (const int width : { 1240, 2480 })
+    e.setVisible (true); // so that it finds the component under a point
+    for (const int width : { 930, 1240, 2480 })
     {
         e.setSize (width, window::heightForWidth (width));
         const auto s = e.getDesignScale();
-        MouseDriver mouse (e);
-        struct Click { float x, y; bool opens; };
-        for (const auto& c : { Click { 310, 20, true }, Click { 317, 20, false }, Click { 16, 6, true },
-                               Click { 100, 52, false } })
-        {
-            e.getAbout().setVisible (false);
-            mouse.move ({ c.x * s, c.y * s });
-            EXPECT_EQ (e.getMouseCursor() == juce::MouseCursor::PointingHandCursor, c.opens) << c.x;
-            mouse.click ({ c.x * s, c.y * s });
-            EXPECT_EQ (e.getAbout().isVisible(), c.opens) << c.x << ", " << c.y << " at " << width;
-        }
+        int opened = 0;
+        for (int y = 0; y <= 62; y += 2)
+            for (int x = 0; x <= 340; x += 3)
+            {
+                const auto pixel = juce::Point<float> ((float) x, (float) y) * s;
+                const auto design = window::toDesignUnits (pixel, s);
+                const bool onTitle = window::headerArea.toFloat().contains (design);
+                e.getAbout().setVisible (false);
+                auto* target = e.getComponentAt (pixel.roundToInt());
+                if (target != &e)
+                {
+                    EXPECT_FALSE (onTitle) << typeid (*target).name() << " takes the click at " << x << ", " << y << " at " << width;
+                    continue;
+                }
+                MouseDriver mouse (e);
+                mouse.move (pixel);
+                EXPECT_EQ (e.getMouseCursor() == juce::MouseCursor::PointingHandCursor, onTitle)
+                    << x << ", " << y << " at " << width;
+                mouse.click (pixel);
+                EXPECT_EQ (e.getAbout().isVisible(), onTitle) << x << ", " << y << " at " << width;
+                opened += onTitle ? 1 : 0;
+            }
+        EXPECT_GT (opened, 1000) << width;
     }
+    e.getAbout().setVisible (false);
 
     {
         auto& overlay = e.getBankPanel();
@@ -207,23 +225,32 @@ TEST_F (EditorWindowTest, TheHeaderOpensAboutAndTheOverlaysCloseOnAClickOutside)
 TEST_F (EditorWindowTest, TheTimerRepaintsOnlyWhatChanged)
 {
     auto& e = open();
+    processor.editorW = 1860; // at a scale, so that the boxes are mapped to pixels
+    e.setSize (1860, 1320);
     e.timerCallback();
     RepaintCounter counter (e);
     for (int i = 0; i < 5; ++i)
         e.timerCallback();
-    // The scope redraws every tick; nothing else asked for a repaint.
-    EXPECT_EQ (counter.count(), 5);
+    EXPECT_EQ (counter.count(), 0);
 
-    counter.reset();
     processor.activeVoiceCount = 3;
     e.timerCallback();
     e.timerCallback();
-    EXPECT_EQ (counter.count(), 2 + 1);
+    ASSERT_EQ (counter.count(), 1);
+    EXPECT_EQ (counter.areas()[0], window::toWindowPixels (window::voiceCountArea, 1.5f));
 
-    setPlain ("voiceMode", 3.0f);
-    counter.reset();
-    e.timerCallback();
-    EXPECT_GE (counter.count(), 2);
+    // The engine and the voice mode change the hint's box and the controls whose
+    // rules they drive, not the window.
+    for (auto [id, value] : { std::pair { "voiceMode", 3.0f }, std::pair { "engine", 2.0f } })
+    {
+        setPlain (id, value);
+        counter.reset();
+        e.timerCallback();
+        const auto hint = window::toWindowPixels (window::voiceModeHintBox (window::panelCards()), 1.5f);
+        EXPECT_NE (std::find (counter.areas().begin(), counter.areas().end(), hint), counter.areas().end()) << id;
+        for (const auto& area : counter.areas())
+            EXPECT_LT (area.getWidth() * area.getHeight(), e.getWidth() * e.getHeight() / 50) << id << ": " << area.toString();
+    }
 }
 
 struct VisibilityCase

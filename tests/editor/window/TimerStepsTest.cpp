@@ -11,7 +11,7 @@ TEST (TimerSteps, FirstTickActsOnEverythingAndASteadyStateOnNothing)
 
     const auto first = decideTimerActions (memory, reading);
     EXPECT_TRUE (first.repaintVoiceCounter);
-    EXPECT_TRUE (first.repaintWindow);
+    EXPECT_TRUE (first.repaintVoiceModeHint);
     EXPECT_TRUE (first.engineChanged);
     EXPECT_TRUE (first.rebuildPresetList);
 
@@ -29,7 +29,7 @@ TEST (TimerSteps, EachChangeLeadsToItsOwnAction)
     {
         const char* what;
         TimerReading next;
-        bool counter, window;
+        bool counter, hint;
         bool engine;
         bool rebuild, refresh;
     };
@@ -49,13 +49,13 @@ TEST (TimerSteps, EachChangeLeadsToItsOwnAction)
         TimerMemory memory { base.voiceCount, base.engine, base.voiceMode, base.bankVersion, base.presetName };
         const auto a = decideTimerActions (memory, c.next);
         EXPECT_EQ (a.repaintVoiceCounter, c.counter) << c.what;
-        EXPECT_EQ (a.repaintWindow, c.window) << c.what;
+        EXPECT_EQ (a.repaintVoiceModeHint, c.hint) << c.what;
         EXPECT_EQ (a.engineChanged, c.engine) << c.what;
         EXPECT_EQ (a.rebuildPresetList, c.rebuild) << c.what;
         EXPECT_EQ (a.refreshPresetName, c.refresh) << c.what;
 
         // The same reading again changes nothing the timer itself remembers.
         const auto again = decideTimerActions (memory, c.next);
-        EXPECT_FALSE (again.repaintVoiceCounter || again.repaintWindow || again.engineChanged) << c.what;
+        EXPECT_FALSE (again.repaintVoiceCounter || again.repaintVoiceModeHint || again.engineChanged) << c.what;
     }
 }
