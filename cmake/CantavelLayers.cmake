@@ -100,7 +100,18 @@ endfunction()
 # told that the precompiled header hides macros and time stamps from it, and
 # finds a hit quickly only when it keeps the hash of the large precompiled file
 # (by inode and time) instead of reading it again for every source.
+#
+# Loading the precompiled header still costs each source some seconds (GCC reads
+# its few hundred megabytes in whole), so with CANTAVEL_UNITY_BUILD the sources
+# are compiled in batches that load it once. Sources with options of their own
+# stay apart.
+option(CANTAVEL_UNITY_BUILD "Compile the sources of targets with precompiled headers in batches" ON)
+set(CANTAVEL_UNITY_BATCH 8 CACHE STRING "Sources per batch with CANTAVEL_UNITY_BUILD")
 function(cantavel_precompile_headers target)
+    if(CANTAVEL_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CANTAVEL_UNITY_BATCH})
+    endif()
     if(ARGV1 STREQUAL "REUSE_FROM")
         target_precompile_headers(${target} REUSE_FROM ${ARGV2})
     else()
