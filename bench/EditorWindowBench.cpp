@@ -17,6 +17,9 @@
 //                           (target: under 100 ms at 1240)
 //   BM_RepaintEditor/<width> a full repaint of the window with all its children
 //                           (target: under 16 ms at 2480)
+//   BM_RepaintEditorAfterAutomation/<width>  a frame after host automation moved
+//                           all 104 parameters: the controls following them, a
+//                           timer pass and a full repaint
 //   BM_EditorIdleTick       the window's 30 Hz pass (with the wavetable editor's
 //                           tick) with nothing changed (target: under 20 us, no
 //                           repaint)
@@ -173,6 +176,31 @@ void BM_RepaintEditor (benchmark::State& state)
     }
 }
 BENCHMARK (BM_RepaintEditor)->Arg (1240)->Arg (2480)->Unit (benchmark::kMillisecond);
+
+// A frame of the editor after host automation moved every parameter at once:
+// the controls following their parameters, a timer pass and the full repaint
+// (what a host's call to let the plug-in's window run costs, under VST2 with the
+// host's lock held).
+void BM_RepaintEditorAfterAutomation (benchmark::State& state)
+{
+    T617Processor processor;
+    const auto width = (int) state.range (0);
+    auto editor = openEditor (processor, width);
+    juce::Image image (juce::Image::RGB, width, editor->getHeight(), true);
+    juce::Random random (1);
+    const auto& parameters = processor.getParameters();
+
+    for (auto _ : state)
+    {
+        for (auto* parameter : parameters)
+            parameter->setValueNotifyingHost (random.nextFloat());
+        editor->timerCallback();
+        juce::Graphics g (image);
+        editor->paintEntireComponent (g, false);
+        benchmark::DoNotOptimize (image.getPixelAt (10, 10));
+    }
+}
+BENCHMARK (BM_RepaintEditorAfterAutomation)->Arg (1240)->Unit (benchmark::kMillisecond);
 
 // The editor's own timer pass with nothing changed (the scope stand-in's repaint
 // request is all it asks for).

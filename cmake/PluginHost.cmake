@@ -11,6 +11,7 @@ function(cantavel_add_plugin_host target)
         target_compile_definitions(CantavelHostJuce PUBLIC JUCE_PLUGINHOST_VST3=1 JUCE_PLUGINHOST_VST=1)
         # VST2 through the same include layer as the plug-in.
         target_include_directories(CantavelHostJuce PRIVATE "${PROJECT_SOURCE_DIR}/processor/vst2sdk")
+        target_compile_options(CantavelHostJuce PRIVATE -Wno-cpp) # the FST headers note their unconfirmed names
         target_link_libraries(CantavelHostJuce PUBLIC CantavelJuceGui)
     endif()
     juce_add_console_app(${target} PRODUCT_NAME "${target}")

@@ -28,6 +28,7 @@ T617Editor::T617Editor (T617Processor& p, window::MillisecondClock clock)
     setLookAndFeel (&lookAndFeel);
     lookAndFeel.setReadoutFinder ([this] (juce::Point<int> position) { return readoutAt (position); });
     setOpaque (true);
+    setCachedComponentImage (new window::PacedRedraw (*this));
 
     createControls();
     wireControls();

@@ -31,6 +31,7 @@
 #include "editor/window/ControlRules.h"
 #include "editor/window/DesignSpaceTooltips.h"
 #include "editor/window/HoverTooltips.h"
+#include "editor/window/PacedRedraw.h"
 #include "editor/window/PanelPainting.h"
 #include "editor/window/PresetFileDialogs.h"
 #include "editor/window/ProcessorLinks.h"

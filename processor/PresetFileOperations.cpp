@@ -40,9 +40,7 @@ bool T617Processor::loadPresetElement (const juce::XmlElement& root, const juce:
     if (! state)
         return false;
 
-    hostParameterEcho.before();
     applyDecodedState (std::move (*state));
-    hostParameterEcho.after();
     presetName = name;
     return true;
 }

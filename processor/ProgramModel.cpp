@@ -5,6 +5,7 @@
 #include "processor/T617Processor.h"
 
 #include "presets/FactoryPresets.h"
+#include "processor/MessageThreadCall.h"
 #include "processor/StateElement.h"
 #include "processor/UserBank.h"
 
@@ -38,10 +39,43 @@ int T617Processor::getCurrentProgram()
 
 void T617Processor::setCurrentProgram (int index)
 {
-    const juce::ScopedLock lock (hostCallLock);
+    // JUCE 7.0.5's VST3 wrapper passes a parameter change on to the host at once
+    // only when it is made on JUCE's message thread (juce_VST3_Wrapper.cpp,
+    // JuceVST3EditController::paramChanged, lines 1277-1291). Made on any other
+    // thread, it waits in the output queue of the next audio block, which JUCE's
+    // own host hands to the plug-in's edit controller but never to its view of
+    // the parameters (juce_VST3PluginFormat.cpp, lines 2686-2689), and which may
+    // arrive after a restore has replaced the values, putting them back into the
+    // plug-in. On Linux JUCE runs its message loop on a thread of its own until an
+    // editor attaches the host's run loop (EventHandler::updateCurrentMessageThread,
+    // lines 276-285), so a host selecting a program through the program parameter
+    // calls in on another thread. The program is therefore applied on the message
+    // thread while the host's call waits: the host hears every value before its
+    // call returns.
+    //
+    // The wrapper calls this only from its program parameter's setNormalized
+    // (lines 915-921), which hosts reach through the edit controller's
+    // setParamNormalized on their UI thread; a program parameter change in an
+    // audio block only sets the wrapper's own copy of it (processParameterChanges,
+    // lines 3442-3445, inside a parameter-changed callback that paramChanged
+    // ignores), so the audio thread never waits here. The host's thread holds
+    // none of our locks while it waits, and nothing the work does waits for the
+    // audio thread; its calls back into the host (performEdit) are UI-thread
+    // calls that VST3 hosts take from the thread they were made on. A message
+    // thread held up by the host itself leaves the work to the host's thread
+    // after the timeout.
+    if (wrapperType == wrapperType_VST3 && ! juce::MessageManager::existsAndIsCurrentThread())
+    {
+        t617::runOnMessageThreadAndWait ([this, index] { applyProgram (index); }, messageThreadTimeoutMs);
+        return;
+    }
 
-    hostParameterEcho.before();
-    const juce::ScopeGuard announceAfterwards { [this] { hostParameterEcho.after(); } };
+    applyProgram (index);
+}
+
+void T617Processor::applyProgram (int index)
+{
+    const juce::ScopedLock lock (hostCallLock);
 
     // The host selects the restored program again right after a restore; the
     // restored sound must survive that.

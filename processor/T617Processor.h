@@ -37,7 +37,6 @@
 #include "engine/Wavetable.h"
 #include "processor/AudioBlockGate.h"
 #include "processor/FileOutcome.h"
-#include "processor/HostParameterEcho.h"
 #include "processor/RawParams.h"
 #include "processor/ScopeRing.h"
 #include "processor/UserPreset.h"
@@ -242,6 +241,10 @@ private:
                       bool invert) noexcept;
 
     // Programs, states and banks (message thread).
+    void applyProgram (int index); // setCurrentProgram's work, on the thread it belongs to
+    // How long a host's call waits for the message thread to take up its work
+    // before doing it on the host's thread (a message loop that no longer runs).
+    static constexpr int messageThreadTimeoutMs = 500;
     void resetParametersToDefaults();
     void applyFactoryPreset (const t617::FactoryPreset& preset);
     std::unique_ptr<juce::XmlElement> factoryPresetToXml (const t617::FactoryPreset& preset);
@@ -275,13 +278,14 @@ private:
         userTableIsSaved = work.saved;
     }
     MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
-    t617::HostParameterEcho hostParameterEcho { *this }; // around every change of program or preset file
 
     // JUCE's VST2 wrapper on Linux runs the plug-in's message loop on a thread of
-    // its own, so the timer and the MIDI program update run there while the host
+    // its own (so does its VST3 wrapper until an editor attaches the host's run
+    // loop), so the timer and the MIDI program update run there while the host
     // calls in from its own thread. Both callbacks and the host's state and
     // program calls take this lock (never the audio thread), and the destructor
-    // takes it to wait for a callback that is still running.
+    // takes it to wait for a callback that is still running. Nobody waits for
+    // the message thread while holding it.
     juce::CriticalSection hostCallLock;
 
     std::unique_ptr<t617::SynthEngine> engine;                  // audio thread only

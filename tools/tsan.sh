@@ -19,5 +19,8 @@ cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
 cmake --build "$root/build-tsan" --parallel "$(nproc)" --target CantavelProcessorTests CantavelEditorTests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     "$root/build-tsan/tests/CantavelProcessorTests" --gtest_filter="$processorTests"
+# The editor test opens alert windows, which need a window manager (bare Xvfb
+# makes JUCE fail with BadAtom and exit under the running audio thread).
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    xvfb-run -a "$root/build-tsan/tests/CantavelEditorTests" --gtest_filter="$editorTests"
+    xvfb-run -a "$root/tools/windowManager.sh" run \
+    "$root/build-tsan/tests/CantavelEditorTests" --gtest_filter="$editorTests"

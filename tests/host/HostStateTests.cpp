@@ -1,9 +1,10 @@
 // The host state as a host keeps it, through JUCE's own VST3 and VST2 hosting:
 // the VST3 class identity that saved projects refer to, the layout of the
-// plug-in's blob inside each format's state, and a restore into a fresh
-// instance of the same format that keeps every parameter, the program and a
-// user bank of 290 entries whose last entry is current.
-#include "HostedPlugin.h"
+// plug-in's blob inside each format's state, a restore into a fresh instance of
+// the same format that keeps every parameter, the program and a user bank of 290
+// entries whose last entry is current, and a restore after programs changed
+// under the host's writes while audio ran.
+#include "AudioRunner.h"
 
 #include <array>
 #include <memory>
@@ -247,6 +248,50 @@ TEST_P (HostState, restoreReportsEveryParameterAsAFreshInstanceWould)
         for (int i = 0; i < numPluginParameters; ++i)
             EXPECT_EQ (restored[(size_t) i], expected[(size_t) i]) << "round " << round << ": " << parameters[i]->getName (100);
     }
+}
+
+// A validator's sequence: every automatable parameter written on the message
+// thread while audio runs (under VST3 the program parameter too, so programs
+// change inside the host's own calls), a save, other values, a restore and more
+// audio. Afterwards the host must see every parameter as the plug-in holds it:
+// nothing the plug-in said about the sounds before the restore may arrive after
+// it, in the host's view or in the plug-in.
+TEST_P (HostState, afterProgramWritesAndARestoreTheHostSeesWhatThePluginHolds)
+{
+    auto instance = createInstance();
+    ASSERT_NE (instance, nullptr);
+
+    juce::Array<juce::AudioProcessorParameter*> written;
+    for (auto* parameter : instance->getParameters())
+        if (parameter->isAutomatable() && parameter != instance->getBypassParameter())
+            written.add (parameter);
+    ASSERT_GE (written.size(), numPluginParameters);
+
+    juce::Random random (1);
+    {
+        AudioRunner audio (*instance);
+
+        for (int round = 0; round < 5; ++round)
+            for (auto* parameter : written)
+                parameter->setValueNotifyingHost (random.nextFloat());
+        pumpFor (100);
+
+        const auto saved = stateOf (*instance);
+        for (auto* parameter : written)
+            parameter->setValue (random.nextFloat());
+        instance->setStateInformation (saved.getData(), (int) saved.getSize());
+
+        const auto blocksAfterRestore = audio.blocks.load();
+        pumpUntil ([&] { return audio.blocks.load() > blocksAfterRestore + 20; });
+        pumpFor (100); // the host's own timers pass on what the blocks carried
+    }
+    pumpFor (100);
+
+    const auto seen = hostView (*instance);
+    const auto held = freshViewOfStateOf (*instance);
+    ASSERT_EQ (held.size(), seen.size());
+    for (int i = 0; i < numPluginParameters; ++i)
+        EXPECT_NEAR (seen[(size_t) i], held[(size_t) i], 1.0e-6f) << instance->getParameters()[i]->getName (100);
 }
 
 INSTANTIATE_TEST_SUITE_P (Deliverables, HostState, bothFormats(), formatLabel);

@@ -4,13 +4,11 @@
 // retirement timer and the factory tables kept after the last share. With the
 // last VST2 instance the library shuts its message thread and its JUCE down; the
 // next instance starts them again and must play as the first one did.
-#include "HostedPlugin.h"
+#include "AudioRunner.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace
@@ -18,63 +16,17 @@ namespace
 using namespace hosttest;
 using HostTeardown = HostedPlugin;
 
-void pumpMessages (int milliseconds)
+// MIDI for blocks that each carry a bank select and a program change, so that
+// the plug-in always has a program waiting for its message thread.
+BlockRenderer::MidiForBlock programChanges (int seed)
 {
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-    while (juce::Time::getMillisecondCounter() < end)
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
+    return [program = seed] (juce::MidiBuffer& midi, int) mutable {
+        program = (program * 37 + 11) % 256;
+        midi.addEvent (juce::MidiMessage::controllerEvent (1, 0, program / 128), 0);
+        midi.addEvent (juce::MidiMessage::programChange (1, program % 128), 1);
+        midi.addEvent (juce::MidiMessage::noteOn (1, 48 + program % 24, (juce::uint8) 100), 2);
+    };
 }
-
-// Renders blocks that each carry a bank select and a program change, so that the
-// plug-in always has a program waiting for its message thread, until stopped.
-class ProgramChangingAudio
-{
-public:
-    explicit ProgramChangingAudio (juce::AudioPluginInstance& p, int seed) : instance (p), program (seed)
-    {
-        thread = std::thread ([this] { run(); });
-    }
-
-    ~ProgramChangingAudio() { stop(); }
-
-    void stop()
-    {
-        running = false;
-        if (thread.joinable())
-            thread.join();
-    }
-
-    std::atomic<int> blocks { 0 };
-    std::atomic<bool> finite { true };
-
-private:
-    void run()
-    {
-        juce::AudioBuffer<float> buffer (2, blockSize);
-        while (running)
-        {
-            juce::MidiBuffer midi;
-            program = (program * 37 + 11) % 256;
-            midi.addEvent (juce::MidiMessage::controllerEvent (1, 0, program / 128), 0);
-            midi.addEvent (juce::MidiMessage::programChange (1, program % 128), 1);
-            midi.addEvent (juce::MidiMessage::noteOn (1, 48 + program % 24, (juce::uint8) 100), 2);
-            buffer.clear();
-            instance.processBlock (buffer, midi);
-            for (int ch = 0; ch < 2; ++ch)
-                for (int i = 0; i < blockSize; ++i)
-                    if (! std::isfinite (buffer.getSample (ch, i)))
-                        finite = false;
-            ++blocks;
-            std::this_thread::yield();
-        }
-    }
-
-    juce::AudioPluginInstance& instance;
-    int program;
-    std::atomic<bool> running { true };
-    std::thread thread;
-};
 
 TEST_P (HostTeardown, instancesGoWhileTheirQueuedWorkIsPendingAndTheNextOnesPlay)
 {
@@ -92,9 +44,10 @@ TEST_P (HostTeardown, instancesGoWhileTheirQueuedWorkIsPendingAndTheNextOnesPlay
         }
 
         {
-            std::vector<std::unique_ptr<ProgramChangingAudio>> audio;
+            std::vector<std::unique_ptr<BlockRenderer>> audio;
             for (size_t i = 0; i < instances.size(); ++i)
-                audio.push_back (std::make_unique<ProgramChangingAudio> (*instances[i], round * 3 + (int) i));
+                audio.push_back (std::make_unique<BlockRenderer> (*instances[i], programChanges (round * 3 + (int) i),
+                                                                  std::chrono::milliseconds (0)));
 
             // What a host does meanwhile on its own thread: programs, automation
             // and a state save and restore.
@@ -112,7 +65,7 @@ TEST_P (HostTeardown, instancesGoWhileTheirQueuedWorkIsPendingAndTheNextOnesPlay
                     }
                 }
                 if (random.nextBool())
-                    pumpMessages (random.nextInt (5));
+                    pumpFor (random.nextInt (5));
             }
 
             // Every instance has program changes of its own queued by now.
@@ -139,7 +92,7 @@ TEST_P (HostTeardown, instancesGoWhileTheirQueuedWorkIsPendingAndTheNextOnesPlay
             instances[index]->releaseResources();
             instances.erase (instances.begin() + (std::ptrdiff_t) index);
             if (random.nextBool())
-                pumpMessages (random.nextInt (3));
+                pumpFor (random.nextInt (3));
         }
     }
 

@@ -109,6 +109,12 @@ protected:
         return true;
     }
 
+    // Runs the message loop for `ms`.
+    static void pumpFor (int ms)
+    {
+        pumpUntil ([] { return false; }, ms);
+    }
+
     static juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
     {
         for (auto* p : instance.getParameters())

@@ -1,42 +1,39 @@
 // What a host reads back after the processor changes its sound: every parameter
-// at the normalised value of the plain value it holds, and told of every change,
-// even when the wrapper dropped the first notification.
+// at the normalised value of the plain value it holds, and told of every change
+// by the time its own call returns, also when it calls in on a thread of its own.
 #include "StateTestSupport.h"
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace
 {
 using namespace state_test;
 
-// A host that keeps its own copy of every parameter's normalised value from the
-// notifications it receives, and, like JUCE 7.0.5's VST3 wrapper, drops those
-// that arrive while its own call into the processor runs.
-struct CachingHost : juce::AudioProcessorListener
+// A host as JUCE 7.0.5's VST3 wrapper lets it see the processor: a change made
+// on the message thread reaches its copy of the values at once; one made on any
+// other thread only goes into a queue for a later audio block.
+struct Vst3Host : juce::AudioProcessorListener
 {
-    explicit CachingHost (juce::AudioProcessor& p) : processor (p)
+    explicit Vst3Host (juce::AudioProcessor& p) : processor (p)
     {
         for (auto* parameter : p.getParameters())
             seen.push_back (parameter->getValue());
         processor.addListener (this);
     }
-    ~CachingHost() override { processor.removeListener (this); }
+    ~Vst3Host() override { processor.removeListener (this); }
 
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
     {
-        if (! insideOwnCall)
+        ++notifications;
+        if (juce::MessageManager::existsAndIsCurrentThread())
             seen[(size_t) index] = value;
+        else
+            ++queued;
     }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    template <typename Call>
-    void call (Call&& c)
-    {
-        insideOwnCall = true;
-        c();
-        insideOwnCall = false;
-    }
 
     std::vector<float> truth() const
     {
@@ -46,43 +43,104 @@ struct CachingHost : juce::AudioProcessorListener
         return values;
     }
 
+    // Makes the call on a thread of the host's own while the message loop runs
+    // (or not), and returns what the host had seen when the call returned.
+    std::vector<float> callFromHostThread (const std::function<void()>& call, bool messageLoopRuns)
+    {
+        std::vector<float> seenOnReturn;
+        std::atomic<bool> returned { false };
+        std::thread hostThread ([&] {
+            call();
+            seenOnReturn = seen;
+            returned = true;
+        });
+        while (messageLoopRuns && ! returned)
+            if (! juce::dispatchNextMessageOnSystemQueue (true))
+                juce::Thread::sleep (1);
+        hostThread.join();
+        return seenOnReturn;
+    }
+
     juce::AudioProcessor& processor;
     std::vector<float> seen;
-    bool insideOwnCall = false;
+    std::atomic<int> notifications { 0 }, queued { 0 };
 };
 
-TEST (HostView, aProgramChangeMadeInsideTheHostsOwnCallReachesItAfterwards)
+// A skewed parameter announces the value it was given and then reports the
+// normalised form of the plain value it made of it, which may be a float step
+// away; a value the host missed is off by far more.
+void expectSameView (const std::vector<float>& seen, const std::vector<float>& truth, const char* label)
 {
-    T617Processor p;
-    CachingHost host (p);
+    ASSERT_EQ (seen.size(), truth.size());
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_NEAR (seen[i], truth[i], 1.0e-6f) << label << ", parameter " << i;
+}
+
+std::unique_ptr<T617Processor> makeVst3Processor()
+{
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_VST3);
+    auto p = std::make_unique<T617Processor>();
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+    return p;
+}
+
+TEST (HostView, aProgramAVst3HostSelectsOnItsOwnThreadReachesItBeforeItsCallReturns)
+{
+    auto p = makeVst3Processor();
+    Vst3Host host (*p);
 
     struct Change
     {
         const char* label;
-        std::function<void (T617Processor&)> make;
+        std::function<void (T617Processor&)> prepare;
+        int program;
     };
-    ScratchFolder scratch;
     const Change changes[] = {
-        { "factory program", [] (T617Processor& q) { q.setCurrentProgram (40); } },
-        { "another factory program", [] (T617Processor& q) { q.setCurrentProgram (261); } },
-        { "preset file", [&] (T617Processor& q) {
-              T617Processor source;
-              setSomeParameters (source);
-              source.savePresetFile (scratch.file ("Some.cantavel"));
-              q.loadPresetFile (scratch.file ("Some.cantavel"));
-          } },
-        { "user bank entry", [] (T617Processor& q) {
-              q.newUserBank ("Bank", true);
-              q.setCurrentProgram (7);
-          } },
+        { "factory program", [] (T617Processor&) {}, 40 },
+        { "another factory program", [] (T617Processor&) {}, 261 },
+        { "user bank entry", [] (T617Processor& q) { q.newUserBank ("Bank", true); }, 7 },
     };
 
     for (const auto& change : changes)
     {
-        host.call ([&] { change.make (p); });
-        pumpMessages();
-        EXPECT_EQ (host.seen, host.truth()) << change.label;
+        change.prepare (*p);
+        const auto seenOnReturn = host.callFromHostThread ([&] { p->setCurrentProgram (change.program); }, true);
+        EXPECT_EQ (p->getCurrentProgram(), change.program) << change.label;
+        expectSameView (seenOnReturn, host.truth(), change.label);
+        EXPECT_EQ (host.queued, 0) << change.label << ": nothing waits for a later block";
     }
+}
+
+TEST (HostView, aPresetFileLoadedInTheEditorReachesTheHostAtOnce)
+{
+    auto p = makeVst3Processor();
+    Vst3Host host (*p);
+    ScratchFolder scratch;
+    T617Processor source;
+    setSomeParameters (source);
+    ASSERT_TRUE (source.savePresetFile (scratch.file ("Some.cantavel")));
+
+    ASSERT_TRUE (p->loadPresetFile (scratch.file ("Some.cantavel")));
+    expectSameView (host.seen, host.truth(), "preset file");
+    EXPECT_EQ (host.queued, 0);
+}
+
+// A host thread whose call finds no message loop running (one that has
+// stopped) is not kept waiting for good: the program is applied on the host's
+// thread after a while, and only there, never a second time when a loop runs
+// again.
+TEST (HostView, aProgramSelectedWhileNoMessageLoopRunsIsAppliedOnceOnTheHostsThread)
+{
+    auto p = makeVst3Processor();
+    Vst3Host host (*p);
+
+    host.callFromHostThread ([&] { p->setCurrentProgram (40); }, false);
+    EXPECT_EQ (p->getCurrentProgram(), 40);
+    EXPECT_GT (host.queued, 0);
+
+    const int notifications = host.notifications;
+    pumpMessages();
+    EXPECT_EQ (host.notifications, notifications) << "applied again";
 }
 
 // A host may leave an on/off parameter at an in-between value (0.3 reads as
