@@ -1,7 +1,7 @@
 #include "engine/BassBoost.h"
 #include "engine/ExactMathBatch.h"
 #include "engine/FloatLanes.h"
-#include "engine/WideCode.h"
+#include "engine/Avx2OrBaseline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +85,7 @@ void BassBoost::split (float* left, float* right, int numSamples, float amount)
     }
 
     input.add (left, right, numSamples);
-    lanes::runWidest ([&]() T617_INLINE_LAMBDA {
+    lanes::runAvx2OrBaseline ([&]() T617_INLINE_LAMBDA {
         runFilters (left, right, numSamples, amount);
     });
 

@@ -1,6 +1,6 @@
 #include "engine/Chorus.h"
 #include "engine/ExactMathBatch.h"
-#include "engine/WideCode.h"
+#include "engine/Avx2OrBaseline.h"
 
 #include "engine/FloatMath.h"
 
@@ -69,7 +69,7 @@ void Chorus::process (float* left, float* right, int numSamples, float mix, floa
     input.add (left, right, numSamples);
     if (ensemble)
         input.moved(); // its noise is in the lines now
-    lanes::runWidest ([&]() T617_INLINE_LAMBDA {
+    lanes::runAvx2OrBaseline ([&]() T617_INLINE_LAMBDA {
         if (ensemble)
             processEnsemble (left, right, numSamples, mix, lfoRate);
         else

@@ -4,8 +4,8 @@
 // scalar fall-back; the tie check is a little wider (noneNearTie); exp2 and tanh
 // scale with vscalefpd, exact like the multiplication by a power of two it
 // replaces.
-// This file is built without contraction, since AVX-512 has fused multiply-add of
-// its own.
+// Like the whole engine layer, this file is built without contraction, since
+// AVX-512 has fused multiply-add of its own.
 #include "engine/ExactMathBatch.h"
 
 #if defined(__GNUC__) && defined(__x86_64__)

@@ -24,12 +24,6 @@ inline float tan (float x) noexcept { return (float) std::tan ((double) x); }
 inline float tanh (float x) noexcept { return (float) std::tanh ((double) x); }
 inline float sqrt (float x) noexcept { return std::sqrt (x); } // correctly rounded already
 
-inline void sincos (float x, float& s, float& c) noexcept
-{
-    s = sin (x);
-    c = cos (x);
-}
-
 inline float asin (float x) noexcept { return (float) std::asin ((long double) x); }
 inline float log2 (float x) noexcept { return (float) std::log2 ((long double) x); }
 inline float fmod (float x, float y) noexcept { return (float) std::fmod ((long double) x, (long double) y); }

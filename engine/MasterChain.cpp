@@ -1,7 +1,7 @@
 #include "engine/MasterChain.h"
 #include "engine/ExactMath.h"
 #include "engine/FloatLanes.h"
-#include "engine/WideCode.h"
+#include "engine/Avx2OrBaseline.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -110,7 +110,7 @@ void MasterChain::process (float* left, float* right, int numSamples, int numOut
     }
 
     idle = false;
-    lanes::runWidest ([&]() T617_INLINE_LAMBDA {
+    lanes::runAvx2OrBaseline ([&]() T617_INLINE_LAMBDA {
         runStages (left, right, n, numOutputChannels, settings, bassBoost, hybrid);
     });
 }

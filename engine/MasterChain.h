@@ -16,7 +16,7 @@
 // An effect stage whose amount is at or below 1e-4 does no per-sample work and
 // keeps its lines and filter states for when it comes back.
 // Each stage's loops are compiled for AVX2 as well, which runs where the
-// processor has it (WideCode.h), to the same bits.
+// processor has it (Avx2OrBaseline.h), to the same bits.
 //
 // Rest: when a block comes in as exact silence and every stage has held still
 // for longer than it remembers (QuietTime: no tail above -120 dBFS is left, or

@@ -1,6 +1,6 @@
 #include "engine/Reverb.h"
-#include "engine/LaneTranspose.h"
-#include "engine/WideCode.h"
+#include "engine/RegisterTranspose.h"
+#include "engine/Avx2OrBaseline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,7 +110,7 @@ void Reverb::reset() noexcept
 
 void Reverb::processStereo (float* left, float* right, int numSamples) noexcept
 {
-    lanes::runWidest ([&] (auto wide) T617_INLINE_LAMBDA {
+    lanes::runAvx2OrBaseline ([&] (auto wide) T617_INLINE_LAMBDA {
         // Eight combs to a register where the code runs in AVX2.
         using V = std::conditional_t<decltype (wide)::value, FloatLanes8, FloatLanes>;
         for (int done = 0; done < numSamples;)

@@ -6,8 +6,8 @@
 // wraps and no read meets a write of the same run; in a run, the all-passes
 // work sample by sample as plain arrays, and the sixteen combs' feedback
 // chains go side by side, four combs to a register (eight, one channel's, where
-// the code runs in AVX2: WideCode.h), so that the slow serial chain of one comb
-// no longer waits on itself sixteen times per sample. Each value still sees the
+// the code runs in AVX2: Avx2OrBaseline.h), so that the slow serial chain of one
+// comb no longer waits on itself sixteen times per sample. Each value still sees the
 // same operations in the same order as in the library.
 //
 // setSampleRate() allocates (the message thread, as the chain's prepare());

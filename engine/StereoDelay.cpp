@@ -1,6 +1,6 @@
 #include "engine/StereoDelay.h"
 #include "engine/FloatLanes.h"
-#include "engine/WideCode.h"
+#include "engine/Avx2OrBaseline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +112,7 @@ void StereoDelay::process (float* left, float* right, int numSamples,
         return;
     }
 
-    lanes::runWidest ([&]() T617_INLINE_LAMBDA {
+    lanes::runAvx2OrBaseline ([&]() T617_INLINE_LAMBDA {
         runLines (left, right, numSamples, mix, target, feedback, damping, pingPong);
     });
 }

@@ -8,10 +8,10 @@
 // modulation LFO per sample, then renders the sixteen voices (their slow control
 // chains, their "Hybrid" cutoff smoothing and their filters side by side in a
 // VoiceControlBank, a VoiceCutoffBank and a VoiceFilterBank), or the RomEngine
-// when "engine" is "T617".
-// Events act between sub-blocks; the chain then runs once over the whole block. Pitch bend and the modulation amount are fixed at
-// the start of a block, so wheel messages inside a block are heard from the
-// next block on.
+// when "engine" is "T617" (engine/README.md draws the steps). Events act
+// between sub-blocks; the chain then runs once over the whole block. Pitch bend
+// and the modulation amount are fixed at the start of a block, so wheel
+// messages inside a block are heard from the next block on.
 //
 // A change of voice mode or engine, seen at the start of the first block that
 // carries it, sends every held note of the old setting into its release and
@@ -85,8 +85,6 @@ public:
     const ModLfo& modLfo() const noexcept { return lfo; }
     const MasterChain& masterChain() const noexcept { return chain; }
     float blockBendSemitones() const noexcept { return bendSemitones; }
-    float blockModAmount() const noexcept { return modAmount; }
-    float channelPressure() const noexcept { return pressure; }
     bool isPrepared() const noexcept { return prepared; }
 
 private:

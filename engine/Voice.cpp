@@ -1,7 +1,7 @@
 #include "engine/Voice.h"
 
 #include "engine/FloatMath.h"
-#include "engine/LaneTranspose.h"
+#include "engine/RegisterTranspose.h"
 #include "engine/VoiceRandom.h"
 #include "engine/VoiceRendering.h"
 
@@ -181,7 +181,7 @@ bool Voice::beginCall (int count, const EngineParams& params, float bendSemitone
     if (! settingsKept || settingsKey != keptKey || wideNow != wide)
     {
         wide = wideNow;
-        setUpCall (keptBlock, params, bendSemitones, modAmount, pressure);
+        setUpCall (keptSettings, params, bendSemitones, modAmount, pressure);
         keptLoop = sourcesLoopFor (params);
         keptKey = settingsKey;
         settingsKept = true;
@@ -204,12 +204,12 @@ void Voice::flushStates() noexcept
     flushTiny (modEnv.value);
 }
 
-void Voice::setUpCall (Block& b, const EngineParams& params, float bendSemitones, float modAmount,
+void Voice::setUpCall (CallSettings& b, const EngineParams& params, float bendSemitones, float modAmount,
                        float pressure) noexcept
 {
     // Everything that depends only on the block's parameters and the voice's
     // start; some fields are set for some patches only.
-    b = Block {};
+    b = CallSettings {};
     ampEnv.setParameters (params.ampAdsr[0], params.ampAdsr[1], params.ampAdsr[2], params.ampAdsr[3]);
     filterEnv.setParameters (params.filterAdsr[0], params.filterAdsr[1], params.filterAdsr[2], params.filterAdsr[3]);
     modEnv.setParameters (params.modAdsr[0], params.modAdsr[1], params.modAdsr[2], params.modAdsr[3]);
@@ -413,7 +413,7 @@ void Voice::render (float* left, float* right, int count, const EngineParams& pa
     if (! beginCall (count, params, bendSemitones, modAmount, pressure, 0))
         return;
 
-    const Block& b = keptBlock;
+    const CallSettings& b = keptSettings;
     const auto runFilter = filterLanesRunFor<float, 1> (params.fltType, b.filterSetup.analog);
     const SourcesLoop loop = keptLoop;
     VoiceControlBank controls;
@@ -450,14 +450,14 @@ bool Voice::renderControls (VoiceControlBank& controls, int lane, int count, con
     if (! beginCall (count, params, bendSemitones, modAmount, pressure, settingsKey))
         return false;
 
-    controlChunk (keptBlock, count, modLfo, controls, lane);
+    controlChunk (keptSettings, count, modLfo, controls, lane);
     return true;
 }
 
 void Voice::renderToFilterLane (const VoiceControlBank& controls, VoiceCutoffBank& cutoffs, VoiceFilterBank& bank,
                                 int lane) noexcept
 {
-    (this->*keptLoop) (keptBlock, controls, lane, cutoffs, bank.lane (lane));
+    (this->*keptLoop) (keptSettings, controls, lane, cutoffs, bank.lane (lane));
     bank.setLane (lane, filter.state, chunk.filterConstants);
 }
 

@@ -1,10 +1,12 @@
 // One full voice of the "Hybrid" and "Clean" engines: two wavetable oscillators,
 // an analog-style oscillator with a sub oscillator, noise, the pre-filter stage,
 // the filter, three envelopes, the vibrato LFO, the amplifier and an equal-power
-// panner. SynthEngine keeps sixteen of them and renders each sounding one per
-// sub-block of at most 32 samples, in two halves around a VoiceFilterBank that
-// runs all voices' filters side by side; the voice adds its output to the
-// channels.
+// panner. SynthEngine keeps sixteen of them and renders the sounding ones a
+// sub-block of at most 32 samples at a time, in steps between which banks run
+// their serial chains across all voices side by side (renderControls, the
+// VoiceControlBank, renderToFilterLane, the VoiceCutoffBank and the
+// VoiceFilterBank, finishFromFilterLanes; engine/README.md draws it); the voice
+// adds its output to the channels.
 //
 // "Hybrid" plays the raw 512-point (or 128-point) frame copies through 32-bit
 // accumulators with pitch from the frequency ROM, and its envelopes move in steps
@@ -120,7 +122,6 @@ public:
     //==============================================================================
     // Read-only views of the running state, for tests and displays.
     const Envelope& getAmpEnvelope() const noexcept { return ampEnv; }
-    const Envelope& getFilterEnvelope() const noexcept { return filterEnv; }
     const Envelope& getModEnvelope() const noexcept { return modEnv; }
     const VoiceFilter& getFilter() const noexcept { return filter; }
     float getPitch() const noexcept { return (float) pitch; }
@@ -154,8 +155,9 @@ private:
         int lastFrame = 0;
     };
 
-    // Everything a render call computes before its first sample.
-    struct Block
+    // Everything a render call computes before its first sample: settings, not
+    // samples, kept in keptSettings while the caller's settings key stands.
+    struct CallSettings
     {
         const EngineParams* params = nullptr;
         double glideCoef = 1.0;
@@ -208,13 +210,13 @@ private:
         uint32_t increment = 0;
     };
 
-    // The per-call part of rendering, into keptBlock and keptLoop; false when
+    // The per-call part of rendering, into keptSettings and keptLoop; false when
     // there is nothing to render.
     bool beginCall (int count, const EngineParams& params, float bendSemitones, float modAmount, float pressure,
                     uint64_t settingsKey) noexcept;
     // Its two halves: what follows from the settings alone (and from the
     // voice's start), and the running state's flush before each call.
-    void setUpCall (Block& b, const EngineParams& params, float bendSemitones, float modAmount,
+    void setUpCall (CallSettings& b, const EngineParams& params, float bendSemitones, float modAmount,
                     float pressure) noexcept;
     void flushStates() noexcept;
 
@@ -243,46 +245,47 @@ private:
     // into frames and the control bank's lane. Sets chunk.count to the number
     // of samples to render, fewer than count when the voice ended on the last
     // of them.
-    void controlChunk (const Block& b, int count, const float* modLfo, VoiceControlBank& controls,
+    void controlChunk (const CallSettings& b, int count, const float* modLfo, VoiceControlBank& controls,
                        int lane) noexcept;
     template <bool hybrid, bool settled>
-    int controlPass (const Block& b, int count, const float* modLfo, bool& ended, VoiceControlBank& controls,
+    int controlPass (const CallSettings& b, int count, const float* modLfo, bool& ended, VoiceControlBank& controls,
                      int lane) noexcept;
     template <bool hybrid>
-    bool envelopesSettled (const Block& b) noexcept;
+    bool envelopesSettled (const CallSettings& b) noexcept;
     // Where the control bank's rows of the chunk lie, into frames, and the
     // chains' state after its last sample back into the voice.
-    void takeControls (const Block& b, const VoiceControlBank& controls, int lane, int n) noexcept;
+    void takeControls (const CallSettings& b, const VoiceControlBank& controls, int lane, int n) noexcept;
 
     // Renders the chunk after its control pass up to the filter with the loops
     // made for one engine, filter group and filter mode: the filter's input into
     // the lane, the rest into `chunk`; a "Hybrid" cutoff that moves goes into
     // the cutoff bank's lane instead, and chunk.cutoffInBank is set.
     template <bool hybrid, int filterKind, bool analogFilter>
-    void renderSources (const Block& b, const VoiceControlBank& controls, int controlLane, VoiceCutoffBank& cutoffs,
-                        FilterLane lane) noexcept;
+    void renderSources (const CallSettings& b, const VoiceControlBank& controls, int controlLane,
+                        VoiceCutoffBank& cutoffs, FilterLane lane) noexcept;
     // The same compiled for AVX2, for processors that have it.
     template <bool hybrid, int filterKind, bool analogFilter>
-    void renderSourcesWide (const Block& b, const VoiceControlBank& controls, int controlLane,
+    void renderSourcesWide (const CallSettings& b, const VoiceControlBank& controls, int controlLane,
                             VoiceCutoffBank& cutoffs, FilterLane lane) noexcept;
     template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
-    void renderSourcesBody (const Block& b, const VoiceControlBank& controls, int controlLane,
+    void renderSourcesBody (const CallSettings& b, const VoiceControlBank& controls, int controlLane,
                             VoiceCutoffBank& cutoffs, FilterLane lane) noexcept;
     // Where the cutoff bank left the smoothing and the warped cutoff.
     void takeCutoff (const VoiceCutoffBank& cutoffs, int lane) noexcept;
 
     // The passes after the control pass, in order (VoiceSources.cpp).
-    void modulationPass (const Block& b, int n) noexcept;
+    void modulationPass (const CallSettings& b, int n) noexcept;
     template <bool hybrid>
-    bool cutoffPass (const Block& b, int n, VoiceCutoffBank& cutoffs, int cutoffLane) noexcept;
+    bool cutoffPass (const CallSettings& b, int n, VoiceCutoffBank& cutoffs, int cutoffLane) noexcept;
     template <int filterKind>
-    void warpedCutoffPass (const Block& b, int n, int count, bool cutoffMoves, FilterLane lane) noexcept;
-    void frequencyPass (const Block& b, int n) noexcept;
+    void warpedCutoffPass (const CallSettings& b, int n, int count, bool cutoffMoves, FilterLane lane) noexcept;
+    void frequencyPass (const CallSettings& b, int n) noexcept;
     template <bool hybrid, bool analogFilter, bool wideLanes>
-    void sourcesPass (const Block& b, int n, int count, const VoiceControlBank& controls, int controlLane,
+    void sourcesPass (const CallSettings& b, int n, int count, const VoiceControlBank& controls, int controlLane,
                       FilterLane lane) noexcept;
 
-    using SourcesLoop = void (Voice::*) (const Block&, const VoiceControlBank&, int, VoiceCutoffBank&, FilterLane);
+    using SourcesLoop = void (Voice::*) (const CallSettings&, const VoiceControlBank&, int, VoiceCutoffBank&,
+                                         FilterLane);
     SourcesLoop sourcesLoopFor (const EngineParams& params) const noexcept;
     template <bool wide, bool hybrid, int filterKind, bool analogFilter>
     static constexpr SourcesLoop loopOf() noexcept;
@@ -357,7 +360,7 @@ private:
 
     // What setUpCall made for the last settingsKey, kept until the key, the
     // voice's start, its rate or its instruction set changes.
-    Block keptBlock;
+    CallSettings keptSettings;
     SourcesLoop keptLoop = nullptr;
     uint64_t keptKey = 0;
     bool settingsKept = false;

@@ -1,6 +1,6 @@
 #include "engine/VoiceControlBank.h"
 
-#include "engine/LaneTurn.h"
+#include "engine/ArrayTranspose.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -237,9 +237,9 @@ void VoiceControlBank::handOver (int numLanes, int count) noexcept
     }
     for (int kind = 0; kind < rowKinds; ++kind)
     {
-        // Lanes and samples past the ends may be turned too; nobody reads them.
+        // Lanes and samples past the ends may be transposed too; nobody reads them.
         if (wanted[kind])
-            lanes::turn (bySample[kind], maxLanes, byLane[kind], maxChunk, count, numLanes);
+            lanes::transposeArray (bySample[kind], maxLanes, byLane[kind], maxChunk, count, numLanes);
     }
 }
 } // namespace t617

@@ -23,7 +23,7 @@
 //
 // Layout: the chains run with sample i of lane L at [i * maxLanes + L]; the
 // values a voice's passes read per sample are handed over one lane's samples
-// side by side (sample i at [i] of the lane's row), turned in blocks of eight
+// side by side (sample i at [i] of the lane's row), transposed in blocks of eight
 // by eight after the run, so that each voice reads them as plain arrays.
 // Audio thread only; no allocation.
 #pragma once

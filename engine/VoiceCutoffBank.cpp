@@ -1,6 +1,6 @@
 #include "engine/VoiceCutoffBank.h"
 
-#include "engine/LaneTurn.h"
+#include "engine/ArrayTranspose.h"
 
 namespace t617
 {
@@ -133,8 +133,8 @@ void VoiceCutoffBank::run (int numLanes, int count, int filterKind, float* w, in
     if (width == 0)
         return;
 
-    // Lanes and samples past the ends may be turned too; nobody reads them.
-    lanes::turn (targetRows, maxChunk, target, maxLanes, numLanes, count);
+    // Lanes and samples past the ends may be transposed too; nobody reads them.
+    lanes::transposeArray (targetRows, maxChunk, target, maxLanes, numLanes, count);
     smooth (numLanes, count);
 
     VoiceFilter::dispatchKind (filterKind, [&] (auto kind) { warp<kind> (set, width, count); });

@@ -15,7 +15,7 @@
 // back when it finishes (Voice::finishFromFilterLane).
 //
 // Layout: sample i of lane L is at [i * maxLanes + L], apart from the targets,
-// which the voice writes in its lane's row and the bank turns (LaneTurn.h).
+// which the voice writes in its lane's row and the bank transposes (ArrayTranspose.h).
 // Audio thread only; no allocation.
 #pragma once
 
@@ -77,7 +77,7 @@ private:
     alignas (64) float sampleRateF[maxLanes] {};
     int laneSamples[maxLanes] {}; // 0: not set since the last run
     alignas (64) float targetRows[maxLanes * maxChunk] {};
-    alignas (64) float target[maxChunk * maxLanes] {}; // the rows turned: sample i of lane L at [i * maxLanes + L]
+    alignas (64) float target[maxChunk * maxLanes] {}; // the rows transposed: sample i of lane L at [i * maxLanes + L]
     alignas (64) float smoothedAt[maxChunk * maxLanes] {};
     alignas (64) float warped[maxChunk * maxLanes] {};
     float lastSmoothed[maxLanes] {};

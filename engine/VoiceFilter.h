@@ -10,10 +10,11 @@
 //
 // Audio thread only, owned by its Voice. `Setup` holds what depends only on the
 // block's parameters and is made once per render call; the input stage and
-// `step` run once per sample. `step` is written once for one filter (float) and
-// for a filter in each of four lanes (FloatLanes), which SynthEngine uses to run
-// the voices' feedback chains side by side (VoiceFilterBank). Every state is
-// bounded: the clips and saturators sit inside the loops.
+// `step` run once per sample. `step` is written once over the value type: float
+// for one filter (Voice::render), FloatLanes, FloatLanes8 or FloatLanes16 for a
+// voice in each of four, eight or sixteen lanes, as VoiceFilterBank runs the
+// voices' feedback chains side by side. Every state is bounded: the clips and
+// saturators sit inside the loops.
 #pragma once
 
 #include "engine/ExactMathBatch.h"

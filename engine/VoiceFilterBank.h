@@ -2,11 +2,11 @@
 //
 // A voice's filter is one long feedback chain from sample to sample (the ladder's
 // is ~100 cycles of latency per sample), so one voice at a time leaves the
-// processor mostly waiting. SynthEngine therefore renders a sub-block in three
-// steps: every sounding voice writes its filter input into a lane of the bank
-// (Voice::renderToFilterLane), the bank runs all lanes together, four voices per
-// SSE register and up to four registers interleaved, and every voice finishes
-// from its lane's output (Voice::finishFromFilterLane). Each lane computes
+// processor mostly waiting. SynthEngine therefore renders a sub-block in steps
+// (see Voice.h): every sounding voice writes its filter input into a lane of the
+// bank (Voice::renderToFilterLane), the bank runs all lanes together, four voices
+// per SSE register and up to four registers interleaved, and the voices finish
+// from their lanes' output (Voice::finishFromFilterLanes). Each lane computes
 // exactly what the voice's own filter would (see FloatLanes.h), so the result
 // does not depend on which voices share a register. On processors with AVX2 the
 // bank runs eight voices per register instead, and with AVX-512 all sixteen in

@@ -1,8 +1,9 @@
 // The sound sources of a Voice, apart from noise: the wave modes, the
 // band-limited level of the "Clean" engine, the "Hybrid" phase increment from
 // the frequency ROM, and the analog-style oscillator with its sub oscillator.
-// The wavetable reads themselves run in the voice's loops over a chunk
-// (Voice.cpp), where they are split into vectorised and serial parts:
+// The wavetable reads themselves run in the voice's source pass over a chunk
+// (Voice::WaveLoop in VoiceWaveLoop.h, called from VoiceSources.cpp), where
+// they are split into vectorised and serial parts:
 //
 //  - "Clean" reads the band-limited levels (linear interpolation, level picked by
 //    halving instead of a logarithm) or, in "Vintage", the raw 512-point copy.

@@ -49,7 +49,7 @@ inline bool holdsTick (float held, float value, float& from) noexcept
 }
 
 template <bool hybrid>
-[[gnu::always_inline]] inline bool Voice::envelopesSettled (const Block& b) noexcept
+[[gnu::always_inline]] inline bool Voice::envelopesSettled (const CallSettings& b) noexcept
 {
     if (ampEnv.state != Envelope::sustainState || ! envelopeStands (ampEnv) || ! envelopeStands (filterEnv)
         || ! envelopeStands (modEnv))
@@ -68,8 +68,8 @@ template <bool hybrid>
 // The glide, the drift, the vibrato's phase and clock and the voice's random
 // draws go to the control bank, which runs them for all voices at once.
 template <bool hybrid, bool settled>
-[[gnu::always_inline]] inline int Voice::controlPass (const Block& b, int count, const float* modLfo, bool& ended,
-                                                      VoiceControlBank& controls, int lane) noexcept
+[[gnu::always_inline]] inline int Voice::controlPass (const CallSettings& b, int count, const float* modLfo,
+                                                      bool& ended, VoiceControlBank& controls, int lane) noexcept
 {
     const EngineParams& params = *b.params;
     int n = count;
@@ -196,7 +196,7 @@ template <bool hybrid, bool settled>
     return n;
 }
 
-void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceControlBank& controls,
+void Voice::controlChunk (const CallSettings& b, int count, const float* modLfo, VoiceControlBank& controls,
                           int lane) noexcept
 {
     bool ended = false;
@@ -212,8 +212,8 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
     chunk.ended = ended;
 }
 
-[[gnu::always_inline]] inline void Voice::takeControls (const Block& b, const VoiceControlBank& controls, int lane,
-                                                       int n) noexcept
+[[gnu::always_inline]] inline void Voice::takeControls (const CallSettings& b, const VoiceControlBank& controls,
+                                                       int lane, int n) noexcept
 {
     frames.glidedAt = controls.glided (lane);
     frames.driftAt = controls.drifts (lane);
@@ -234,7 +234,7 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
 }
 
 // Pass 2: vibrato shape, pitch, cutoff candidate and amplitude.
-[[gnu::always_inline]] inline void Voice::modulationPass (const Block& b, int n) noexcept
+[[gnu::always_inline]] inline void Voice::modulationPass (const CallSettings& b, int n) noexcept
 {
     const EngineParams& params = *b.params;
     const float* __restrict shape = frames.vibShapeAt;
@@ -306,7 +306,7 @@ void Voice::controlChunk (const Block& b, int count, const float* modLfo, VoiceC
 // (chunk.cutoffInBank), unless the smoothing stands. The digital filter mode
 // spreads no cutoff: 1 leaves it as it is.
 template <bool hybrid>
-[[gnu::always_inline]] inline bool Voice::cutoffPass (const Block& b, int n, VoiceCutoffBank& cutoffs,
+[[gnu::always_inline]] inline bool Voice::cutoffPass (const CallSettings& b, int n, VoiceCutoffBank& cutoffs,
                                                       int cutoffLane) noexcept
 {
     float cutPitch = cutoffPitch;
@@ -378,7 +378,7 @@ template <bool hybrid>
 // every sample. A voice that ended inside the chunk holds its last value to the
 // end.
 template <int filterKind>
-[[gnu::always_inline]] inline void Voice::warpedCutoffPass (const Block& b, int n, int count, bool cutoffMoves,
+[[gnu::always_inline]] inline void Voice::warpedCutoffPass (const CallSettings& b, int n, int count, bool cutoffMoves,
                                                             FilterLane lane) noexcept
 {
     if (cutoffMoves)
@@ -406,7 +406,7 @@ template <int filterKind>
 }
 
 // Pass 4, continued: the oscillator frequency.
-[[gnu::always_inline]] inline void Voice::frequencyPass (const Block& b, int n) noexcept
+[[gnu::always_inline]] inline void Voice::frequencyPass (const CallSettings& b, int n) noexcept
 {
     if (b.freqUsed)
     {
@@ -426,7 +426,7 @@ template <int filterKind>
 // Pass 5: the sources, the pre-filter stage and the filter's input stage. The
 // filter itself runs after this, side by side with other voices' filters.
 template <bool hybrid, bool analogFilter, bool wideLanes>
-[[gnu::always_inline]] inline void Voice::sourcesPass (const Block& b, int n, int count,
+[[gnu::always_inline]] inline void Voice::sourcesPass (const CallSettings& b, int n, int count,
                                                        const VoiceControlBank& controls, int controlLane,
                                                        FilterLane lane) noexcept
 {
@@ -526,23 +526,9 @@ template <bool hybrid, bool analogFilter, bool wideLanes>
         lane.x[i * lane.stride] = 0.0f;
 
     if (oscAOn)
-    {
-        phaseA = waveA.phase;
-        accA = waveA.acc;
-        vexStepA = waveA.vexStep;
-        wavePosA = waveA.pos;
-        if (hybrid)
-            waveA.keep (romCacheA);
-    }
+        waveA.keepInto<hybrid> (phaseA, accA, vexStepA, wavePosA, romCacheA);
     if (oscBOn)
-    {
-        phaseB = waveB.phase;
-        accB = waveB.acc;
-        vexStepB = waveB.vexStep;
-        wavePosB = waveB.pos;
-        if (hybrid)
-            waveB.keep (romCacheB);
-    }
+        waveB.keepInto<hybrid> (phaseB, accB, vexStepB, wavePosB, romCacheB);
     analog = osc;
     hpfState = hpf;
     if constexpr (analogFilter)
@@ -551,7 +537,7 @@ template <bool hybrid, bool analogFilter, bool wideLanes>
 
 //==============================================================================
 template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
-[[gnu::always_inline]] inline void Voice::renderSourcesBody (const Block& b, const VoiceControlBank& controls,
+[[gnu::always_inline]] inline void Voice::renderSourcesBody (const CallSettings& b, const VoiceControlBank& controls,
                                                              int controlLane, VoiceCutoffBank& cutoffs,
                                                              FilterLane lane) noexcept
 {
@@ -571,16 +557,16 @@ template <bool hybrid, int filterKind, bool analogFilter, bool wideLanes>
 // operations in the same order (no fused multiply-add: AVX2 alone has none), so
 // the results are the same.
 template <bool hybrid, int filterKind, bool analogFilter>
-void Voice::renderSources (const Block& b, const VoiceControlBank& controls, int controlLane, VoiceCutoffBank& cutoffs,
-                           FilterLane lane) noexcept
+void Voice::renderSources (const CallSettings& b, const VoiceControlBank& controls, int controlLane,
+                           VoiceCutoffBank& cutoffs, FilterLane lane) noexcept
 {
     renderSourcesBody<hybrid, filterKind, analogFilter, false> (b, controls, controlLane, cutoffs, lane);
 }
 
 template <bool hybrid, int filterKind, bool analogFilter>
-__attribute__ ((target ("avx2"))) void Voice::renderSourcesWide (const Block& b, const VoiceControlBank& controls,
-                                                                int controlLane, VoiceCutoffBank& cutoffs,
-                                                                FilterLane lane) noexcept
+__attribute__ ((target ("avx2"))) void Voice::renderSourcesWide (const CallSettings& b,
+                                                                const VoiceControlBank& controls, int controlLane,
+                                                                VoiceCutoffBank& cutoffs, FilterLane lane) noexcept
 {
     renderSourcesBody<hybrid, filterKind, analogFilter, true> (b, controls, controlLane, cutoffs, lane);
 }

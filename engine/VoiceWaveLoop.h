@@ -29,7 +29,7 @@ struct Voice::WaveLoop
     float romLow = 1.0f, romHigh = 0.0f;
     uint32_t romIncrement = 0;
 
-    WaveLoop (const WaveSettings& w, const Block& b, double ph, uint32_t ac, int32_t step, float fs,
+    WaveLoop (const WaveSettings& w, const CallSettings& b, double ph, uint32_t ac, int32_t step, float fs,
               const RomStepCache& cache) noexcept
         : table (w.table), rom (b.rom), lastFrame (w.lastFrame), mode (b.mode), lastFrameF ((float) w.lastFrame),
           basePos (w.pos), envPos (w.envPos), lfoPos (w.lfoPos), level (w.level), ratio (w.ratio), offset (w.offset),
@@ -44,12 +44,22 @@ struct Voice::WaveLoop
         }
     }
 
-    void keep (RomStepCache& cache) const noexcept
+    // The running state back into the voice's members for this oscillator
+    // after a chunk, the position too for the display.
+    template <bool hybrid>
+    void keepInto (double& ph, uint32_t& ac, int32_t& step, float& shownPos, RomStepCache& cache) const noexcept
     {
-        cache.low = romLow;
-        cache.high = romHigh;
-        cache.romRate = romRate;
-        cache.increment = romIncrement;
+        ph = phase;
+        ac = acc;
+        step = vexStep;
+        shownPos = pos;
+        if constexpr (hybrid)
+        {
+            cache.low = romLow;
+            cache.high = romHigh;
+            cache.romRate = romRate;
+            cache.increment = romIncrement;
+        }
     }
 
     // The ROM step is nearest (16 x semitones), so it stays the same while the

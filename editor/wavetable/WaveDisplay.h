@@ -60,9 +60,7 @@ public:
     void stepFrame (int index);
 
     void setOsc (int osc);
-    int getOsc() const noexcept { return oscIndex; }
     void setViewMode (int mode);
-    int getViewMode() const noexcept { return viewMode; }
 
     // Edit button 0..14, as a click runs it (13 and 14 open file dialogs).
     void runEditButton (int index);
@@ -82,9 +80,7 @@ public:
     juce::Rectangle<int> getPlotArea() const noexcept { return plotArea; }
     size_t undoDepth() const noexcept { return undo.size(); }
     bool isDragging() const noexcept { return dragging; }
-    juce::String getFrameLabelText() const { return frameLabel.getText(); }
     juce::String getFrameCountText() const { return frameCountBox.getText(); }
-    juce::TextButton& getEditButton (int index) { return *editButtons[index]; }
     // The "wtMode" selector, which the editor window enables or dims by the engine.
     juce::Component& getWaveModeChoice() noexcept { return wtModeChoice; }
 

@@ -1,8 +1,8 @@
-// Runs a stretch of plain code compiled for AVX2 where the processor has it and
-// lanes::widestLaneSet allows it, and for the baseline elsewhere. The master
-// chain's loops are short serial chains and small arrays: the VEX encoding's
-// three-operand forms spare the register copies, and the compiler's own loops
-// take eight floats at a time. No fused multiply-add exists in either set, so
+// runAvx2OrBaseline: runs a stretch of plain code compiled twice, for AVX2 where
+// the processor has it and lanes::widestLaneSet allows it, and for the baseline
+// elsewhere. The master chain's loops are short serial chains and small arrays:
+// the VEX encoding's three-operand forms spare the register copies, and the
+// compiler's own loops take eight floats at a time. No fused multiply-add exists in either set, so
 // both give the same bits (see FloatLanes.h).
 //
 // The work is a lambda marked always_inline, so that its body is compiled into
@@ -52,7 +52,7 @@ __attribute__ ((noinline)) void runForBaseline (Work& work) noexcept
 } // namespace detail
 
 template <typename Work>
-[[gnu::always_inline]] inline void runWidest (Work&& work) noexcept
+[[gnu::always_inline]] inline void runAvx2OrBaseline (Work&& work) noexcept
 {
 #if defined(__GNUC__) && defined(__x86_64__)
     if (widestLaneSet() != LaneSet::sse2)

@@ -1,8 +1,9 @@
-// Rows to columns of a square block of lane values, and back (the same
-// shuffle): 4 x 4 floats in the baseline's registers, 8 x 8 in AVX2's. For data
-// laid out one way and worked on the other, such as the reverb's comb lines
-// (a sample of each comb to a register) and the filter bank's output (a voice's
-// samples to a register). Moves values only, so the bits are kept.
+// Transposes a square of registers: rows to columns of a square block of lane
+// values, and back (the same shuffle), 4 x 4 floats in the baseline's
+// registers, 8 x 8 in AVX2's; ArrayTranspose.h does it for arrays in memory.
+// For data laid out one way and worked on the other, such as the reverb's comb
+// lines (a sample of each comb to a register) and the filter bank's output (a
+// voice's samples to a register). Moves values only, so the bits are kept.
 //
 // The 8 x 8 form is for functions compiled for AVX2 (see FloatLanes.h).
 // __builtin_shufflevector: GCC and clang both have it (the sanitizer builds use
