@@ -88,3 +88,42 @@ function(cantavel_add_layer target)
         target_link_libraries(${target} INTERFACE ${ARG_LINK})
     endif()
 endfunction()
+
+# cantavel_precompile_headers(<target> <header>...)
+# cantavel_precompile_headers(<target> REUSE_FROM <other target>)
+#
+# Most of the time a source of ours takes to compile goes to parsing JUCE's
+# module headers (and GoogleTest's): a target with many sources parses them once,
+# into a precompiled header, or takes the one of a target compiled with the same
+# options. Only outside headers go in; ours stay included where they are used, so
+# the layers' include roots still hold. ccache caches these compiles only when
+# told that the precompiled header hides macros and time stamps from it, and
+# finds a hit quickly only when it keeps the hash of the large precompiled file
+# (by inode and time) instead of reading it again for every source.
+function(cantavel_precompile_headers target)
+    if(ARGV1 STREQUAL "REUSE_FROM")
+        target_precompile_headers(${target} REUSE_FROM ${ARGV2})
+    else()
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+    if(CCACHE_PROGRAM)
+        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+            "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;CCACHE_INODECACHE=true;${CCACHE_PROGRAM}")
+    endif()
+endfunction()
+
+# cantavel_batch_sources(<target>)
+#
+# Loading a precompiled header still costs each source some seconds (GCC reads
+# its few hundred megabytes in whole), so with CANTAVEL_UNITY_BUILD the target's
+# sources compile in batches that load it once. Sources with options of their own
+# stay apart. Only for targets whose sources keep their file-local names apart
+# (the test folders reuse names such as a fixture or a table of cases).
+option(CANTAVEL_UNITY_BUILD "Compile the processor and editor layers in batches" ON)
+set(CANTAVEL_UNITY_BATCH 8 CACHE STRING "Sources per batch with CANTAVEL_UNITY_BUILD")
+function(cantavel_batch_sources target)
+    if(CANTAVEL_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CANTAVEL_UNITY_BATCH})
+    endif()
+endfunction()

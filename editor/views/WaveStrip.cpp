@@ -1,13 +1,9 @@
 #include "editor/views/WaveStrip.h"
 
 #include "editor/theme/Palette.h"
+#include "editor/views/SwitchValue.h"
 #include "editor/views/ViewDrawing.h"
 #include "processor/T617Processor.h"
-
-namespace
-{
-bool isOn (const std::atomic<float>* value) { return value != nullptr && value->load (std::memory_order_relaxed) > 0.5f; }
-} // namespace
 
 WaveStrip::WaveStrip (T617Processor& p, int oscillatorIndex, juce::Colour accentColour)
     : processor (&p),
@@ -25,7 +21,7 @@ WaveStrip::WaveStrip (T617Processor& p, int oscillatorIndex, juce::Colour accent
 
 int WaveStrip::currentFlags() const
 {
-    return (isOn (reverseValue) ? 1 : 0) + (isOn (flipValue) ? 2 : 0) + (isOn (invertValue) ? 4 : 0);
+    return (switchIsOn (reverseValue) ? 1 : 0) + (switchIsOn (flipValue) ? 2 : 0) + (switchIsOn (invertValue) ? 4 : 0);
 }
 
 views::StripState WaveStrip::currentState() const

@@ -4,6 +4,7 @@
 #include "editor/wavetable/WaveDisplay.h"
 
 #include "editor/theme/Palette.h"
+#include "editor/views/SwitchValue.h"
 #include "editor/wavetable/FrameDrawing.h"
 #include "editor/wavetable/FrameOperations.h"
 
@@ -54,8 +55,6 @@ enum EditButton
 };
 
 constexpr float framePeak = 0.98f;
-
-bool isOn (const std::atomic<float>* value) { return value != nullptr && value->load() > 0.5f; }
 } // namespace
 
 WaveDisplay::WaveDisplay (T617Processor& p, std::unique_ptr<window::Prompts> questions)
@@ -148,7 +147,7 @@ WaveDisplay::TableKey WaveDisplay::shownKey() const
 int WaveDisplay::shownFlags() const
 {
     const auto& params = shownParams();
-    return (isOn (params.reverse) ? 1 : 0) | (isOn (params.flip) ? 2 : 0) | (isOn (params.invert) ? 4 : 0);
+    return (switchIsOn (params.reverse) ? 1 : 0) | (switchIsOn (params.flip) ? 2 : 0) | (switchIsOn (params.invert) ? 4 : 0);
 }
 
 float WaveDisplay::shownPosition() const
