@@ -112,6 +112,29 @@ private:
     bool dragged = false;
 };
 
+// Puts a component on the desktop with the pointer over it, as the display
+// server reports a pointer entering a window (the editor makes its tooltip
+// window only then); takes it off the desktop again when it goes.
+class PointerOverWindow
+{
+public:
+    explicit PointerOverWindow (juce::Component& c) : component (c)
+    {
+        component.setVisible (true);
+        component.addToDesktop (0);
+        if (auto* peer = component.getPeer())
+            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, { 10.0f, 10.0f }, {},
+                                    juce::MouseInputSource::defaultPressure,
+                                    juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
+    }
+
+    ~PointerOverWindow() { component.removeFromDesktop(); }
+
+private:
+    juce::Component& component;
+    JUCE_DECLARE_NON_COPYABLE (PointerOverWindow)
+};
+
 // Counts begin and end of change gestures (and value changes) of one parameter;
 // `deepest` is the most gestures open at once (above 1: a nested gesture).
 class GestureCounter : private juce::AudioProcessorParameter::Listener

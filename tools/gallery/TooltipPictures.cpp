@@ -24,6 +24,7 @@ juce::Image tooltipOver (Control control, std::function<juce::Point<float> (juce
     editor.setSize (width, window::heightForWidth (width));
     const auto scale = editor.getDesignScale();
 
+    const cantavel::test::PointerOverWindow pointerOver (editor); // the tooltip window lives while it points here
     auto& view = *editor.componentFor (control);
     const auto local = pointerIn (view);
     cantavel::test::MouseDriver (view).move (local);

@@ -56,13 +56,7 @@ TEST_F (EditorWindowTest, TooltipsKeepOffTheReadoutsOfTheViewsUnderThePointer)
 {
     auto& e = open();
     e.setVisible (true); // so that it finds the component under a point
-    // The tooltip window exists while the pointer is over the editor: point at it.
-    e.addToDesktop (0);
-    auto* peer = e.getPeer();
-    ASSERT_NE (peer, nullptr);
-    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, { 10.0f, 10.0f }, {},
-                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                            juce::Time::currentTimeMillis());
+    const cantavel::test::PointerOverWindow pointer (e); // the tooltip window lives while it points at the editor
     auto& tips = tooltipWindowOf (e);
 
     for (const int width : { 930, 1240, 2480 })
@@ -83,11 +77,11 @@ TEST_F (EditorWindowTest, TooltipsKeepOffTheReadoutsOfTheViewsUnderThePointer)
             for (int y = view.getY(); y < view.getBottom(); y += 2)
                 for (int x = view.getX(); x < view.getRight(); x += 8)
                 {
-                    const auto pointer = (juce::Point<float> ((float) x, (float) y) * scale).roundToInt();
-                    if (e.getComponentAt (pointer) != &view)
+                    const auto at = (juce::Point<float> ((float) x, (float) y) * scale).roundToInt();
+                    if (e.getComponentAt (at) != &view)
                         continue; // the pixel lies just outside the view: its tip does not show there
                     ++shown;
-                    tips.displayTip (pointer, tip);
+                    tips.displayTip (at, tip);
                     EXPECT_FALSE (tips.getBounds().intersects (readout))
                         << "control " << (int) control << " at " << x << ", " << y << ", width " << width << ": "
                         << tips.getBounds().toString() << " over " << readout.toString();
@@ -97,6 +91,5 @@ TEST_F (EditorWindowTest, TooltipsKeepOffTheReadoutsOfTheViewsUnderThePointer)
             EXPECT_GT (shown, 100) << (int) control;
         }
     }
-    e.removeFromDesktop();
 }
 } // namespace
