@@ -1,6 +1,6 @@
 // Instances that a host destroys while the plug-in still has work queued on its
 // own threads: program changes from MIDI waiting for the plug-in's message
-// thread, the parameter announcements that follow a program change, the
+// thread (and the announcements of every value they make there), the
 // retirement timer and the factory tables kept after the last share. With the
 // last VST2 instance the library shuts its message thread and its JUCE down; the
 // next instance starts them again and must play as the first one did.
