@@ -10,6 +10,9 @@
 //                        editor; time per round
 //   BM_HostSetParameter/<format>/<editor>  one parameter set per call, cycling
 //                        through the 104 without a pause; time per call
+//   BM_HostSelectProgram/<format>/<editor>  the host selects the next factory
+//                        program on its message thread, as its preset menu
+//                        does; time per selection (what the host's UI waits)
 //
 // What the calls cost the host's thread is the figure. Under VST3 JUCE's host
 // only stores a value there and hands it on from its message thread later, so
@@ -24,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -191,14 +195,42 @@ void BM_HostSetParameterRounds (benchmark::State& state)
     }
     state.SetItemsProcessed (state.iterations() * numPluginParameters);
 }
+void BM_HostSelectProgram (benchmark::State& state)
+{
+    auto* plugin = hostedInstanceFor (state);
+    if (plugin == nullptr)
+        return;
+
+    auto& instance = *plugin->instance;
+    int program = 0;
+    for (auto _ : state)
+    {
+        double seconds = 0.0;
+        onMessageThread ([&] {
+            program = (program + 1) % instance.getNumPrograms();
+            const auto start = std::chrono::steady_clock::now();
+            instance.setCurrentProgram (program);
+            seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+        });
+        state.SetIterationTime (seconds);
+    }
+}
+
 // Each format with its editor closed, then open (the order keeps one editor open at a time).
-void formatsAndEditors (benchmark::internal::Benchmark* b)
+void formatsAndEditorsUntimed (benchmark::internal::Benchmark* b)
 {
     b->ArgNames ({ "format", "editor" })->Args ({ 3, 0 })->Args ({ 3, 1 })->Args ({ 2, 0 })->Args ({ 2, 1 });
-    b->Unit (benchmark::kMicrosecond)->UseRealTime();
+    b->Unit (benchmark::kMicrosecond);
+}
+
+void formatsAndEditors (benchmark::internal::Benchmark* b)
+{
+    formatsAndEditorsUntimed (b);
+    b->UseRealTime();
 }
 BENCHMARK (BM_HostSetParameterRounds)->Apply (formatsAndEditors)->Iterations (300);
 BENCHMARK (BM_HostSetParameter)->Apply (formatsAndEditors);
+BENCHMARK (BM_HostSelectProgram)->Apply (formatsAndEditorsUntimed)->UseManualTime()->Iterations (200);
 } // namespace
 
 int main (int argc, char** argv)
