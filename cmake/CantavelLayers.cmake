@@ -1,7 +1,8 @@
 # Building blocks of the layered build (see the top-level CMakeLists.txt).
 include_guard(GLOBAL)
 
-# The plug-in modules export only their entry points, so everything linked into
+# The plug-in modules export only their entry points (and the standard library's
+# template instances, which libstdc++ declares visible), so everything linked into
 # them is compiled with hidden symbols, as JUCE does for the plug-in's own code.
 function(_cantavel_hide_symbols target)
     set_target_properties(${target} PROPERTIES
