@@ -9,6 +9,10 @@
 // runs anything else. So the work runs on the caller's thread, as the message
 // thread, with no other message-thread callback running beside it.
 //
+// The hand-over costs about a millisecond when the message thread is a plug-in's
+// own: JUCE's loop there sleeps a millisecond whenever it finds nothing to do
+// (juce_LinuxMessageThread.h), so the parking callback waits for its next look.
+//
 // When the message thread has not parked within `timeoutMs` (a message loop that
 // no longer runs), the work runs on the calling thread as it is. It runs exactly
 // once either way.
