@@ -58,8 +58,9 @@ std::set<std::string> exportedSymbols (const std::string& path)
 // libstdc++ declares visible whatever a module is compiled with.
 bool isStandardLibraryInstance (const std::string& name)
 {
-    for (const char* prefix : { "_ZNSt", "_ZNKSt", "_ZSt", "_ZZNSt", "_ZTISt", "_ZTSSt", "_ZTVSt", "_ZTINSt",
-                                "_ZTSNSt", "_ZTVNSt", "_ZTIF", "_ZTSF", "_ZTIPF", "_ZTSPF" })
+    for (const char* prefix : { "_ZNSt", "_ZNKSt", "_ZSt", "_ZZNSt", "_ZGVZNSt", "_ZGVNSt", "_ZTISt", "_ZTSSt", "_ZTVSt",
+                                "_ZTINSt", "_ZTSNSt", "_ZTVNSt", "_ZTIF", "_ZTSF", "_ZTIPF", "_ZTSPF", "_ZN9__gnu_cxx",
+                                "_ZNK9__gnu_cxx" })
         if (name.rfind (prefix, 0) == 0)
             return true;
     return false;
