@@ -217,20 +217,14 @@ void BM_HostSelectProgram (benchmark::State& state)
 }
 
 // Each format with its editor closed, then open (the order keeps one editor open at a time).
-void formatsAndEditorsUntimed (benchmark::internal::Benchmark* b)
+void formatsAndEditors (benchmark::internal::Benchmark* b)
 {
     b->ArgNames ({ "format", "editor" })->Args ({ 3, 0 })->Args ({ 3, 1 })->Args ({ 2, 0 })->Args ({ 2, 1 });
     b->Unit (benchmark::kMicrosecond);
 }
-
-void formatsAndEditors (benchmark::internal::Benchmark* b)
-{
-    formatsAndEditorsUntimed (b);
-    b->UseRealTime();
-}
-BENCHMARK (BM_HostSetParameterRounds)->Apply (formatsAndEditors)->Iterations (300);
-BENCHMARK (BM_HostSetParameter)->Apply (formatsAndEditors);
-BENCHMARK (BM_HostSelectProgram)->Apply (formatsAndEditorsUntimed)->UseManualTime()->Iterations (200);
+BENCHMARK (BM_HostSetParameterRounds)->Apply (formatsAndEditors)->UseRealTime()->Iterations (300);
+BENCHMARK (BM_HostSetParameter)->Apply (formatsAndEditors)->UseRealTime();
+BENCHMARK (BM_HostSelectProgram)->Apply (formatsAndEditors)->UseManualTime()->Iterations (200);
 } // namespace
 
 int main (int argc, char** argv)
