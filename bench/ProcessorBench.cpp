@@ -11,6 +11,9 @@
 //                                   default patch with chorus, delay and reverb on
 //   BM_EngineRenderOnly             the engine's own render of the same block with the
 //                                   same records, without the processor around it
+//   BM_SaveState                    getStateInformation: the host state of a patch
+//                                   with an 8-frame user table, factory bank selected
+//   BM_RestoreState                 setStateInformation of that state
 //
 // The processor's own per-block work is the ratio ProcessorBlock / EngineRenderOnly
 // minus one (target: at most 5 %). Run from a Release build, e.g.
@@ -159,6 +162,32 @@ void BM_EngineRenderOnly (benchmark::State& state)
     state.counters["voices"] = engine.statusVoiceCount;
     reportRealtime (state);
 }
+
+void BM_SaveState (benchmark::State& state)
+{
+    T617Processor processor;
+    setUpPatch (processor);
+
+    juce::MemoryBlock blob;
+    for (auto _ : state)
+    {
+        blob.reset();
+        processor.getStateInformation (blob);
+        benchmark::DoNotOptimize (blob.getData());
+    }
+    state.counters["bytes"] = (double) blob.getSize();
+}
+
+void BM_RestoreState (benchmark::State& state)
+{
+    T617Processor processor;
+    setUpPatch (processor);
+    juce::MemoryBlock blob;
+    processor.getStateInformation (blob);
+
+    for (auto _ : state)
+        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+}
 } // namespace
 
 BENCHMARK (BM_FirstProcessorConstruction)->Iterations (1)->UseManualTime()->Unit (benchmark::kMillisecond);
@@ -170,5 +199,7 @@ BENCHMARK (BM_SecondProcessorConstruction)->UseManualTime()->Unit (benchmark::kM
 BENCHMARK (BM_ScanThenOpen)->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_ProcessorBlock)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_EngineRenderOnly)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_SaveState)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_RestoreState)->Unit (benchmark::kMicrosecond);
 
 int main (int argc, char** argv) { return runBenchmarksWithJuce (argc, argv); }

@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <vector>
 
 namespace t617
 {
@@ -25,6 +27,12 @@ const juce::Identifier& valueAttribute()
 {
     static const juce::Identifier id ("value");
     return id;
+}
+
+const juce::Identifier& parameterType()
+{
+    static const juce::Identifier type (parameterTag);
+    return type;
 }
 
 // The parameter tree connects every direct child whose "id" names a parameter,
@@ -45,6 +53,32 @@ void replaceParameterValues (juce::XmlElement& element, const juce::AudioProcess
 
         const auto value = readFiniteValue (child->getStringAttribute ("value"));
         child->setAttribute (valueAttribute(), value ? *value : (double) parameter->convertFrom0to1 (parameter->getDefaultValue()));
+    }
+}
+
+// One "PARAM" per parameter: the tree connects each parameter to the last child
+// that carries its id, whatever the tag, so earlier ones are dropped and the one
+// that counts is tagged "PARAM". What is read stays the same.
+void keepOneChildPerParameter (juce::XmlElement& element, const juce::AudioProcessorValueTreeState& parameters)
+{
+    std::set<juce::String> seen;
+    std::vector<juce::XmlElement*> children;
+
+    for (auto* child : element.getChildIterator())
+        children.push_back (child);
+
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+    {
+        auto* child = *it;
+        const auto id = child->getStringAttribute ("id");
+
+        if (! child->hasAttribute ("id") || parameters.getParameter (id) == nullptr)
+            continue;
+
+        if (! seen.insert (id).second)
+            element.removeChildElement (child, true);
+        else if (child->getTagName() != parameterTag)
+            child->setTagName (parameterTag);
     }
 }
 
@@ -83,6 +117,17 @@ juce::ValueTree createStateTree (juce::AudioProcessorValueTreeState& parameters,
     if (! state.isValid())
         return state;
 
+    // The tree writes a value only when it changed since the last copy, and a
+    // parameter the restored element had no value for has none: every value is
+    // written here, as the parameter holds it.
+    for (auto child : state)
+    {
+        const auto id = child.getProperty (idAttribute()).toString();
+
+        if (auto* raw = parameters.getRawParameterValue (id); raw != nullptr && child.hasType (parameterType()))
+            child.setProperty (valueAttribute(), raw->load(), nullptr);
+    }
+
     state.setProperty ("program", program, nullptr);
     state.setProperty ("presetName", presetName, nullptr);
 
@@ -112,6 +157,7 @@ std::optional<DecodedState> decodeStateElement (const juce::XmlElement& element,
     copy.setTagName (type);
     removeBankChildren (copy);
     removeTextNodes (copy); // value trees have none
+    keepOneChildPerParameter (copy, parameters);
 
     DecodedState decoded;
     decoded.userTable = takeUserTable (copy);

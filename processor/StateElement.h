@@ -10,6 +10,7 @@
 // few steps that cannot fail. Decoding is where outside data is made safe:
 //   - the tag is compared without regard to case and rebuilt as "T617", so later
 //     saves write "T617" again;
+//   - one "PARAM" child per parameter is kept, the one the tree reads;
 //   - bank elements are dropped (a bank belongs to the host state, never to the
 //     parameter tree, where it would be saved again inside every later state);
 //   - a "PARAM" whose value is not a finite number takes its parameter's
@@ -35,10 +36,12 @@
 namespace t617
 {
 inline const char* const userTableTag = "UserTable";
+inline const char* const parameterTag = "PARAM";
 inline const char* const defaultPresetName = "Init";
 
-// A deep copy of the parameter tree's state with "program", "presetName" and,
-// when a table is given, a fresh "UserTable" as the last child.
+// A deep copy of the parameter tree's state with every parameter's value as it
+// holds it, "program", "presetName" and, when a table is given, a fresh
+// "UserTable" as the last child.
 juce::ValueTree createStateTree (juce::AudioProcessorValueTreeState& parameters, int program,
                                  const juce::String& presetName, const Wavetable* userTable);
 

@@ -1,7 +1,9 @@
 #include "editor/bank/BankPanel.h"
 
 #include "editor/theme/Palette.h"
+#include "editor/window/MessageText.h"
 #include "editor/window/PresetBar.h"
+#include "editor/window/RefusalNotes.h"
 #include "processor/PresetFiles.h"
 #include "processor/T617Processor.h"
 #include "processor/UserBank.h"
@@ -297,7 +299,7 @@ void BankPanel::confirmDelete()
     const auto version = processor.bankVersion;
     const auto entry = bank::identityOf (false, processor.userBank, row);
     std::weak_ptr<int> owner = alive;
-    prompts->confirm ("Delete preset", "Delete \"" + processor.getProgramName (row) + "\" from the bank?", "Delete",
+    prompts->confirm ("Delete preset", "Delete \"" + window::shownName (processor.getProgramName (row)) + "\" from the bank?", "Delete",
                       [this, owner, row, version, entry] (bool yes)
                       {
                           if (yes && ! owner.expired())
@@ -368,7 +370,7 @@ void BankPanel::writeBank (const juce::File& file)
     }
 
     processor.bankName = previousName;
-    prompts->tell ("Bank not saved", "Could not write " + file.getFullPathName() + ".");
+    prompts->tell ("Bank not saved", window::writeFailure (file));
 }
 
 void BankPanel::importFiles (const juce::Array<juce::File>& files)

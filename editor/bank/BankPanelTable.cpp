@@ -1,5 +1,6 @@
 #include "editor/bank/BankPanelTable.h"
 
+#include "editor/window/MessageText.h"
 #include "presets/FactoryPresets.h"
 #include "processor/UserBank.h"
 
@@ -56,8 +57,8 @@ juce::String helpText (bool factoryBankSelected)
 DropQuestion dropQuestion (bool toFactory, const juce::String& bankName, int entries)
 {
     // The user bank is kept only while it is selected: whatever replaces it drops it.
-    const auto message = "The user bank \"" + bankName + "\" holds " + juce::String (entries)
-                         + (entries == 1 ? " preset" : " presets") + " and is not kept once "
+    const auto message = "The user bank \"" + window::shownName (bankName) + "\" holds "
+                         + window::countOf (entries, "preset", "presets") + " and is not kept once "
                          + (toFactory ? "the factory bank is selected" : "another bank replaces it")
                          + ". Save it with \"Save Bank As...\" first to keep it.";
 

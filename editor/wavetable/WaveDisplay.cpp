@@ -7,6 +7,7 @@
 #include "editor/views/SwitchValue.h"
 #include "editor/wavetable/FrameDrawing.h"
 #include "editor/wavetable/FrameOperations.h"
+#include "editor/window/MessageText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +110,7 @@ WaveDisplay::WaveDisplay (T617Processor& p, std::unique_ptr<window::Prompts> que
 
     int id = 1;
     for (int count : waveedit::frameCountChoices)
-        frameCountBox.addItem (juce::String (count) + (count == 1 ? " frame" : " frames"), id++);
+        frameCountBox.addItem (window::countOf (count, "frame", "frames"), id++);
     frameCountBox.setTooltip ("Number of frames in the User table (frames are re-interpolated)");
     frameCountBox.onChange = [this]
     {
@@ -648,7 +649,7 @@ void WaveDisplay::updateFrameControls()
     }
     else
     {
-        const auto text = juce::String (n) + " frames";
+        const auto text = window::countOf (n, "frame", "frames");
         if (frameCountBox.getSelectedId() != 0 || frameCountBox.getText() != text)
             frameCountBox.setText (text, juce::dontSendNotification);
     }

@@ -81,6 +81,8 @@ public:
     size_t undoDepth() const noexcept { return undo.size(); }
     bool isDragging() const noexcept { return dragging; }
     juce::String getFrameCountText() const { return frameCountBox.getText(); }
+    // The plot's caption: "User  ·  1 frame  ·  edit frame 1"; empty without a table.
+    juce::String getCaptionText() const;
     // The "wtMode" selector, which the editor window enables or dims by the engine.
     juce::Component& getWaveModeChoice() noexcept { return wtModeChoice; }
 
@@ -165,7 +167,7 @@ private:
     void paintStackView (juce::Graphics&, const t617::Wavetable&);
     void paintDrawView (juce::Graphics&, const t617::Wavetable&);
     void paintHarmonicsView (juce::Graphics&, const t617::Wavetable&);
-    void paintCaption (juce::Graphics&, const t617::Wavetable&);
+    void paintCaption (juce::Graphics&);
     void rebuildStackImage (const t617::Wavetable&);
     void drawStackImage (juce::Graphics&, const t617::Wavetable&);
     void paintFrameOutline (juce::Graphics&, const t617::Wavetable&, float framePosition, float depth,

@@ -7,6 +7,7 @@
 #include "editor/theme/Palette.h"
 #include "editor/wavetable/FrameDrawing.h"
 #include "editor/wavetable/FrameOperations.h"
+#include "editor/window/MessageText.h"
 #include "processor/WavetableNames.h"
 
 #include <algorithm>
@@ -82,19 +83,28 @@ void WaveDisplay::paint (juce::Graphics& g)
             default: paintHarmonicsView (g, *table); break;
         }
     }
-    paintCaption (g, *table);
+    paintCaption (g);
 }
 
-void WaveDisplay::paintCaption (juce::Graphics& g, const t617::Wavetable& table)
+juce::String WaveDisplay::getCaptionText() const
 {
+    const auto* table = shownTable();
+    if (table == nullptr)
+        return {};
+
     const auto names = t617::getWavetableNames();
     const int index = juce::jlimit (0, names.size() - 1, processor.getTableIndex (oscIndex));
     const juce::String dot = juce::String::fromUTF8 ("  \xc2\xb7  ");
 
-    auto text = names[index] + dot + juce::String (table.numFrames) + " frames";
+    auto text = names[index] + dot + window::countOf (table->numFrames, "frame", "frames");
     if (viewMode != stackView)
         text << dot << "edit frame " << (currentFrameIndex() + 1);
+    return text;
+}
 
+void WaveDisplay::paintCaption (juce::Graphics& g)
+{
+    const auto text = getCaptionText();
     const auto area = textArea (plotArea);
     g.setFont (plotFont (11.0f));
     g.setColour (theme::Palette::accent.withAlpha (0.7f));

@@ -6,6 +6,7 @@
 
 #include "editor/wavetable/FrameOperations.h"
 #include "editor/wavetable/WavetableFiles.h"
+#include "editor/window/MessageText.h"
 #include "editor/window/RefusalNotes.h"
 
 WaveDisplay::UserTableMark WaveDisplay::userTableMark() const
@@ -174,7 +175,7 @@ void WaveDisplay::exportWav()
                                   }
                                   std::weak_ptr<int> owner = self->alive;
                                   self->prompts->confirm ("Export wavetable",
-                                                          target.getFileName() + " already exists. Replace it?", "Replace",
+                                                          window::shownFileName (target) + " already exists. Replace it?", "Replace",
                                                           [self, owner, target] (bool replace) {
                                                               if (replace && ! owner.expired())
                                                                   self->writeExport (target);
@@ -185,5 +186,5 @@ void WaveDisplay::exportWav()
 void WaveDisplay::writeExport (const juce::File& target)
 {
     if (! exportFile (target))
-        prompts->tell ("Export wavetable", "Could not write " + target.getFullPathName());
+        prompts->tell ("Export wavetable", window::writeFailure (target));
 }

@@ -1,6 +1,7 @@
 #include "editor/wavetable/WavetableFiles.h"
 
 #include "editor/wavetable/FrameOperations.h"
+#include "editor/window/MessageText.h"
 #include "processor/FileNameLimits.h"
 #include "processor/FileOutcome.h"
 
@@ -58,6 +59,13 @@ bool isPcmReader (const juce::AudioFormatReader& reader)
 {
     return reader.getFormatName() == juce::WavAudioFormat().getFormatName()
            || reader.getFormatName() == juce::AiffAudioFormat().getFormatName();
+}
+
+// The channel count the header declares. WAV and AIFF keep it in 16 bits, which
+// their readers widen with its sign: 65535 arrives as 4294967295.
+juce::uint32 declaredChannels (const juce::AudioFormatReader& reader)
+{
+    return isPcmReader (reader) ? (reader.numChannels & 0xffffu) : reader.numChannels;
 }
 
 // Whether the file starts like a WAV or AIFF file, to tell a header the readers
@@ -126,14 +134,14 @@ ImportedWavetable importWavetable (const juce::File& file)
         return refused (looksLikeWavOrAiff (file) ? "the file's audio encoding is damaged or not supported"
                                                   : "not a WAV or AIFF file");
     if (reader->numChannels > (unsigned int) maxImportChannels)
-        return refused ("too many channels (" + juce::String (reader->numChannels) + "; at most "
+        return refused ("too many channels (" + juce::String (declaredChannels (*reader)) + "; at most "
                         + juce::String (maxImportChannels) + ")");
 
     const juce::int64 length = reader->lengthInSamples;
     if (length <= 0)
         return refused ("no audio in the file");
     if (length < minImportSamples)
-        return refused ("too short for a wave (" + juce::String (length) + " samples; at least "
+        return refused ("too short for a wave (" + window::countOf (length, "sample", "samples") + "; at least "
                         + juce::String (minImportSamples) + ")");
 
     // A single cycle takes all samples read; a table only its whole frames.

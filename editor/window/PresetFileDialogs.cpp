@@ -1,5 +1,6 @@
 #include "editor/window/PresetFileDialogs.h"
 
+#include "editor/window/MessageText.h"
 #include "editor/window/PresetPaths.h"
 #include "editor/window/RefusalNotes.h"
 #include "editor/window/SizeRules.h"
@@ -133,8 +134,8 @@ void saveAskingBeforeReplacing (Prompts& prompts, const juce::File& chosen, cons
     }
 
     const juce::String noun (kind.noun);
-    prompts.confirm ("Replace " + noun + "?", to.file.getFileName() + " already exists in "
-                                                  + to.file.getParentDirectory().getFullPathName() + ". Replace it?",
+    prompts.confirm ("Replace " + noun + "?", shownFileName (to.file) + " already exists in "
+                                                  + shownFolder (to.file.getParentDirectory()) + ". Replace it?",
                      "Replace", [owner, write, file = to.file] (bool replace)
                      {
                          if (replace && ! owner.expired())
@@ -190,7 +191,7 @@ void PresetFileDialogs::write (const juce::File& file)
     }
 
     target.setPresetName (previousName);
-    prompts->tell ("Preset not saved", "Could not write " + file.getFullPathName() + ".");
+    prompts->tell ("Preset not saved", writeFailure (file));
 }
 
 void PresetFileDialogs::loadChosen (const juce::File& chosen)

@@ -320,5 +320,51 @@ TEST_P (HostState, afterProgramWritesHeldBackUntilARestoreTheHostSeesWhatThePlug
     expectHostSeesWhatThePluginHoldsAfterARestore (true);
 }
 
+// A damaged project: its state element has "PARAM"s without values, or none.
+// What the plug-in saves afterwards holds all 104 values, and a fresh instance
+// restored from it holds what this one does.
+TEST_P (HostState, aStateWithoutValuesIsSavedAgainWithEveryValue)
+{
+    const bool isVst3 = GetParam().isVst3;
+    auto instance = createInstance();
+    ASSERT_NE (instance, nullptr);
+    juce::Random random (32);
+    for (int i = 0; i < numPluginParameters; ++i)
+        instance->getParameters()[i]->setValueNotifyingHost (random.nextFloat());
+    const auto before = stateOf (*instance);
+
+    juce::String idsOnly;
+    const auto beforeXml = parseBlob (innerBlob (before, isVst3));
+    ASSERT_NE (beforeXml, nullptr);
+    for (auto* param : beforeXml->getChildWithTagNameIterator ("PARAM"))
+        idsOnly << "<PARAM id=\"" << param->getStringAttribute ("id") << "\"/>";
+
+    for (const auto& damaged : { "<T617 presetName=\"Ids\">" + idsOnly + "</T617>", juce::String ("<T617 presetName=\"Bare\"/>") })
+    {
+        const auto element = juce::parseXML (damaged);
+        juce::MemoryBlock blob;
+        juce::AudioProcessor::copyXmlToBinary (*element, blob);
+        const auto project = withInnerBlob (before, blob, isVst3);
+        instance->setStateInformation (project.getData(), (int) project.getSize());
+
+        const auto saved = stateOf (*instance);
+        const auto savedXml = parseBlob (innerBlob (saved, isVst3));
+        ASSERT_NE (savedXml, nullptr);
+        int values = 0;
+        for (auto* param : savedXml->getChildWithTagNameIterator ("PARAM"))
+            values += param->hasAttribute ("value") ? 1 : 0;
+        EXPECT_EQ (values, numPluginParameters) << damaged.substring (0, 30);
+
+        auto fresh = createInstance();
+        ASSERT_NE (fresh, nullptr);
+        fresh->setStateInformation (saved.getData(), (int) saved.getSize());
+        // A skewed parameter's plain value can have two normalised forms a float
+        // step apart; the plug-in's own tests compare the plain values exactly.
+        for (int i = 0; i < numPluginParameters; ++i)
+            EXPECT_NEAR (fresh->getParameters()[i]->getValue(), instance->getParameters()[i]->getValue(), 1.0e-6f)
+                << damaged.substring (0, 30) << ": " << instance->getParameters()[i]->getName (100);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (Deliverables, HostState, bothFormats(), formatLabel);
 } // namespace

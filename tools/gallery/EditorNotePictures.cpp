@@ -1,6 +1,7 @@
 // The editor's question before the shared user table is replaced, and its notes
-// about refused files: a damaged WAV file, a preset file that is not one, a bank
-// file that is not one, and several refused preset files of one import.
+// about refused files: a damaged WAV file, a preset file that is not one (also
+// with a name as long as a file's can be, Latin and not), a bank file that is not one, and
+// several refused preset files of one import.
 #include "Gallery.h"
 
 #include "editor/T617Editor.h"
@@ -62,6 +63,28 @@ void loadTextAsPreset (T617Processor&, T617Editor& editor, WaveDisplay&)
     editor.presetFileDialogs().loadChosen (file);
 }
 
+// A preset file with a name as long as the file system takes (255 bytes) that is
+// not a preset file.
+void loadLongNamedText (T617Processor&, T617Editor& editor, juce::String stem)
+{
+    while (stem.getNumBytesAsUTF8() > 240)
+        stem = stem.dropLastCharacters (1);
+    const auto file = scratchFolder().getChildFile (stem + ".cantavel");
+    juce::FileOutputStream (file).writeText ("Warm pad: saw, slow attack, chorus II", false, false, nullptr);
+    editor.presetFileDialogs().loadChosen (file);
+}
+
+void loadLongLatinName (T617Processor& processor, T617Editor& editor, WaveDisplay&)
+{
+    loadLongNamedText (processor, editor, juce::String::repeatedString ("EveningSessionWarmPad", 12));
+}
+
+void loadLongNonLatinName (T617Processor& processor, T617Editor& editor, WaveDisplay&)
+{
+    loadLongNamedText (processor, editor,
+                       juce::String::repeatedString (juce::String::fromUTF8 ("Klangfl\xc3\xa4" "che\xe2\x80\x94\xce\xb1\xcf\x89"), 20));
+}
+
 void loadPresetAsBank (T617Processor& processor, T617Editor& editor, WaveDisplay&)
 {
     const auto file = scratchFolder().getChildFile ("Evening Session.fbank");
@@ -86,5 +109,9 @@ CANTAVEL_GALLERY ("user-table-replace-question-930") { return editorWith (930, a
 CANTAVEL_GALLERY ("user-table-replace-question-1240") { return editorWith (1240, askBeforeReplacing); }
 CANTAVEL_GALLERY ("wavetable-import-refused-1240") { return editorWith (1240, importDamagedWav); }
 CANTAVEL_GALLERY ("preset-load-refused-1240") { return editorWith (1240, loadTextAsPreset); }
+CANTAVEL_GALLERY ("preset-load-refused-long-name-930") { return editorWith (930, loadLongLatinName); }
+CANTAVEL_GALLERY ("preset-load-refused-long-name-2480") { return editorWith (2480, loadLongLatinName); }
+CANTAVEL_GALLERY ("preset-load-refused-long-non-latin-name-930") { return editorWith (930, loadLongNonLatinName); }
+CANTAVEL_GALLERY ("preset-load-refused-long-non-latin-name-2480") { return editorWith (2480, loadLongNonLatinName); }
 CANTAVEL_GALLERY ("bank-load-refused-1240") { return editorWith (1240, loadPresetAsBank); }
 CANTAVEL_GALLERY ("preset-import-refused-2480") { return editorWith (2480, importSeveral); }

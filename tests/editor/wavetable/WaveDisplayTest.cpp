@@ -153,6 +153,27 @@ TEST_F (WaveDisplayTest, frameCountBuildsANewTableInsideOneGesture)
     EXPECT_EQ (display->getFrameCountText(), "3 frames");
 }
 
+// A single cycle imports as one frame, and the caption says so in the singular.
+TEST_F (WaveDisplayTest, captionCountsFramesWithTheRightNoun)
+{
+    juce::TemporaryFile cycle (".wav");
+    cantavel::test::writeRawWav (cycle.getFile(), 1, 1, 16, cantavel::test::pcm16Samples (600), 1200u);
+    showUserTableIn (WaveDisplay::stackView);
+    display->importFile (cycle.getFile());
+    ASSERT_EQ (user().numFrames, 1);
+    display->tick();
+
+    const auto dot = juce::String::fromUTF8 ("  \xc2\xb7  ");
+    EXPECT_EQ (display->getCaptionText(), "User" + dot + "1 frame");
+    display->setViewMode (WaveDisplay::drawView);
+    EXPECT_EQ (display->getCaptionText(), "User" + dot + "1 frame" + dot + "edit frame 1");
+
+    auto three = filledTable (3, 0.1f);
+    processor.installUserTable (three);
+    display->tick();
+    EXPECT_EQ (display->getCaptionText(), "User" + dot + "3 frames" + dot + "edit frame 1");
+}
+
 TEST_F (WaveDisplayTest, drawingStopsWhenTheTableIsReplacedMidDrag)
 {
     showUserTableIn (WaveDisplay::drawView);
