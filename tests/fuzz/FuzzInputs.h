@@ -8,7 +8,8 @@
 // input changed, so every input is judged alone and pays only for what it did.
 // A driver returns false when an invariant is broken: a program outside the
 // list, a parameter that is not a finite normalised value, or a state that does
-// not save into a blob that reads back.
+// not save into a blob that reads back with one "PARAM" per parameter holding
+// the parameter's value.
 //
 // Saving the whole state and reading it back costs many times what most inputs
 // do, and most inputs leave a state that was saved before (refused inputs leave
@@ -72,6 +73,8 @@ public:
         for (auto* value : values)
             fn (value->load());
     }
+
+    size_t size() const noexcept { return values.size(); }
 
     std::vector<float> read() const
     {
@@ -443,13 +446,31 @@ private:
         p.getStateInformation (blob);
         ++roundTrips;
 
-        if (t617::xmlFromBinary (blob.getData(), (int) blob.getSize()) == nullptr)
+        const auto xml = t617::xmlFromBinary (blob.getData(), (int) blob.getSize());
+        if (xml == nullptr || ! holdsEveryValue (*xml))
             return false;
 
         saved[nextSaved] = digest;
         nextSaved = (nextSaved + 1) % saved.size();
         savedCount = std::min (savedCount + 1, saved.size());
         return true;
+    }
+
+    // Every parameter once, as a "PARAM" with the value it holds.
+    bool holdsEveryValue (const juce::XmlElement& state)
+    {
+        size_t found = 0;
+        for (auto* child : state.getChildIterator())
+        {
+            auto* raw = processor.parameters.getRawParameterValue (child->getStringAttribute ("id"));
+            if (raw == nullptr)
+                continue;
+            if (! child->hasTagName ("PARAM") || ! child->hasAttribute ("value")
+                || (float) child->getDoubleAttribute ("value") != raw->load())
+                return false;
+            ++found;
+        }
+        return found == plainValues.size();
     }
 
     static constexpr const char* fuzzBankName = "Fuzz";
