@@ -82,6 +82,30 @@ void keepOneChildPerParameter (juce::XmlElement& element, const juce::AudioProce
     }
 }
 
+// The first of each attribute. JUCE's parser keeps every repeat of a name, and
+// the tree then holds both: it reads the first, but writes them into one
+// attribute where the last wins, so a state saved again would carry a value the
+// parameter never had. "base64:name" is the same property as "name".
+void keepFirstOfEachAttribute (juce::XmlElement& element)
+{
+    std::vector<std::pair<juce::String, juce::String>> kept;
+    std::set<juce::String> seen;
+
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+    {
+        const auto name = element.getAttributeName (i);
+        if (seen.insert (name.startsWith ("base64:") ? name.substring (7) : name).second)
+            kept.emplace_back (name, element.getAttributeValue (i));
+    }
+
+    if ((int) kept.size() == element.getNumAttributes())
+        return;
+
+    element.removeAllAttributes();
+    for (const auto& [name, value] : kept)
+        element.setAttribute (name, value);
+}
+
 std::unique_ptr<Wavetable> takeUserTable (juce::XmlElement& element)
 {
     std::unique_ptr<Wavetable> table;
@@ -158,6 +182,9 @@ std::optional<DecodedState> decodeStateElement (const juce::XmlElement& element,
     removeBankChildren (copy);
     removeTextNodes (copy); // value trees have none
     keepOneChildPerParameter (copy, parameters);
+    keepFirstOfEachAttribute (copy);
+    for (auto* child : copy.getChildIterator())
+        keepFirstOfEachAttribute (*child);
 
     DecodedState decoded;
     decoded.userTable = takeUserTable (copy);

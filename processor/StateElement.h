@@ -10,7 +10,8 @@
 // few steps that cannot fail. Decoding is where outside data is made safe:
 //   - the tag is compared without regard to case and rebuilt as "T617", so later
 //     saves write "T617" again;
-//   - one "PARAM" child per parameter is kept, the one the tree reads;
+//   - one "PARAM" child per parameter is kept, the one the tree reads, and one
+//     of each attribute, the first, which is the one read;
 //   - bank elements are dropped (a bank belongs to the host state, never to the
 //     parameter tree, where it would be saved again inside every later state);
 //   - a "PARAM" whose value is not a finite number takes its parameter's

@@ -38,6 +38,10 @@ std::vector<DamagedElement> damagedElements (T617Processor& p)
         { "duplicates, another tag, no value, out of range",
           "<T617><PARAM id=\"master\" value=\"-6\"/><Foo id=\"master\" value=\"-3\"/><PARAM id=\"fltCutoff\"/>"
           "<PARAM id=\"waOct\" value=\"1e30\"/><PARAM id=\"noSuchParameter\" value=\"2\"/></T617>" },
+        // JUCE's parser keeps every repeat of an attribute; the first is the one read.
+        { "repeated attributes",
+          "<T617 program=\"1\" program=\"3\"><PARAM id=\"master\" value=\"-6\" value=\"-2\"/>"
+          "<PARAM id=\"glide\" value=\"nan\" value=\"0.5\"/><PARAM id=\"fltCutoff\" id=\"master\" value=\"900\"/></T617>" },
     };
 }
 
@@ -92,6 +96,7 @@ TEST (StateWrittenWhole, afterAHostStateRestore)
         const auto written = xmlOfState (p);
         ASSERT_NE (written, nullptr);
         expectWhole (*written, p, damaged.label);
+        EXPECT_EQ (written->getStringAttribute ("program"), juce::String (p.getCurrentProgram())) << damaged.label;
         expectSameSound (*written, p, damaged.label);
     }
 }
