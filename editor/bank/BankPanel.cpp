@@ -3,7 +3,6 @@
 #include "editor/theme/Palette.h"
 #include "editor/window/MessageText.h"
 #include "editor/window/PresetBar.h"
-#include "editor/window/RefusalNotes.h"
 #include "processor/PresetFiles.h"
 #include "processor/T617Processor.h"
 #include "processor/UserBank.h"

@@ -26,6 +26,7 @@
 #include "processor/T617Processor.h"
 #include "processor/XmlInput.h"
 #include "../processor/ProcessorTestAccess.h"
+#include "../processor/WholeState.h"
 
 #include <algorithm>
 #include <array>
@@ -73,8 +74,6 @@ public:
         for (auto* value : values)
             fn (value->load());
     }
-
-    size_t size() const noexcept { return values.size(); }
 
     std::vector<float> read() const
     {
@@ -447,30 +446,13 @@ private:
         ++roundTrips;
 
         const auto xml = t617::xmlFromBinary (blob.getData(), (int) blob.getSize());
-        if (xml == nullptr || ! holdsEveryValue (*xml))
+        if (xml == nullptr || cantavel::test::whyNotWhole (*xml, processor).isNotEmpty())
             return false;
 
         saved[nextSaved] = digest;
         nextSaved = (nextSaved + 1) % saved.size();
         savedCount = std::min (savedCount + 1, saved.size());
         return true;
-    }
-
-    // Every parameter once, as a "PARAM" with the value it holds.
-    bool holdsEveryValue (const juce::XmlElement& state)
-    {
-        size_t found = 0;
-        for (auto* child : state.getChildIterator())
-        {
-            auto* raw = processor.parameters.getRawParameterValue (child->getStringAttribute ("id"));
-            if (raw == nullptr)
-                continue;
-            if (! child->hasTagName ("PARAM") || ! child->hasAttribute ("value")
-                || (float) child->getDoubleAttribute ("value") != raw->load())
-                return false;
-            ++found;
-        }
-        return found == plainValues.size();
     }
 
     static constexpr const char* fuzzBankName = "Fuzz";

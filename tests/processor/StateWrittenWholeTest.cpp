@@ -3,9 +3,9 @@
 // with the value the parameter holds, and reads back to the same sound.
 #include "StateTestSupport.h"
 
-#include "processor/UserTableCodec.h"
+#include "WholeState.h"
 
-#include <set>
+#include "processor/UserTableCodec.h"
 
 namespace
 {
@@ -45,26 +45,9 @@ std::vector<DamagedElement> damagedElements (T617Processor& p)
     };
 }
 
-// One "PARAM" per parameter, each with the value the parameter holds; nothing
-// else carries a parameter's id.
 void expectWhole (const juce::XmlElement& state, T617Processor& p, const juce::String& label)
 {
-    const auto held = plainValues (p);
-    std::set<juce::String> seen;
-
-    for (auto* child : state.getChildIterator())
-    {
-        const auto id = child->getStringAttribute ("id");
-        if (held.count (id) == 0)
-            continue;
-
-        EXPECT_TRUE (child->hasTagName ("PARAM")) << label << ": " << child->getTagName() << " " << id;
-        EXPECT_TRUE (seen.insert (id).second) << label << ": twice " << id;
-        ASSERT_TRUE (child->hasAttribute ("value")) << label << ": " << id;
-        EXPECT_EQ ((float) child->getDoubleAttribute ("value"), held.at (id)) << label << ": " << id;
-    }
-
-    EXPECT_EQ (seen.size(), held.size()) << label;
+    EXPECT_EQ (cantavel::test::whyNotWhole (state, p), juce::String()) << label;
 }
 
 void expectSameSound (const juce::XmlElement& state, T617Processor& p, const juce::String& label)
@@ -72,6 +55,16 @@ void expectSameSound (const juce::XmlElement& state, T617Processor& p, const juc
     T617Processor copy;
     restore (copy, blobOf (state));
     EXPECT_EQ (plainValues (copy), plainValues (p)) << label;
+}
+
+// Saves a preset file: what it holds is whole and sounds as the processor does.
+void expectSavedPresetWhole (T617Processor& p, const juce::File& file, const juce::String& label)
+{
+    ASSERT_TRUE (p.savePresetFile (file)) << label;
+    const auto written = juce::parseXML (file);
+    ASSERT_NE (written, nullptr) << label;
+    expectWhole (*written, p, label);
+    expectSameSound (*written, p, label);
 }
 
 // A processor whose tree has been written once with values off their defaults,
@@ -112,12 +105,7 @@ TEST (StateWrittenWhole, afterAPresetFileLoad)
         ASSERT_TRUE (given.replaceWithText (damaged.text));
         ASSERT_TRUE (p.loadPresetFile (given)) << damaged.label;
 
-        const auto saved = folder.file ("Saved.cantavel");
-        ASSERT_TRUE (p.savePresetFile (saved));
-        const auto written = juce::parseXML (saved);
-        ASSERT_NE (written, nullptr);
-        expectWhole (*written, p, damaged.label);
-        expectSameSound (*written, p, damaged.label);
+        expectSavedPresetWhole (p, folder.file ("Saved.cantavel"), damaged.label);
     }
 }
 
@@ -135,12 +123,7 @@ TEST (StateWrittenWhole, afterABankOfDamagedEntries)
                                            + "</Preset></CantavelBank>"));
         ASSERT_TRUE (p.loadBankFile (bank)) << damaged.label;
 
-        const auto saved = folder.file ("After bank.cantavel");
-        ASSERT_TRUE (p.savePresetFile (saved));
-        const auto written = juce::parseXML (saved);
-        ASSERT_NE (written, nullptr);
-        expectWhole (*written, p, damaged.label);
-        expectSameSound (*written, p, damaged.label);
+        expectSavedPresetWhole (p, folder.file ("After bank.cantavel"), damaged.label);
 
         p.addCurrentPreset ("Added", "User");
         for (const auto& entry : p.userBank)
